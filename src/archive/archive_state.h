@@ -1,0 +1,4 @@
+// State of the archive subsystem.
+#pragma once
+
+struct ArchiveState {};

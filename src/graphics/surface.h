@@ -1,0 +1,28 @@
+// Surface: the engine's own picture, laid out like a Windows DIB section.
+// Rows are stored bottom-up with each row padded to a multiple of 4 bytes; a 24-bit pixel is
+// the three bytes blue, green, red. 8-bit surfaces hold one byte per pixel (masks, palettes).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 24;
+  int stride = 0;  // bytes per row, padded to 4
+  std::vector<uint8_t> pixels;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  // Row y counted from the top of the picture.
+  uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(height - 1 - y) * stride; }
+  const uint8_t* Row(int y) const {
+    return pixels.data() + static_cast<size_t>(height - 1 - y) * stride;
+  }
+};
+
+int SurfaceStride(int width, int bitsPerPixel);
+// A surface of the given size with every byte 0 (black).
+Surface MakeSurface(int width, int height, int bitsPerPixel = 24);
+void FillSurface(Surface& surface, uint32_t rgb);

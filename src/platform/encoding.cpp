@@ -1,0 +1,54 @@
+#include "platform/encoding.h"
+
+#include <iconv.h>
+
+namespace {
+
+// One converter per direction and thread, opened on first use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (handle_ != reinterpret_cast<iconv_t>(-1)) iconv_close(handle_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  std::string Convert(std::string_view input) {
+    std::string output;
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) return std::string(input);
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(input.data());
+    size_t inLeft = input.size();
+    char buffer[1024];
+    while (inLeft > 0) {
+      char* out = buffer;
+      size_t outLeft = sizeof buffer;
+      size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
+      output.append(buffer, out - buffer);
+      if (result == static_cast<size_t>(-1) && errno != E2BIG) {
+        // An invalid or truncated sequence: replace one byte and go on.
+        output += '?';
+        ++in;
+        --inLeft;
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    return output;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+}  // namespace
+
+std::string SjisToUtf8(std::string_view sjis) {
+  thread_local Converter converter("UTF-8", "CP932");
+  return converter.Convert(sjis);
+}
+
+std::string Utf8ToSjis(std::string_view utf8) {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter.Convert(utf8);
+}

@@ -1,0 +1,143 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/encoding.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::vector<std::string> SplitComponents(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = name[i];
+    // A Shift-JIS trail byte may be 0x5c ("\"); it is not a separator.
+    if (IsSjisLeadByte(c) && i + 1 < name.size()) {
+      part += name[i];
+      part += name[++i];
+      continue;
+    }
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+      continue;
+    }
+    part += static_cast<char>(c);
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The entry of `dir` that `component` (Shift-JIS) names: the exact name, else a
+// case-insensitive match of the bytes as written or of their UTF-8 form.
+std::optional<std::string> MatchComponent(const std::string& dir, const std::string& component) {
+  if (component == "." || component == "..") return component;
+  const std::string utf8 = SjisToUtf8(component);
+  const std::string prefix = dir.empty() ? "" : dir + "/";
+  if (Exists(prefix + component)) return component;
+  if (Exists(prefix + utf8)) return utf8;
+  DIR* handle = opendir(dir.empty() ? "." : dir.c_str());
+  if (!handle) return std::nullopt;
+  const std::string lowerSjis = Lower(component), lowerUtf8 = Lower(utf8);
+  std::optional<std::string> found;
+  while (dirent* entry = readdir(handle)) {
+    const std::string lowerEntry = Lower(entry->d_name);
+    if (lowerEntry == lowerSjis || lowerEntry == lowerUtf8) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  closedir(handle);
+  return found;
+}
+
+std::string Join(const std::string& dir, const std::string& component) {
+  if (dir.empty()) return component;
+  if (dir == "/") return "/" + component;
+  return dir + "/" + component;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolveExisting(std::string_view sjisName) {
+  if (sjisName.empty()) return std::nullopt;
+  std::string path = (sjisName[0] == '/' || sjisName[0] == '\\') ? "/" : "";
+  for (const std::string& component : SplitComponents(sjisName)) {
+    auto match = MatchComponent(path, component);
+    if (!match) return std::nullopt;
+    path = Join(path, *match);
+  }
+  if (path.empty() || !Exists(path)) return std::nullopt;
+  return path;
+}
+
+std::string ResolveForWriting(std::string_view sjisName) {
+  std::string path = (!sjisName.empty() && (sjisName[0] == '/' || sjisName[0] == '\\')) ? "/" : "";
+  bool matching = true;
+  for (const std::string& component : SplitComponents(sjisName)) {
+    std::optional<std::string> match;
+    if (matching) match = MatchComponent(path, component);
+    matching = match.has_value();
+    path = Join(path, match.value_or(SjisToUtf8(component)));
+  }
+  return path;
+}
+
+bool FileExists(std::string_view sjisName) {
+  return ResolveExisting(sjisName).has_value();
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view sjisName) {
+  auto path = ResolveExisting(sjisName);
+  if (!path) return std::nullopt;
+  FILE* file = std::fopen(path->c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
+  const bool failed = std::ferror(file);
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return content;
+}
+
+bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
+  const std::string path = ResolveForWriting(sjisName);
+  const std::string temporary = path + ".tmp";
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::optional<int64_t> FileSize(std::string_view sjisName) {
+  auto path = ResolveExisting(sjisName);
+  struct stat st;
+  if (!path || stat(path->c_str(), &st) != 0) return std::nullopt;
+  return st.st_size;
+}

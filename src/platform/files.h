@@ -1,0 +1,24 @@
+// File-name resolution. Scripts name files the Windows way: "\" or "/" between components,
+// any letter case, Shift-JIS bytes. On disk the names may differ in case and be UTF-8 (games
+// unpacked on Linux). Every file the engine opens by a script-given name goes through here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The on-disk path of an existing file or directory, relative names against the current
+// directory; nothing when it does not exist.
+std::optional<std::string> ResolveExisting(std::string_view sjisName);
+// The on-disk path to create or replace a file at: existing components are matched as above,
+// the missing rest is taken as written (converted to UTF-8).
+std::string ResolveForWriting(std::string_view sjisName);
+
+bool FileExists(std::string_view sjisName);
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(std::string_view sjisName);
+// Writes the file through a temporary file renamed into place, so that a failure while
+// writing never loses the previous content. False when it could not be written.
+bool WriteFileAtomically(std::string_view sjisName, std::string_view content);
+std::optional<int64_t> FileSize(std::string_view sjisName);

@@ -1,0 +1,83 @@
+// Scripted player input (the --input file): one event per line, parsed up front and then fed
+// to the message queue by InputFeeder, one event at a time, either when the engine waits for the
+// player or, after a "wait MS" line, by time.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/message.h"
+
+enum class InputEventKind {
+  Click,
+  RightClick,
+  Move,
+  Key,
+  Hold,
+  Wheel,
+  Wait,
+  Answer,
+  Type,
+  Menu,
+  Screenshot,
+  Quit
+};
+
+struct InputEvent {
+  InputEventKind kind = InputEventKind::Quit;
+  int x = 0, y = 0;
+  int key = 0;        // virtual-key code (Key, Hold)
+  int character = 0;  // character the key types, 0 for none (Key)
+  int ms = 0;         // Hold, Wait
+  int count = 0;      // Wheel notches
+  std::string text;   // Answer (yes|no|ok|cancel), Type, Menu, Screenshot
+  int line = 0;       // line number in the input file
+};
+
+// A malformed input line; the message names the line.
+struct InputScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<InputEvent> ParseInputScript(std::string_view text);
+
+class InputFeeder {
+ public:
+  explicit InputFeeder(std::vector<InputEvent> events = {});
+
+  // Appends the messages of every event that is due to `queue`. Called by the platform when its
+  // queue is empty; `playerWaiting` tells whether the engine waits for the player right now.
+  void Feed(uint32_t now, bool playerWaiting, std::deque<Message>& queue);
+  // Key releases whose time has come, appended as KeyUp messages.
+  void ReleaseKeys(uint32_t now, std::deque<Message>& queue);
+  bool KeyHeld(int key, uint32_t now) const;
+
+  // The answer for a message box: a pending "answer" event, else nothing (first button).
+  std::optional<std::string> TakeAnswer();
+  // The text for a text-input dialog: a pending "type" event, else nothing.
+  std::optional<std::string> TakeTypedText();
+
+  bool Finished() const { return next_ >= events_.size(); }
+
+ private:
+  struct Hold {
+    int key;
+    uint32_t until;
+    bool blocking;  // a "key" press holds back the next event until its release; "hold" does not
+  };
+  bool Blocked() const;
+  void Deliver(const InputEvent& event, uint32_t now, std::deque<Message>& queue);
+
+  std::vector<InputEvent> events_;
+  size_t next_ = 0;
+  uint32_t lastDelivery_ = 0;
+  bool deliverByTime_ = false;
+  std::vector<Hold> holds_;
+  std::optional<std::string> pendingAnswer_;
+  std::optional<std::string> pendingText_;
+};

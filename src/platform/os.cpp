@@ -1,0 +1,91 @@
+#include "platform/os.h"
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+bool InstanceLock::Acquire(const std::string& name) {
+  Release();
+  const std::string path = RuntimeDirectory() + "/" + name + ".lock";
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) return true;  // no lock can be taken: do not refuse to start
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    close(fd_);
+    fd_ = -1;
+    return false;
+  }
+  return true;
+}
+
+void InstanceLock::Release() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+bool PrivateTempDir::Create() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vesk-XXXXXX";
+  if (!mkdtemp(pattern.data())) return false;
+  path_ = pattern + "/";
+  return true;
+}
+
+void PrivateTempDir::Remove() {
+  if (path_.empty()) return;
+  nftw(
+      path_.c_str(),
+      [](const char* file, const struct stat*, int, struct FTW*) { return remove(file); }, 16,
+      FTW_DEPTH | FTW_PHYS);
+  path_.clear();
+}
+
+std::string RuntimeDirectory() {
+  if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir && IsDirectory(dir)) return dir;
+  std::string dir = "/tmp/vesk-" + std::to_string(getuid());
+  mkdir(dir.c_str(), 0700);
+  return dir;
+}
+
+std::string ConfigDirectory() {
+  if (const char* dir = std::getenv("XDG_CONFIG_HOME"); dir && *dir)
+    return std::string(dir) + "/vesk";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.config/vesk";
+}
+
+std::string ExecutableDirectory() {
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return ".";
+  std::string path(buffer, n);
+  return path.substr(0, path.find_last_of('/'));
+}
+
+bool ChangeDirectory(const std::string& path) {
+  return chdir(path.c_str()) == 0;
+}
+
+std::string CurrentDirectory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void SeedRandom(unsigned seed) {
+  std::srand(seed);
+}
+
+unsigned MillisecondsOfDay() {
+  timeval tv;
+  gettimeofday(&tv, nullptr);
+  return static_cast<unsigned>((tv.tv_sec % 86400) * 1000 + tv.tv_usec / 1000);
+}

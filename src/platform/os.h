@@ -1,0 +1,49 @@
+// Process services: the single-instance lock, the private temporary directory, directories.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Holds an exclusive lock on a file in the user's runtime directory for its lifetime, so that
+// only one copy of the engine runs per user at a time.
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock() { Release(); }
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // False when another process holds the lock.
+  bool Acquire(const std::string& name);
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
+// A directory private to this process under the system temporary directory, removed with its
+// contents by Remove() or at destruction.
+class PrivateTempDir {
+ public:
+  PrivateTempDir() = default;
+  ~PrivateTempDir() { Remove(); }
+  PrivateTempDir(const PrivateTempDir&) = delete;
+  PrivateTempDir& operator=(const PrivateTempDir&) = delete;
+
+  bool Create();
+  void Remove();
+  // The directory with a trailing "/", or empty when none was created.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string RuntimeDirectory();     // $XDG_RUNTIME_DIR, else a per-user folder in /tmp
+std::string ConfigDirectory();      // $XDG_CONFIG_HOME/vesk, else ~/.config/vesk
+std::string ExecutableDirectory();  // the folder of the running program
+bool ChangeDirectory(const std::string& path);
+std::string CurrentDirectory();
+bool IsDirectory(const std::string& path);
+void SeedRandom(unsigned seed);
+unsigned MillisecondsOfDay();  // wall-clock milliseconds, for seeding

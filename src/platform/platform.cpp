@@ -1,0 +1,62 @@
+#include "platform/platform.h"
+
+bool Platform::TakeMessage(Message& out) {
+  PollDevice(queue_);
+  const uint32_t now = Ticks();
+  feeder_.ReleaseKeys(now, queue_);
+  if (queue_.empty()) {
+    feeder_.Feed(now, PlayerWaiting(), queue_);
+    for (const Message& m : queue_)
+      if (m.kind == MessageKind::MouseMove || m.kind == MessageKind::LeftButtonDown ||
+          m.kind == MessageKind::RightButtonDown)
+        MovePointer(m.x, m.y);
+  }
+  if (!queue_.empty()) {
+    out = std::move(queue_.front());
+    queue_.pop_front();
+    return true;
+  }
+  // Like the window timer, a tick is only reported when nothing else is waiting; ticks missed
+  // while the engine was busy are coalesced into one.
+  if (timerPeriod_ && static_cast<int32_t>(now - nextTick_) >= 0) {
+    nextTick_ += timerPeriod_;
+    if (static_cast<int32_t>(now - nextTick_) >= 0) nextTick_ = now + timerPeriod_;
+    out = Message{MessageKind::Timer, 0, 0, 1, {}};
+    return true;
+  }
+  return false;
+}
+
+void Platform::StartTimer(uint32_t periodMs) {
+  timerPeriod_ = periodMs;
+  nextTick_ = Ticks() + periodMs;
+}
+
+bool Platform::KeyDown(int key) {
+  if (!HasFocus()) return false;
+  return DeviceKeyDown(key) || feeder_.KeyHeld(key, Ticks());
+}
+
+MessageBoxAnswer Platform::ShowMessageBox(const std::string& caption, const std::string& text,
+                                          MessageBoxStyle style, MessageBoxIcon icon) {
+  std::optional<MessageBoxAnswer> scripted;
+  if (auto word = feeder_.TakeAnswer()) scripted = ParseAnswer(*word);
+  return DeviceMessageBox(caption, text, style, icon, scripted);
+}
+
+std::optional<std::string> Platform::AskText(const std::string& title, const std::string& prompt,
+                                             const std::string& initial) {
+  return DeviceAskText(title, prompt, initial, feeder_.TakeTypedText());
+}
+
+MessageBoxAnswer FirstButton(MessageBoxStyle style) {
+  return style == MessageBoxStyle::YesNo ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
+}
+
+std::optional<MessageBoxAnswer> ParseAnswer(const std::string& word) {
+  if (word == "yes") return MessageBoxAnswer::Yes;
+  if (word == "no") return MessageBoxAnswer::No;
+  if (word == "ok") return MessageBoxAnswer::Ok;
+  if (word == "cancel") return MessageBoxAnswer::Cancel;
+  return std::nullopt;
+}

@@ -1,0 +1,118 @@
+// The platform seam: everything the engine needs from the machine, in the engine's own terms.
+// Two realisations exist: sdl/ (a real window, devices) and headless/ (virtual clock, scripted
+// input, no devices). The engine never asks which one it runs on.
+//
+// The base class holds what both share: the message queue, the 10 ms window timer, the scripted
+// input feeder and the player-wait mark. Realisations supply the clock, the device events and
+// the window.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "graphics/surface.h"
+#include "platform/input_script.h"
+#include "platform/message.h"
+
+enum class MessageBoxStyle { Ok, YesNo, OkCancel };
+enum class MessageBoxIcon { None, Error, Question, Information, Warning };
+enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
+
+struct PointerPosition {
+  int x = 0;
+  int y = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Clock: milliseconds since the platform started.
+  virtual uint32_t Ticks() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+
+  // The main window. Its client area is the game screen of the given size.
+  virtual void CreateWindow(int width, int height) = 0;
+  virtual void ResizeScreen(int width, int height) = 0;
+  virtual void ShowWindow(bool shown) = 0;
+  virtual void SetTitle(const std::string& utf8) = 0;
+  // Shows the display Surface (screen-sized, 24-bit) in the window.
+  virtual void Present(const Surface& display) = 0;
+  // Switches between desktop full screen and the window; false when the switch failed.
+  virtual bool SetFullScreen(bool on) = 0;
+  virtual void Minimize() = 0;
+  virtual bool HasFocus() = 0;
+
+  // Takes the next message, if any: device input first, then scripted input, then the timer.
+  bool TakeMessage(Message& out);
+  void PostMessage(Message message) { queue_.push_back(std::move(message)); }
+  void StartTimer(uint32_t periodMs);
+  void StopTimer() { timerPeriod_ = 0; }
+
+  // Asynchronous key state (virtual-key code), false unless the window has the focus.
+  bool KeyDown(int key);
+  virtual PointerPosition Pointer() = 0;
+
+  // A modal message box; texts in UTF-8. A scripted "answer" is used when one is pending.
+  MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
+                                  MessageBoxStyle style, MessageBoxIcon icon);
+  // A one-line text-input dialog; nothing when cancelled. A scripted "type" is used when pending.
+  std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
+                                     const std::string& initial);
+
+  // The engine marks the stretches in which it waits for the player (click waits, selections,
+  // menus, dialogs); scripted input is delivered there by default.
+  void BeginPlayerWait() { ++playerWaits_; }
+  void EndPlayerWait() { --playerWaits_; }
+  bool PlayerWaiting() const { return playerWaits_ > 0; }
+
+  // The debug window: a trace view and a "step" check box. Realisations without one ignore it.
+  virtual void UpdateDebugWindow(bool open, const std::string& utf8Trace) {
+    (void)open;
+    (void)utf8Trace;
+  }
+  virtual bool DebugStepChecked() { return false; }
+
+  void SetInput(InputFeeder feeder) { feeder_ = std::move(feeder); }
+  InputFeeder& Input() { return feeder_; }
+
+ protected:
+  // Moves pending device events into the queue.
+  virtual void PollDevice(std::deque<Message>& queue) = 0;
+  virtual bool DeviceKeyDown(int key) = 0;
+  // `scripted` is the answer scripted input gave, if any; the realisation still reports the box.
+  virtual MessageBoxAnswer DeviceMessageBox(const std::string& caption, const std::string& text,
+                                            MessageBoxStyle style, MessageBoxIcon icon,
+                                            std::optional<MessageBoxAnswer> scripted) = 0;
+  virtual std::optional<std::string> DeviceAskText(const std::string& title,
+                                                   const std::string& prompt,
+                                                   const std::string& initial,
+                                                   std::optional<std::string> scripted) = 0;
+  // Called for scripted pointer events, so that the pointer position follows them.
+  virtual void MovePointer(int x, int y) = 0;
+
+ private:
+  std::deque<Message> queue_;
+  InputFeeder feeder_;
+  uint32_t timerPeriod_ = 0;
+  uint32_t nextTick_ = 0;
+  int playerWaits_ = 0;
+};
+
+// Marks a player wait for the lifetime of the guard.
+class PlayerWait {
+ public:
+  explicit PlayerWait(Platform& platform) : platform_(platform) { platform_.BeginPlayerWait(); }
+  ~PlayerWait() { platform_.EndPlayerWait(); }
+  PlayerWait(const PlayerWait&) = delete;
+  PlayerWait& operator=(const PlayerWait&) = delete;
+
+ private:
+  Platform& platform_;
+};
+
+// The first button of a message box of the given style (what Enter would choose).
+MessageBoxAnswer FirstButton(MessageBoxStyle style);
+std::optional<MessageBoxAnswer> ParseAnswer(const std::string& word);

@@ -1,0 +1,6 @@
+// The plugin subsystem's rows of the command table.
+#include "script/command_table.h"
+
+std::span<const CommandRow> PluginCommands() {
+  return {};
+}

@@ -1,0 +1,4 @@
+// State of the plugin subsystem.
+#pragma once
+
+struct PluginState {};

@@ -1,0 +1,5 @@
+#include "save/persistent.h"
+
+#include "shell/engine.h"
+
+void WritePersistentFiles(Engine&) {}

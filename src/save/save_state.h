@@ -1,0 +1,4 @@
+// State of the save subsystem.
+#pragma once
+
+struct SaveState {};

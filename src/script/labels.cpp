@@ -1,0 +1,54 @@
+#include "script/labels.h"
+
+#include "platform/encoding.h"
+#include "script/lexer.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+
+namespace {
+
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+}  // namespace
+
+void BuildLabelTable(Engine& engine) {
+  ScriptState& script = engine.script;
+  script.labels.clear();
+  script.labelIndex.clear();
+  const char* text = script.buffer.c_str();
+  int p = 0;
+  std::string name;
+  while (text[p] != '\0') {
+    const char c = text[p];
+    if (IsBlank(c) || c == '\n') {
+      ++p;
+      continue;
+    }
+    if (c != '*') {
+      while (text[p] != '\0' && text[p] != '\n') ++p;
+      continue;
+    }
+    script.cursor = p + 1;
+    ReadToken(engine, name);
+    if (script.labelIndex.count(name))
+      ErrorBox(engine, "エラー", "ラベル*" + SjisToUtf8(name) + "の多重定義です。");
+    if (static_cast<int>(script.labels.size()) >= kLabelCapacity)
+      ErrorBox(engine, "エラー", "ラベルが多すぎます。ラベルは10000個までです。");
+    if (text[script.cursor] == '\n') ++script.cursor;
+    p = script.cursor;
+    script.labelIndex.emplace(name, static_cast<int>(script.labels.size()));
+    script.labels.push_back(Label{p, name});
+  }
+}
+
+void JumpToLabel(Engine& engine, std::string_view name) {
+  const auto it = engine.script.labelIndex.find(Lower(name));
+  if (it == engine.script.labelIndex.end())
+    ErrorBox(engine, "ラベルエラー", "ラベル*" + SjisToUtf8(name) + "は存在しません");
+  engine.script.cursor = engine.script.labels[it->second].offset;
+}

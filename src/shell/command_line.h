@@ -1,0 +1,26 @@
+// The command line: vesk [OPTIONS] [GAME_DIR].
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct CommandLine {
+  bool headless = false;
+  std::string inputFile;
+  std::string screenshotFile;
+  std::optional<uint32_t> timeoutMs;
+  std::string gameDir;
+  bool help = false;
+  bool version = false;
+};
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+std::string UsageText();
+
+inline constexpr uint32_t kHeadlessDefaultTimeoutMs = 600000;

@@ -1,0 +1,78 @@
+#include "shell/debug.h"
+
+#include <cstdio>
+
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/png.h"
+#include "shell/engine.h"
+#include "shell/script_location.h"
+
+namespace {
+
+constexpr size_t kTraceViewLimit = 1000;
+
+void AppendToLog(std::string_view text) {
+  FILE* file = std::fopen(ResolveForWriting("debuglog.txt").c_str(), "ab");
+  if (!file) return;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+void ShowTrace(Engine& engine) {
+  engine.platform.UpdateDebugWindow(engine.shell.debug.windowOpen,
+                                    SjisToUtf8(engine.shell.debug.traceText));
+}
+
+}  // namespace
+
+void OpenDebugWindow(Engine& engine) {
+  if (engine.shell.debug.windowOpen) return;
+  engine.shell.debug.windowOpen = true;
+  engine.shell.debug.traceText.clear();
+  ShowTrace(engine);
+}
+
+void CloseDebugWindow(Engine& engine) {
+  engine.shell.debug.windowOpen = false;
+  engine.shell.debug.stepExecution = false;
+  ShowTrace(engine);
+}
+
+void TraceCommand(Engine& engine, std::string_view word) {
+  DebugState& debug = engine.shell.debug;
+  if (!debug.windowOpen) return;
+  const ScriptState& script = engine.script;
+  const ScriptLocation where = LocateInScript(script, script.cursor);
+  const size_t lineStart = script.buffer.rfind('\n', script.cursor ? script.cursor - 1 : 0);
+  const size_t from = lineStart == std::string::npos || script.cursor == 0 ? 0 : lineStart + 1;
+  size_t to = script.buffer.find('\n', script.cursor);
+  to = to == std::string::npos ? script.buffer.size() : to + 1;
+
+  std::string text = std::to_string(where.file) + ".txt line:" + std::to_string(where.line) + " " +
+                     Utf8ToSjis("命令:") + std::string(word) + "\r\n> ";
+  text.append(script.buffer, from, to - from);
+  debug.traceText = text;
+  ShowTrace(engine);
+  if (debug.traceLog) AppendToLog(text + "\r\n");
+}
+
+void TraceAccess(Engine& engine, std::string_view line) {
+  DebugState& debug = engine.shell.debug;
+  if (!debug.windowOpen) return;
+  if (debug.traceText.size() > kTraceViewLimit) debug.traceText.resize(kTraceViewLimit);
+  debug.traceText += "\r\n";
+  debug.traceText += line;
+  ShowTrace(engine);
+  if (debug.traceLog) AppendToLog(std::string(line) + "\r\n");
+}
+
+void StepExecutionPause(Engine& engine) {
+  if (!engine.shell.debug.windowOpen || !engine.platform.DebugStepChecked()) return;
+  engine.platform.ShowMessageBox("ステップ実行", "ステップ実行中", MessageBoxStyle::Ok,
+                                 MessageBoxIcon::None);
+}
+
+void SaveScreenshot(Engine& engine, std::string_view utf8Name) {
+  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.display);
+}

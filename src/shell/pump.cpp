@@ -1,0 +1,29 @@
+#include "shell/pump.h"
+
+#include "shell/engine.h"
+#include "shell/exit.h"
+#include "shell/window_proc.h"
+
+bool PumpMessageNoSleep(Engine& engine) {
+  Platform& platform = engine.platform;
+  if (engine.shell.timeoutMs && platform.Ticks() >= engine.shell.timeoutMs)
+    throw ProcessExit{kExitTimeout};
+  Message message;
+  if (!platform.TakeMessage(message)) return false;
+  WindowProc(engine, message);
+  return true;
+}
+
+bool PumpMessage(Engine& engine) {
+  engine.platform.Sleep(2);
+  return PumpMessageNoSleep(engine);
+}
+
+bool KeyDown(Engine& engine, int key) {
+  return engine.platform.KeyDown(key);
+}
+
+bool SkipKeyDown(Engine& engine) {
+  if (!KeyDown(engine, key::kControl)) return false;
+  return !engine.shell.ctrlAlt || KeyDown(engine, key::kAlt);
+}

@@ -1,0 +1,74 @@
+// State of the application shell: the input the window procedure records, the lifetime
+// requests, the define-block switches, the menu choices and the debugging aids.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/message.h"
+#include "platform/os.h"
+
+// What the window procedure records for the interpreter.
+struct InputState {
+  MessageKind lastMessage = MessageKind::Timer;
+  int lastUserMessage = 0;  // number of the last posted user message (1034, 1044)
+  int pointerX = 0, pointerY = 0;
+  int lastKey = 0;  // last character code, or the wheel delta
+  int clickX = 0, clickY = 0;
+  bool leftClick = false;
+  bool rightClick = false;
+  bool skipMode = false;
+  bool autoMode = false;
+  bool fullScreen = false;
+  bool menuHidden = false;
+  bool displayChange = false;
+};
+
+// Requests that steer the game and run lifetimes.
+struct LifetimeRequests {
+  bool fullReset = false;       // definereset: leave the run loop, start a new game lifetime
+  bool restart = false;         // menu RESET: RestartFromStart before the next statement
+  bool pendingRestart = false;  // system-menu reset: at the next dispatch or text output end
+  bool exit = false;            // confirmed close: the executor returns
+};
+
+// The player's menu choices. Subsystems that act on them read them here.
+struct MenuChoices {
+  int textSpeed = 1;  // 0 slow, 1 normal, 2 fast
+  bool pageMode = false;
+  bool soundOn = true;
+  bool cdOn = true;
+  bool readSkip = false;
+  int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
+};
+
+struct DebugState {
+  bool windowOpen = false;
+  bool stepExecution = false;  // the window's "ステップ実行" box
+  int traceLog = 0;            // debuglog: also append trace lines to "debuglog.txt"
+  bool errorSave = false;      // errorsave: save slot 999 before reporting an error
+  bool startupMarker = false;  // "trace.582" was present at start-up
+  std::string traceText;       // what the trace view shows (Shift-JIS)
+};
+
+struct ShellState {
+  LifetimeRequests requests;
+  MenuChoices menu;
+  DebugState debug;
+  std::unique_ptr<InstanceLock> instanceLock;
+  std::unique_ptr<PrivateTempDir> tempDir;
+  bool cdFadeOff = false;  // "config.txt": cdfadeoff
+  // Define-block switches, on for the game lifetime once given.
+  bool ctrlAlt = false;
+  bool modeExt = false;
+  bool modeKanade = false;
+  bool modeSaya = false;
+  bool closeConfirmation = true;
+  bool fullResetDone = false;  // a game lifetime has begun before (the next one is a full reset)
+  bool timerRunning = false;
+  // The version box's two lines (Shift-JIS); `versionstr` replaces them.
+  std::string versionLine1 = "Veskeller Version 2.61";
+  std::string versionLine2 = "Vesk: a visual novel engine for every platform SDL2 reaches";
+  uint32_t timeoutMs = 0;  // --timeout; 0 = none
+};

@@ -1,0 +1,229 @@
+#include "shell/window_proc.h"
+
+#include "platform/encoding.h"
+#include "shell/debug.h"
+#include "shell/engine.h"
+#include "shell/exit.h"
+#include "shell/menu_table.h"
+
+namespace {
+
+void RecordPointer(InputState& input, const Message& message) {
+  input.pointerX = message.x;
+  input.pointerY = message.y;
+}
+
+void RecordClick(InputState& input, const Message& message) {
+  RecordPointer(input, message);
+  input.clickX = message.x;
+  input.clickY = message.y;
+}
+
+// A button release while skip or auto mode runs only ends those modes.
+bool EndSkipAndAuto(InputState& input) {
+  if (!input.autoMode && !input.skipMode) return false;
+  input.autoMode = false;
+  input.skipMode = false;
+  return true;
+}
+
+void HandleCharacter(Engine& engine, int character) {
+  InputState& input = engine.input;
+  input.skipMode = false;
+  input.lastKey = character;
+  if (character == 'n')
+    engine.platform.PostMessage(Message{MessageKind::Command, 0, 0, menu::kSkip, {}});
+  else if (character == ' ' || character == '\r')
+    input.leftClick = true;
+  else if (character == 'd' && engine.script.plainText)
+    OpenDebugWindow(engine);
+}
+
+void PostPointerMoveToTop(Engine& engine) {
+  engine.platform.PostMessage(Message{MessageKind::MouseMove, 0, 1, 0, {}});
+}
+
+void SwitchToFullScreen(Engine& engine) {
+  InputState& input = engine.input;
+  if (input.fullScreen) return;
+  input.displayChange = true;
+  if (!engine.platform.SetFullScreen(true)) {
+    input.displayChange = false;
+    return;
+  }
+  input.fullScreen = true;
+  input.menuHidden = true;
+  PostPointerMoveToTop(engine);
+  input.displayChange = false;
+}
+
+void SwitchToWindow(Engine& engine) {
+  InputState& input = engine.input;
+  input.menuHidden = false;
+  if (!input.fullScreen) return;
+  input.fullScreen = false;
+  input.displayChange = true;
+  engine.platform.SetFullScreen(false);
+  PostPointerMoveToTop(engine);
+  input.displayChange = false;
+}
+
+void HandleMouseMove(Engine& engine, const Message& message) {
+  InputState& input = engine.input;
+  RecordPointer(input, message);
+  // In full screen the menu bar shows while the pointer is in the top 20 pixels.
+  if (input.fullScreen) input.menuHidden = message.y >= 20;
+}
+
+bool AskYesNo(Engine& engine, const char* caption, const char* text) {
+  return engine.platform.ShowMessageBox(caption, text, MessageBoxStyle::YesNo,
+                                        MessageBoxIcon::Question) == MessageBoxAnswer::Yes;
+}
+
+}  // namespace
+
+void HandleCloseRequest(Engine& engine) {
+  engine.platform.StopTimer();
+  if (engine.shell.closeConfirmation && !AskYesNo(engine, "終了確認", "終了しますか？")) {
+    engine.platform.StartTimer(10);
+    return;
+  }
+  engine.shell.requests.exit = true;
+  engine.input.autoMode = false;
+  engine.input.skipMode = false;
+  if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
+  throw ProcessExit{0};
+}
+
+void HandleMenuCommand(Engine& engine, int id) {
+  MenuChoices& choices = engine.shell.menu;
+  if (id >= 0 && id < menu::kFontItems) {
+    choices.fontItem = id;
+    return;
+  }
+  switch (id) {
+    case menu::kEnd:
+      HandleCloseRequest(engine);
+      break;
+    case menu::kFull:
+      SwitchToFullScreen(engine);
+      break;
+    case menu::kWindow:
+      SwitchToWindow(engine);
+      break;
+    case menu::kDefaultFont:
+      choices.fontItem = menu::kDefaultFont;
+      break;
+    case menu::kVersion:
+      engine.platform.ShowMessageBox(
+          "バージョン情報",
+          SjisToUtf8(engine.shell.versionLine1 + "\n" + engine.shell.versionLine2),
+          MessageBoxStyle::Ok, MessageBoxIcon::Information);
+      break;
+    case menu::kSkip:
+      engine.input.skipMode = true;
+      break;
+    case menu::kClickPage:
+    case menu::kClickDef:
+      choices.pageMode = id == menu::kClickPage;
+      break;
+    case menu::kTextSlow:
+    case menu::kTextMiddle:
+    case menu::kTextFast:
+      choices.textSpeed = id - menu::kTextSlow;
+      break;
+    case menu::kWaveOn:
+    case menu::kWaveOff:
+      choices.soundOn = id == menu::kWaveOn;
+      break;
+    case menu::kAuto:
+      engine.input.autoMode = true;
+      break;
+    case menu::kCdOn:
+    case menu::kCdOff:
+      choices.cdOn = id == menu::kCdOn;
+      break;
+    case menu::kReadSkipOn:
+    case menu::kReadSkipOff:
+      choices.readSkip = id == menu::kReadSkipOn;
+      break;
+    case menu::kReset:
+      if (AskYesNo(engine, "リセット確認", "リセットしますか？"))
+        engine.shell.requests.restart = true;
+      break;
+    case menu::kToggleFullScreen:
+      engine.platform.PostMessage(Message{
+          MessageKind::Command, 0, 0, engine.input.fullScreen ? menu::kWindow : menu::kFull, {}});
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowProc(Engine& engine, const Message& message) {
+  InputState& input = engine.input;
+  input.lastMessage = message.kind;
+  switch (message.kind) {
+    case MessageKind::Character:
+      HandleCharacter(engine, message.param);
+      break;
+    case MessageKind::KeyDown:
+      if (message.param == key::kEnter && engine.platform.KeyDown(key::kAlt))
+        HandleMenuCommand(engine, menu::kToggleFullScreen);
+      break;
+    case MessageKind::KeyUp:
+      if (message.param == key::kAlt && input.fullScreen && input.menuHidden)
+        input.menuHidden = false;
+      break;
+    case MessageKind::MouseMove:
+      HandleMouseMove(engine, message);
+      break;
+    case MessageKind::LeftButtonDown:
+    case MessageKind::RightButtonDown:
+      RecordClick(input, message);
+      break;
+    case MessageKind::LeftButtonUp:
+      if (EndSkipAndAuto(input)) break;
+      input.leftClick = true;
+      RecordClick(input, message);
+      break;
+    case MessageKind::RightButtonUp:
+      if (EndSkipAndAuto(input)) break;
+      input.rightClick = true;
+      RecordClick(input, message);
+      break;
+    case MessageKind::Wheel:
+      input.lastKey = message.param;
+      break;
+    case MessageKind::Close:
+      HandleCloseRequest(engine);
+      break;
+    case MessageKind::Command:
+      HandleMenuCommand(engine, message.param);
+      break;
+    case MessageKind::MenuByName:
+      if (auto id = MenuCommandId(message.text)) HandleMenuCommand(engine, *id);
+      break;
+    case MessageKind::User:
+      input.lastUserMessage = message.param;
+      break;
+    case MessageKind::Paint:
+      engine.platform.Present(engine.graphics.display);
+      break;
+    case MessageKind::Restored:
+      if (input.fullScreen) {
+        input.fullScreen = false;
+        engine.platform.PostMessage(Message{MessageKind::Command, 0, 0, menu::kFull, {}});
+      }
+      break;
+    case MessageKind::Screenshot:
+      SaveScreenshot(engine, message.text);
+      break;
+    case MessageKind::DebugClosed:
+      CloseDebugWindow(engine);
+      break;
+    case MessageKind::Timer:
+      // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      break;
+  }
+}

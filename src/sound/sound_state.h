@@ -1,0 +1,4 @@
+// State of the sound subsystem.
+#pragma once
+
+struct SoundState {};

@@ -1,0 +1,4 @@
+// State of the ui subsystem.
+#pragma once
+
+struct UiState {};

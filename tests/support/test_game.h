@@ -1,0 +1,45 @@
+// Test helpers: a scratch game folder made the working directory, an engine over the headless
+// platform, and running the vesk program itself.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/engine.h"
+
+// A fresh temporary folder that is the working directory while the object lives.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // Writes a file (bytes as given) relative to the folder, creating subfolders.
+  void Write(const std::string& name, const std::string& content) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// An engine over a quiet headless platform.
+struct TestEngine {
+  HeadlessPlatform platform;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(platform);
+};
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the vesk program with the arguments; XDG_RUNTIME_DIR points at a private folder unless
+// `runtimeDir` names one.
+ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
