@@ -55,7 +55,7 @@ void Memcpy(benchmark::State& state, size_t size) {
 void BM_LzssDecode(benchmark::State& state) {
   static const std::string data = LzssSample();
   static const std::string packed = LzssEncode(data);
-  for (auto _ : state) benchmark::DoNotOptimize(LzssDecode(packed));
+  for (auto _ : state) benchmark::DoNotOptimize(LzssDecode(packed, UINT64_MAX, data.size()));
   state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
   state.counters["ratio"] = double(packed.size()) / data.size();
 }

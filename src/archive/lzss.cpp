@@ -117,8 +117,9 @@ void LzssDecoder::Take() {
   size_ = kWindow;
 }
 
-std::string LzssDecode(std::string_view packed, uint64_t limit) {
-  LzssDecoder decoder(static_cast<size_t>(std::min<uint64_t>(limit, packed.size() * 4)));
+std::string LzssDecode(std::string_view packed, uint64_t limit, size_t expectedSize) {
+  const uint64_t guess = expectedSize ? expectedSize : packed.size() * uint64_t{4};
+  LzssDecoder decoder(static_cast<size_t>(std::min(limit, guess)));
   decoder.Feed({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()}, limit);
   return std::string(decoder.Pending());
 }

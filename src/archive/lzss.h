@@ -41,7 +41,9 @@ class LzssDecoder {
 };
 
 // The memory form: the decoded bytes of a whole packed stream, at most `limit` of them.
-std::string LzssDecode(std::string_view packed, uint64_t limit = UINT64_MAX);
+// `expectedSize` (the entry's unpacked length, when known) only sizes the buffer.
+std::string LzssDecode(std::string_view packed, uint64_t limit = UINT64_MAX,
+                       size_t expectedSize = 0);
 
 // The file form: decodes at most `packedLength` bytes read from `in` (fewer when the file ends
 // first) and appends every decoded byte to `out`. False when writing failed.
