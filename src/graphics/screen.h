@@ -1,4 +1,5 @@
-// The screen-sized work surfaces.
+// The screen-sized work surfaces: the display Surface (what the window shows), the scene (what
+// the compositor builds) and the scratch Surface (work area of the effects).
 #pragma once
 
 struct Engine;
