@@ -18,7 +18,7 @@ void MarkDirty(Engine& engine, int left, int top, int right, int bottom) {
     dirty.right = std::max(dirty.right, right);
     dirty.bottom = std::max(dirty.bottom, bottom);
   }
-  dirty = ClipRect(dirty, engine.screen.width, engine.screen.height);
+  dirty = ClipToSurface(dirty, engine.screen.width, engine.screen.height);
 }
 
 void MarkScreenDirty(Engine& engine) {

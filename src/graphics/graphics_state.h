@@ -1,11 +1,12 @@
-// State of the graphics subsystem: the screen surfaces, the dirty rectangle, the effect table and
-// the screen-wide settings of the compositor.
+// State of the graphics subsystem: the screen surfaces, the picture-loading settings, the dirty
+// rectangle, the effect table and the screen-wide settings of the compositor.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "graphics/image_settings.h"
 #include "graphics/screen_rect.h"
 #include "graphics/surface.h"
 
@@ -39,6 +40,7 @@ struct ScreenFilters {
 
 struct GraphicsState {
   Surface display;  // what the window shows
+  ImageLoadSettings imageLoad;
   Surface scene;    // the composed picture
   Surface scratch;  // work area of the effects
   ScreenRect dirty;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-ScreenRect ClipRect(ScreenRect rect, int width, int height) {
+ScreenRect ClipToSurface(ScreenRect rect, int width, int height) {
   rect.left = std::max(rect.left, 0);
   rect.top = std::max(rect.top, 0);
   rect.right = std::min(rect.right, width - 1);

@@ -15,7 +15,7 @@ struct ScreenRect {
 };
 
 // The rectangle limited to a surface of the given size; Width() or Height() may then be 0 or less.
-ScreenRect ClipRect(ScreenRect rect, int width, int height);
+ScreenRect ClipToSurface(ScreenRect rect, int width, int height);
 // Copies the rectangle (already inside both surfaces) from one 24-bit surface to the same place
 // in another.
 void CopyRect(const Surface& from, Surface& to, const ScreenRect& rect);
