@@ -16,7 +16,11 @@ void SleepUntil(Engine& engine, uint32_t start, int64_t ms) {
   if (left > 0) engine.platform.Sleep(static_cast<uint32_t>(left));
 }
 
-void EndFrame(Engine& engine, uint32_t start, int64_t ms) {
+void PumpFrameMessages(Engine& engine) {
   PumpMessage(engine);
+}
+
+void EndFrame(Engine& engine, uint32_t start, int64_t ms) {
+  PumpFrameMessages(engine);
   SleepUntil(engine, start, ms);
 }

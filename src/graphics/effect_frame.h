@@ -22,6 +22,8 @@ uint32_t FrameStart(Engine& engine);
 uint32_t ElapsedSince(Engine& engine, uint32_t start);
 // Sleeps until `ms` have passed since `start` (nothing when they have).
 void SleepUntil(Engine& engine, uint32_t start, int64_t ms);
+// Lets the window's messages be processed once (every frame does this).
+void PumpFrameMessages(Engine& engine);
 // Processes the window's messages once, then sleeps the rest of a frame of `ms`.
 void EndFrame(Engine& engine, uint32_t start, int64_t ms);
 

@@ -8,6 +8,7 @@
 
 #include "graphics/image_settings.h"
 #include "graphics/screen_rect.h"
+#include "graphics/sprite_table.h"
 #include "graphics/surface.h"
 
 // One entry of the effect table; type -1 is undefined.
@@ -43,6 +44,7 @@ struct GraphicsState {
   ImageLoadSettings imageLoad;
   Surface scene;    // the composed picture
   Surface scratch;  // work area of the effects
+  SpriteTables sprites;
   ScreenRect dirty;
   EffectSettings effects;
   ScreenFilters filters;

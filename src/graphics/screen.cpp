@@ -1,6 +1,7 @@
 #include "graphics/screen.h"
 
 #include "graphics/dirty.h"
+#include "graphics/sprite_table.h"
 #include "shell/engine.h"
 
 void CreateScreenSurfaces(Engine& engine) {
@@ -10,6 +11,7 @@ void CreateScreenSurfaces(Engine& engine) {
   graphics.scene = MakeSurface(width, height);
   graphics.scratch = MakeSurface(width, height);
   ClearDirty(engine);
+  InitSpriteLayout(engine);
 }
 
 void ClearScreenSurfaces(Engine& engine) {
@@ -17,5 +19,10 @@ void ClearScreenSurfaces(Engine& engine) {
   FillSurface(graphics.display, 0);
   FillSurface(graphics.scene, 0);
   FillSurface(graphics.scratch, 0);
+  FillSurface(graphics.sprites.background.surface, 0);
   engine.platform.Present(graphics.display);
+}
+
+void ResetEffectDefinitions(Engine& engine) {
+  engine.graphics.effects.table = EffectSettings::DefaultTable();
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "graphics/screen.h"
+#include "graphics/sprite_table.h"
 #include "platform/files.h"
 #include "save/persistent.h"
 #include "script/executor.h"
@@ -70,7 +71,8 @@ void GameInit(Engine& engine) {
   LoadScript(engine);            // G7
   CreateScreenSurfaces(engine);  // G8-G9, G12
   // G10-G11: local variables cleared, global variables loaded (variables subsystem).
-  // G13-G16: text layout, plug-in lists, effect definitions, aliases, the font menu.
+  ResetEffectDefinitions(engine);  // G13
+  // G13-G16: text layout, plug-in lists, aliases, the font menu.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // G15: menu bar back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
@@ -90,7 +92,8 @@ void RestartFromStart(Engine& engine) {
   engine.input.autoMode = false;
   // R4-R6: per-run text state, backlog, click cursors and text defaults (text subsystem).
   ClearScreenSurfaces(engine);  // R7
-  // R8-R10: sprite tables, local variables, the OGG decoder.
+  ClearSpriteTables(engine);    // R8
+  // R9-R10: local variables, the OGG decoder.
   JumpToLabel(engine, "start");  // R11
 }
 
