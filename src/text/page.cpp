@@ -1,0 +1,17 @@
+#include "text/page.h"
+
+#include "shell/engine.h"
+
+// Until the text window keeps a text position, every page is empty and on its first line.
+bool PageIsEmpty(const Engine&) {
+  return true;
+}
+
+int CurrentTextLine(const Engine&) {
+  return 0;
+}
+
+// The text window's line count; the text window will give its own.
+int TextWindowLineCount(const Engine&) {
+  return 0;
+}
