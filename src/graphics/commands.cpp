@@ -1,6 +1,17 @@
 // The graphics subsystem's rows of the command table.
+#include <vector>
+
+#include "graphics/compositor_commands.h"
 #include "script/command_table.h"
 
 std::span<const CommandRow> GraphicsCommands() {
-  return {};
+  static const std::vector<CommandRow> rows = [] {
+    std::vector<CommandRow> all;
+    // The screen: effects, sprites, standing pictures, the background.
+    for (auto family : {EffectCommandRows(), SpriteCommandRows(), BackgroundCommandRows(),
+                        ScreenAnalysisCommandRows()})
+      all.insert(all.end(), family.begin(), family.end());
+    return all;
+  }();
+  return rows;
 }

@@ -179,12 +179,12 @@ void Compose(Engine& engine, const ScreenRect* rect) {
   DrawStandingPictures(pass);
   if (graphics.windowBack) {
     ApplyColourFilters(pass);
-    ComposeTextWindow(engine, pass.scene, pass.area);
+    DrawTextWindow(engine, pass.scene, pass.area);
   }
   DrawSprites(pass, humanz, 0);
   if (!graphics.windowBack) ApplyColourFilters(pass);
   if (!SystemMenuHidesOverlays(engine)) ComposeBarsAndNumbers(engine, pass.area);
-  if (!graphics.windowBack) ComposeTextWindow(engine, pass.scene, pass.area);
+  if (!graphics.windowBack) DrawTextWindow(engine, pass.scene, pass.area);
 }
 
 void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image) {

@@ -14,3 +14,8 @@ void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
                const ScreenRect* rect);
 // Skip mode is on or the skip key is held.
 bool EffectSkipping(Engine& engine);
+
+// The effect operand at the script cursor: an effect number (an entry of the effect table), or
+// a type followed by a duration and optionally an image. Composes and presents the dirty
+// rectangle with it; 0 alone leaves everything as it is.
+void RunEffectOperand(Engine& engine);
