@@ -2,14 +2,16 @@
 #include <vector>
 
 #include "graphics/compositor_commands.h"
+#include "graphics/graphics_commands.h"
 #include "script/command_table.h"
 
 std::span<const CommandRow> GraphicsCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    // The screen: effects, sprites, standing pictures, the background.
-    for (auto family : {EffectCommandRows(), SpriteCommandRows(), BackgroundCommandRows(),
-                        ScreenAnalysisCommandRows()})
+    // Picture loading settings; then the screen: effects, sprites, standing pictures, the
+    // background.
+    for (auto family : {ImageCommandRows(), EffectCommandRows(), SpriteCommandRows(),
+                        BackgroundCommandRows(), ScreenAnalysisCommandRows()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

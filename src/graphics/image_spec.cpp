@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "script/lexer.h"
 #include "shell/error_box.h"
 
 namespace {
@@ -14,13 +15,6 @@ constexpr size_t kMaxTextSpriteColours = 11;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-int HexDigit(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 char Lower(char c) {
@@ -37,7 +31,9 @@ class SpecReader {
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
   void Skip(size_t count = 1) { pos_ = std::min(pos_ + count, text_.size()); }
-  std::string_view Rest() const { return text_.substr(std::min(pos_, text_.size())); }
+  std::string_view Rest() const {
+    return std::string_view(text_).substr(std::min(pos_, text_.size()));
+  }
 
   [[noreturn]] void TagError() { ErrorBox(engine_, kTagCaption, kTagMessage); }
   [[noreturn]] void Error(const char* caption, const char* message) {
@@ -64,14 +60,7 @@ class SpecReader {
 
   // Six hex digits "rrggbb" at the cursor (after the "#"), as 0xRRGGBB.
   uint32_t Colour() {
-    uint32_t value = 0;
-    for (int i = 0; i < 6; ++i) {
-      const int digit = HexDigit(Peek(i));
-      if (digit < 0)
-        Error("構文エラー",
-              "カラー指定が間違っています。HTMLと同じ形式（例：#75fe1b）で指定してください。");
-      value = value << 4 | digit;
-    }
+    const uint32_t value = ParseColor(engine_, text_.c_str() + std::min(pos_, text_.size()));
     Skip(6);
     return value;
   }
@@ -87,7 +76,7 @@ class SpecReader {
 
  private:
   Engine& engine_;
-  std::string_view text_;
+  std::string text_;  // a copy, so that the colour reader meets the NUL at the end
   size_t pos_ = 0;
 };
 

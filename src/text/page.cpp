@@ -15,3 +15,13 @@ int CurrentTextLine(const Engine&) {
 int TextWindowLineCount(const Engine&) {
   return 0;
 }
+
+bool AtFirstColumn(const Engine&) {
+  return true;
+}
+
+// The text subsystem will move the text position to the next line here.
+void NewLine(Engine&) {}
+
+// The text subsystem will commit the page to the backlog and clear the text window here.
+void NewPage(Engine&) {}

@@ -8,3 +8,10 @@ bool PageIsEmpty(const Engine& engine);
 // The text position's line number and the text window's line count.
 int CurrentTextLine(const Engine& engine);
 int TextWindowLineCount(const Engine& engine);
+
+bool AtFirstColumn(const Engine& engine);
+// Starts a new line of text.
+void NewLine(Engine& engine);
+// Starts a new page: the text position to the first column of the first line, the page
+// committed to the backlog and cleared.
+void NewPage(Engine& engine);
