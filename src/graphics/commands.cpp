@@ -1,6 +1,19 @@
 // The graphics subsystem's rows of the command table.
+#include <vector>
+
+#include "graphics/compositor_commands.h"
+#include "graphics/graphics_commands.h"
 #include "script/command_table.h"
 
 std::span<const CommandRow> GraphicsCommands() {
-  return {};
+  static const std::vector<CommandRow> rows = [] {
+    std::vector<CommandRow> all;
+    // Picture loading settings; then the screen: effects, sprites, standing pictures, the
+    // background.
+    for (auto family : {ImageCommandRows(), EffectCommandRows(), SpriteCommandRows(),
+                        BackgroundCommandRows(), ScreenAnalysisCommandRows()})
+      all.insert(all.end(), family.begin(), family.end());
+    return all;
+  }();
+  return rows;
 }
