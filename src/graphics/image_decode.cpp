@@ -1,15 +1,15 @@
 #include "graphics/image_decode.h"
 
 #include "graphics/bmp_decode.h"
+#include "graphics/spb.h"
 #include "platform/picture_decoder.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
 namespace {
 
-// Decodes an SPB picture (once the SPB decoder is part of the engine).
-std::optional<Surface> DecodeSpbPicture(std::string_view) {
-  return std::nullopt;
+std::optional<Surface> DecodeSpbPicture(std::string_view bytes) {
+  return SpbDecode(bytes);
 }
 
 // Loads the picture through an image plug-in's GetPicture (once plug-ins can be loaded).
