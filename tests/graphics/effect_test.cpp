@@ -354,7 +354,8 @@ TEST(QuakeTest, FlushOutEndsWhite) {
     EXPECT_EQ(PixelAt(*s, 7, 7), 0xffffffu);
   // The first frame lays a quarter of the brightened zoom over the scene.
   const uint8_t* first = screen.Frame(0).Row(0);
-  const uint8_t* scene = ScenePattern(32, 16).Row(0);
+  const Surface original = ScenePattern(32, 16);
+  const uint8_t* scene = original.Row(0);
   EXPECT_EQ(first[2], mul(std::min(255, 0x20 + 32), 64) + mul(scene[2], 191));
 }
 
