@@ -11,6 +11,19 @@
 
 inline constexpr int kVariableCount = 4096;
 
+struct CommandRow;
+
+// A remembered dispatch: the built-in command whose word starts at `offset`, and where its
+// operands start. Valid while `generation` matches the script's.
+struct CachedCommand {
+  int offset = -1;
+  int operands = 0;
+  uint32_t generation = 0;
+  bool defineMode = false;
+  const CommandRow* row = nullptr;
+};
+inline constexpr size_t kCommandCacheSize = 4096;  // a power of two
+
 struct Label {
   int offset = 0;    // where execution continues
   std::string name;  // lower case
@@ -82,6 +95,11 @@ struct ScriptState {
   std::unordered_set<std::string> userCommandIndex;
   NameLog labelLog;  // labels passed
   NameLog fileLog;   // image files shown (added to by the file access layer)
+
+  // Command words already looked up, by position; a new script, a `defsub` or a rewrite of the
+  // script text starts a new generation.
+  std::vector<CachedCommand> commandCache;
+  uint32_t commandCacheGeneration = 1;
 
   bool defineEnded = false;  // set by `game`
   HookLabel textGosub, pretextGosub, loadGosub;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "graphics/blend.h"
 #include "graphics/dirty.h"
+#include "graphics/quake.h"
 #include "shell/exit.h"
+#include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -268,6 +273,103 @@ TEST(EffectTest, OnlyTheRectangleReachesTheDisplay) {
   EXPECT_EQ(PixelAt(screen.graphics().display, 6, 6), kOld);
   EXPECT_EQ(PixelAt(screen.graphics().display, 5, 7), kOld);
   EXPECT_EQ(screen.Ticks(), 0u);  // no effect blank after type 1
+}
+
+// A rule picture of two columns: rule value 0 on the left, 200 on the right (tiled).
+struct RuleScreen : EffectScreen {
+  ScratchDir dir;
+  RuleScreen() {
+    BmpLayout layout;
+    layout.width = 2;
+    layout.pixels = Rows24(2, {0x000000, 0x0000c8});
+    dir.Write("rule.bmp", BmpBytes(layout));
+  }
+  void Run(int type, int ms) { RunEffect(*engine, type, ms, "rule.bmp", nullptr); }
+};
+
+TEST(EffectTest, HardRuleWipeCopiesPixelsOnceTheThresholdReachesTheirRule) {
+  RuleScreen screen;
+  screen.Run(15, 2560);  // one threshold step per 10 ms
+  EXPECT_EQ(Columns(Opened(screen.Frame(0), screen.graphics().scene)),
+            "10101010101010101010101010101010");
+  EXPECT_EQ(Columns(Opened(screen.Frame(198), screen.graphics().scene)),
+            "10101010101010101010101010101010");
+  EXPECT_EQ(Columns(Opened(screen.Frame(199), screen.graphics().scene)), std::string(32, '1'));
+  EXPECT_EQ(screen.platform.frames.size(), 254u + 1);
+}
+
+TEST(EffectTest, SoftRuleWipeMixesByLevelMinusRule) {
+  RuleScreen screen;
+  screen.Run(18, 5120);  // one level per 10 ms
+  const Surface& scene = screen.graphics().scene;
+  const uint8_t* first = screen.Frame(0).Row(0);
+  const uint8_t* n = scene.Row(0);
+  EXPECT_EQ(first[0], mul(1, n[0]) + mul(254, 0x60));  // level 1 over rule 0
+  EXPECT_EQ(first[3], 0x60);                           // rule 200: not yet
+  const uint8_t* later = screen.Frame(209).Row(0);     // level 210
+  EXPECT_EQ(later[3], mul(10, n[3]) + mul(245, 0x60));
+  EXPECT_EQ(PixelAt(screen.Frame(254), 0, 0), PixelAt(scene, 0, 0));  // level 255: done
+  EXPECT_EQ(screen.platform.frames.size(), 511u + 1);
+}
+
+TEST(QuakeTest, RandomShakeStepsEveryHundredMilliseconds) {
+  EffectScreen screen;
+  Quake(*screen.engine, 5, 250);
+  EXPECT_EQ(screen.platform.frames.size(), 2u + 1);
+  EXPECT_EQ(screen.Ticks(), 200u);
+  EXPECT_EQ(Pixels(screen.platform.frames.back()), Pixels(screen.graphics().display));
+}
+
+TEST(QuakeTest, HorizontalSwingDiesDownCycleByCycle) {
+  EffectScreen screen;
+  screen.graphics().display = ScenePattern(32, 16);
+  QuakeX(*screen.engine, 2, 320);  // 32 positions of 10 ms
+  ASSERT_EQ(screen.platform.frames.size(), 32u + 1);
+  EXPECT_EQ(screen.Ticks(), 320u);
+  const Surface& display = screen.graphics().display;
+  // Cycle 1 moves in strides of 8 up to 32 pixels, cycle 2 in strides of 4.
+  EXPECT_EQ(PixelAt(screen.Frame(1), 8, 3), PixelAt(display, 0, 3));
+  EXPECT_EQ(PixelAt(screen.Frame(1), 7, 3), 0u);
+  EXPECT_EQ(PixelAt(screen.Frame(9), 0, 3), PixelAt(display, 8, 3));
+  EXPECT_EQ(PixelAt(screen.Frame(9), 31, 3), 0u);
+  EXPECT_EQ(PixelAt(screen.Frame(17), 4, 3), PixelAt(display, 0, 3));
+  EXPECT_EQ(Pixels(screen.Frame(16)), Pixels(display));
+}
+
+TEST(QuakeTest, VerticalSwing) {
+  EffectScreen screen;
+  screen.graphics().display = ScenePattern(32, 16);
+  QuakeY(*screen.engine, 1, 160);
+  ASSERT_EQ(screen.platform.frames.size(), 16u + 1);
+  EXPECT_EQ(PixelAt(screen.Frame(1), 5, 3), PixelAt(screen.graphics().display, 5, 0));
+  EXPECT_EQ(PixelAt(screen.Frame(1), 5, 2), 0u);
+}
+
+TEST(QuakeTest, FlushOutEndsWhite) {
+  EffectScreen screen;
+  FlushOut(*screen.engine, 270);
+  EXPECT_EQ(screen.platform.frames.size(), 28u + 1);
+  EXPECT_EQ(screen.Ticks(), 280u);
+  for (const Surface* s : {&screen.graphics().display, &screen.graphics().scene})
+    EXPECT_EQ(PixelAt(*s, 7, 7), 0xffffffu);
+  // The first frame lays a quarter of the brightened zoom over the scene.
+  const uint8_t* first = screen.Frame(0).Row(0);
+  const uint8_t* scene = ScenePattern(32, 16).Row(0);
+  EXPECT_EQ(first[2], mul(std::min(255, 0x20 + 32), 64) + mul(scene[2], 191));
+}
+
+TEST(EffectTest, LibraryEffectGetsTheRectangleArgumentAndAdjustedDuration) {
+  EffectScreen screen;
+  ScratchDir dir;
+  std::filesystem::copy_file(VESK_TEST_EFFECT, dir.Path() + "/fade.so");
+  screen.graphics().effects.speed = 1;
+  MarkDirty(*screen.engine, 1, 1, 2, 2);
+  const ScreenRect rect{-5, 0, 40, 99};  // clamped to the screen
+  RunEffect(*screen.engine, 99, 200, "FADE.DLL/Zoom", &rect);
+  EXPECT_EQ(PixelAt(screen.graphics().display, 0, 15), 0x0f5a64u);  // bottom 15, 'Z', 100 ms
+  EXPECT_EQ(PixelAt(screen.graphics().display, 31, 0), PixelAt(screen.graphics().scene, 31, 0));
+  EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
+  EXPECT_EQ(screen.Ticks(), 30u);  // the effect blank
 }
 
 }  // namespace
