@@ -8,10 +8,6 @@
 
 namespace {
 
-std::optional<Surface> DecodeSpbPicture(std::string_view bytes) {
-  return SpbDecode(bytes);
-}
-
 // Loads the picture through an image plug-in's GetPicture (once plug-ins can be loaded).
 std::optional<Surface> LoadWithImagePlugin(Engine&, std::string_view, std::string_view) {
   return std::nullopt;
@@ -48,7 +44,7 @@ std::optional<LoadedPicture> DecodePictureFile(Engine& engine, std::string_view 
   const std::string extension = FileExtension(name);
   known = true;
   if (extension == "bmp") return Wrap(DecodeBmp(bytes));
-  if (extension == "spb") return Wrap(DecodeSpbPicture(bytes));
+  if (extension == "spb") return Wrap(SpbDecode(bytes));
   if (extension == "jpg" || extension == "jpeg" || extension == "gif" || extension == "png") {
     std::optional<DecodedPicture> decoded = DecodePicture(bytes, kMaxPicturePixels);
     if (!decoded) ErrorBox(engine, "エラー", "JPEGがロード出来ません。OLEが使えません");
