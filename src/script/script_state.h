@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 inline constexpr int kVariableCount = 4096;
 
 struct CommandRow;
+class NotifySocket;
 
 // A remembered dispatch: the built-in command whose word starts at `offset`, and where its
 // operands start. Valid while `generation` matches the script's.
@@ -108,4 +110,7 @@ struct ScriptState {
   bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
   bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
   bool defineMode = false;           // the executor runs the *define block
+
+  // Where programs started by `winexec` post their numbers; created with the first one.
+  std::shared_ptr<NotifySocket> notifySocket;
 };
