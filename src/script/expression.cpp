@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "script/lexer.h"
+#include "script/nesting.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
@@ -62,6 +63,7 @@ bool IsModOperator(const char* p) {
 void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
   ScriptState& script = engine.script;
   int depth = 0;
+  int signs = 0;  // signs read since the last operand
   for (;;) {
     const char c = SkipSpaces(engine);
     const char* p = script.buffer.c_str() + script.cursor;
@@ -69,6 +71,7 @@ void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
     if (c == '(' || c == ')') {
       tokens.push_back({c == '(' ? TokenKind::Open : TokenKind::Close, c, 0});
       depth += c == '(' ? 1 : -1;
+      if (depth > kMaxOperandNesting) NestingTooDeep(engine);
       ++script.cursor;
     } else if (c == '*' || c == '+' || c == '/') {
       if (!afterOperand) Malformed(engine);
@@ -77,6 +80,7 @@ void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
       afterOperand = false;
     } else if (c == '-') {
       tokens.push_back({afterOperand ? TokenKind::Operator : TokenKind::Negate, '-', 0});
+      if (!afterOperand && ++signs > kMaxOperandNesting) NestingTooDeep(engine);
       ++script.cursor;
       afterOperand = false;
     } else if (IsModOperator(p)) {
@@ -89,6 +93,7 @@ void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
     } else {
       tokens.push_back({TokenKind::Operand, 0, ReadVarIndex(engine)});
       afterOperand = true;
+      signs = 0;
     }
   }
   if (depth != 0) ErrorBox(engine, kErrorCaption, "式のカッコの対応が間違っています");

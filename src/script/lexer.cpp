@@ -6,6 +6,7 @@
 
 #include "platform/encoding.h"
 #include "script/name_log.h"
+#include "script/nesting.h"
 #include "script/variables.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
@@ -81,6 +82,7 @@ int32_t NumericAlias(Engine& engine) {
 // log, else the second.
 char LogConditional(Engine& engine, std::string& out, bool fileForm) {
   ScriptState& script = engine.script;
+  const NestingGuard nested(engine);
   ++script.cursor;
   std::string name;
   if (fileForm)
@@ -147,6 +149,7 @@ int32_t ReadVarIndex(Engine& engine) {
   switch (first) {
     case '%': {
       ++script.cursor;
+      const NestingGuard nested(engine);
       const int number = ReadVarIndex(engine);
       SkipSpaces(engine);
       const int32_t value = GetNumVar(engine, number);
@@ -157,6 +160,7 @@ int32_t ReadVarIndex(Engine& engine) {
     }
     case '?': {
       ++script.cursor;
+      const NestingGuard nested(engine);
       const ArrayRef ref = ReadArrayRef(engine, ArrayRefMode::Element);
       const int32_t value = GetElement(engine, ref);
       if (engine.shell.debug.windowOpen)

@@ -110,6 +110,7 @@ struct ScriptState {
   bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
   bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
   bool defineMode = false;           // the executor runs the *define block
+  int operandNesting = 0;            // operands being read inside one another
 
   // Where programs started by `winexec` post their numbers; created with the first one.
   std::shared_ptr<NotifySocket> notifySocket;

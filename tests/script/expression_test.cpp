@@ -76,4 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"5/0", "０除算エラー", "０で除算しました。"},
                     ErrorCase{"5 mod (1-1)", "０除算エラー", "０で剰余演算しました。"}));
 
+TEST(Expression, DeepNestingIsAnErrorNotACrash) {
+  for (const std::string& operand :
+       {std::string(100000, '%') + "1", std::string(100000, '(') + "1",
+        std::string(100000, '-') + "1", "?1[" + std::string(3000, '?')}) {
+    const ScriptRun run = RunScript(Program("mov %0," + operand));
+    EXPECT_EQ(run.ErrorMessage(), "式の入れ子が深すぎます。") << operand.substr(0, 4);
+  }
+  const ScriptRun fine = RunScript(Program("mov %1,7:mov %0," + std::string(500, '%') + "1"));
+  EXPECT_FALSE(fine.error) << fine.error->text;
+}
+
 }  // namespace
