@@ -102,7 +102,8 @@ void BlendMaskedRow(uint8_t* destination, const uint8_t* colour, const uint8_t* 
     MixMaskedRow(destination, colour, mask, width, [](uint8_t m) { return m; });
   } else {
     // op = mul(255 - m, alpha); dst = mul(src, op) + mul(dst, 255 - op)
+    const auto& byAlpha = kMulTable.values[alpha];  // mul(x, alpha) for every x
     MixMaskedRow(destination, colour, mask, width,
-                 [alpha](uint8_t m) { return static_cast<uint8_t>(255 - mul(255 - m, alpha)); });
+                 [&byAlpha](uint8_t m) { return static_cast<uint8_t>(255 - byAlpha[255 - m]); });
   }
 }
