@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include "platform/png.h"
 #include "support/test_game.h"
 
 namespace {
@@ -51,6 +52,17 @@ TEST(StartupEndToEnd, UsageErrorsExitWithTwo) {
   EXPECT_NE(RunVesk({"--headless", "--input", game.Path() + "/bad.input", game.Path()})
                 .err.find("line 1"),
             std::string::npos);
+}
+
+TEST(StartupEndToEnd, ScreenshotOnExitHasTheScreenSize) {
+  ScratchDir game;
+  game.Write("0.txt", ";mode800\n");
+  const std::string shot = game.Path() + "/shot.png";
+  EXPECT_EQ(RunVesk({"--headless", "--screenshot", shot, game.Path()}).status, 1);
+  auto picture = ReadPng(shot);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 800);
+  EXPECT_EQ(picture->height, 600);
 }
 
 TEST(StartupEndToEnd, HelpAndVersion) {
