@@ -1,11 +1,19 @@
 // Surface: the engine's own picture, laid out like a Windows DIB section.
 // Rows are stored bottom-up with each row padded to a multiple of 4 bytes; a 24-bit pixel is
-// the three bytes blue, green, red. 8-bit surfaces hold one byte per pixel (masks, palettes).
+// the three bytes blue, green, red. 8-bit surfaces hold one palette index per pixel.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// One colour of an 8-bit surface's palette, in the byte order of a DIB colour table.
+struct PaletteEntry {
+  uint8_t blue = 0;
+  uint8_t green = 0;
+  uint8_t red = 0;
+  uint8_t unused = 0;
+};
 
 struct Surface {
   int width = 0;
@@ -13,6 +21,7 @@ struct Surface {
   int bitsPerPixel = 24;
   int stride = 0;  // bytes per row, padded to 4
   std::vector<uint8_t> pixels;
+  std::vector<PaletteEntry> palette;  // 256 entries for 8-bit pictures, empty for 24-bit ones
 
   bool Empty() const { return width <= 0 || height <= 0; }
   // Row y counted from the top of the picture.
