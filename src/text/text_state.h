@@ -64,7 +64,7 @@ struct TextLink {
 
 struct RubySettings {
   bool on = false;
-  int width = -1, height = -1;        // -1: half the font size
+  int width = 0, height = 0;          // -1: half the font size; 0 until rubyon sets them
   std::string face;                   // empty: the current face
   int drawWidth = 0, drawHeight = 0;  // the sizes in force for the call being typed
 };
