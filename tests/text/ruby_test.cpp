@@ -12,7 +12,9 @@ struct RubyFixture {
     TextWindow& w = t.engine().text.window;
     w.textSpeed = 0;
     w.shadow = false;
-    t.engine().text.page.ruby.on = true;
+    RubySettings& ruby = t.engine().text.page.ruby;
+    ruby.on = true;
+    ruby.width = ruby.height = -1;  // half the font size, as a bare rubyon sets it
   }
   bool Lit(int x, int y) { return t.engine().graphics.display.Row(y)[3 * x] != 0; }
   TextEngine t;
