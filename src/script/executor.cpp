@@ -1,8 +1,179 @@
+// The statement loop. Before each statement it tests the traps, takes the page-start snapshot
+// and marks the read history; then the first byte decides: separator, label line, comment,
+// command (a letter or "_") or text line.
 #include "script/executor.h"
 
+#include "platform/encoding.h"
+#include "save/read_history.h"
+#include "save/snapshot.h"
+#include "script/full_width.h"
 #include "script/labels.h"
+#include "script/lexer.h"
+#include "script/name_log.h"
+#include "shell/debug.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
+#include "shell/lifetime.h"
+#include "text/output.h"
+#include "text/page.h"
+#include "text/traps.h"
+
+namespace {
+
+constexpr char kOpenLenticular[] = "\x81\x79";   // "【"
+constexpr char kCloseLenticular[] = "\x81\x7a";  // "】"
+
+bool IsCommandStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool AtLineStart(const ScriptState& script) {
+  if (script.cursor == 0) return true;
+  const char before = script.buffer[script.cursor - 1];
+  return before == '\n' || before == '\r';
+}
+
+void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
+  if (!defineMode && engine.save.snapshotOn && PageIsEmpty(engine)) TakeSnapshot(engine);
+}
+
+// Runs the pretext hook for the text line at the cursor: it returns to the same position.
+void CallPretextHook(Engine& engine) {
+  ScriptState& script = engine.script;
+  PushReturn(engine, script.cursor, "pretextgosub処理のせいでスタックが溢れました。");
+  JumpToLabel(engine, script.pretextGosub.label);
+  engine.save.snapshotOn = false;
+}
+
+// A tag in brackets at the start of a text line: "[[" counts as one bracket.
+void CallPretextHookForTag(Engine& engine) {
+  ScriptState& script = engine.script;
+  if (script.buffer[script.cursor + 1] == '[') ++script.cursor;
+  CallPretextHook(engine);
+}
+
+// With `zenkakko`, a line beginning "【" is rewritten "[[" and its "】" "]]".
+bool RewriteLenticularTag(ScriptState& script) {
+  std::string& buffer = script.buffer;
+  if (buffer.compare(script.cursor, 2, kOpenLenticular) != 0) return false;
+  buffer[script.cursor] = buffer[script.cursor + 1] = '[';
+  for (size_t p = script.cursor + 2; p < buffer.size() && buffer[p] != '\n'; ++p) {
+    if (buffer.compare(p, 2, kCloseLenticular) == 0) {
+      buffer[p] = buffer[p + 1] = ']';
+      break;
+    }
+    if (IsSjisLeadByte(static_cast<uint8_t>(buffer[p]))) ++p;
+  }
+  return true;
+}
+
+// Copies the text line at the cursor with "$", "%" and "?" operands expanded.
+std::string CollectTextLine(Engine& engine) {
+  ScriptState& script = engine.script;
+  const bool stopAtWait = script.textGosub.enabled;
+  const int lineStart = script.cursor;
+  std::string line;
+  for (;;) {
+    const char c = script.buffer.c_str()[script.cursor];
+    if (c == '\n' || c == '\0') break;
+    if (c == '$') {
+      std::string text;
+      ReadString(engine, text);
+      line += text;
+      continue;
+    }
+    const bool keptForInlineCommand =
+        script.cursor - 2 >= lineStart && script.buffer[script.cursor - 2] == '!';
+    if ((c == '%' || c == '?') && !keptForInlineCommand) {
+      AppendFullWidthNumber(line, ReadVarIndex(engine));
+      continue;
+    }
+    line += c;
+    ++script.cursor;
+    if (IsSjisLeadByte(static_cast<uint8_t>(c)) && script.buffer.c_str()[script.cursor] != '\0') {
+      line += script.buffer[script.cursor];
+      ++script.cursor;
+    } else if (stopAtWait && (c == '@' || c == '\\')) {
+      return line;
+    }
+  }
+  const TextState& text = engine.text;
+  if (text.linePage) line += '\\';
+  if (text.linePage2)
+    line +=
+        CurrentTextLine(engine) >= TextWindowLineCount(engine) - text.linePage2Lines ? '\\' : '@';
+  return line;
+}
+
+}  // namespace
 
 void Execute(Engine& engine, bool defineMode) {
-  if (defineMode) JumpToLabel(engine, "define");
+  ScriptState& script = engine.script;
+  LifetimeRequests& requests = engine.shell.requests;
+  if (defineMode) {
+    JumpToLabel(engine, "define");
+    ClearClickTrap(engine);
+    script.defineEnded = false;
+  }
+  SkipSpaces(engine);
+  bool textLineStarted = false;
+  std::string word;
+  while (!requests.fullReset) {
+    if (requests.restart) {
+      RestartFromStart(engine);
+      requests.restart = false;
+    }
+    CheckTraps(engine);
+    const char b = script.buffer.c_str()[script.cursor];
+    SnapshotIfPageEmpty(engine, defineMode);
+    MarkReadHistory(engine);
+
+    switch (b) {
+      case '\0':
+        ErrorBox(engine, "スクリプトエラー", "ファイルの終端に達しました。");
+      case ' ':
+      case '\t':
+      case '\n':
+      case ':':
+      case '~':
+        ++script.cursor;
+        continue;
+      case '*':
+        ReadLabel(engine, word);
+        AddToLog(script.labelLog, word);
+        continue;
+      case ';':
+        while (script.buffer.c_str()[script.cursor] != '\n' &&
+               script.buffer.c_str()[script.cursor] != '\0')
+          ++script.cursor;
+        continue;
+      default:
+        break;
+    }
+    const bool pretext = script.pretextGosub.enabled;
+    if (pretext && (b == '[' || (script.zenkakko && RewriteLenticularTag(script)))) {
+      CallPretextHookForTag(engine);
+      textLineStarted = true;
+      continue;
+    }
+    if (IsCommandStart(b)) {
+      ReadToken(engine, word);
+      Dispatch(engine, word, defineMode);
+      StepExecutionPause(engine);
+      if ((defineMode && script.defineEnded) || requests.exit) return;
+      continue;
+    }
+    if (!textLineStarted && pretext && AtLineStart(script)) {
+      SnapshotIfPageEmpty(engine, defineMode);
+      CallPretextHook(engine);
+      textLineStarted = true;
+      continue;
+    }
+    if (defineMode)
+      ErrorBox(engine, "定義ブロックエラー", "*defineブロックには、表示文はおけません。");
+    const std::string line = CollectTextLine(engine);
+    OutputText(engine, line);
+    if (requests.pendingRestart) RestartFromStart(engine);
+    textLineStarted = false;
+  }
 }

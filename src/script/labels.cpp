@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 #include "script/lexer.h"
+#include "script/name_log.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
@@ -51,4 +52,16 @@ void JumpToLabel(Engine& engine, std::string_view name) {
   if (it == engine.script.labelIndex.end())
     ErrorBox(engine, "ラベルエラー", "ラベル*" + SjisToUtf8(name) + "は存在しません");
   engine.script.cursor = engine.script.labels[it->second].offset;
+  AddToLog(engine.script.labelLog, name);
+}
+
+bool LabelExists(const Engine& engine, std::string_view name) {
+  return engine.script.labelIndex.count(Lower(name)) != 0;
+}
+
+void PushReturn(Engine& engine, int position, std::string_view overflowMessage) {
+  std::vector<int>& stack = engine.script.callStack;
+  if (static_cast<int>(stack.size()) >= kCallStackCapacity)
+    ErrorBox(engine, "スタックエラー", overflowMessage);
+  stack.push_back(position);
 }

@@ -1,35 +1,257 @@
 #include "script/lexer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/encoding.h"
+#include "script/name_log.h"
+#include "script/variables.h"
+#include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
 namespace {
 
+constexpr size_t kMaxDigits = 18;
+constexpr size_t kMaxLiteral = 510;
+constexpr size_t kMaxWord = 254;
+
 char At(const Engine& engine) {
   return engine.script.buffer.c_str()[engine.script.cursor];
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Reads decimal digits at `p` (at most 18); the value is what C atoi gives for them.
+int32_t DecimalDigits(Engine& engine, const char*& p) {
+  const char* start = p;
+  while (IsDigit(*p)) {
+    if (static_cast<size_t>(p - start) == kMaxDigits)
+      ErrorBox(engine, kSyntaxErrorCaption,
+               "数字が長すぎます。:" + std::string(start, kMaxDigits + 1));
+    ++p;
+  }
+  return AtoiValue(std::string_view(start, static_cast<size_t>(p - start)));
+}
+
+int32_t DecimalLiteral(Engine& engine) {
+  ScriptState& script = engine.script;
+  const char* start = script.buffer.c_str() + script.cursor;
+  const char* p = start;
+  // Short literals (the common case) are converted here without a copy.
+  int32_t value = 0;
+  while (IsDigit(*p) && p - start < 9) value = value * 10 + (*p++ - '0');
+  if (IsDigit(*p)) {
+    p = start;
+    value = DecimalDigits(engine, p);
+  }
+  script.cursor += static_cast<int>(p - start);
+  SkipSpaces(engine);
+  return value;
+}
+
+void Trace(Engine& engine, const std::string& line) {
+  TraceAccess(engine, Utf8ToSjis(line));
+}
+
+int32_t NumericAlias(Engine& engine) {
+  std::string name;
+  ReadToken(engine, name);
+  const auto& aliases = engine.script.numAliases;
+  const auto it = aliases.index.find(name);
+  if (it == aliases.index.end())
+    ErrorBox(engine, kSyntaxErrorCaption, "数字がくるべきところに数字がありません。");
+  const int32_t value = aliases.entries[it->second].second;
+  if (engine.shell.debug.windowOpen)
+    Trace(engine, "エイリアス" + SjisToUtf8(name) + "へアクセス：値" + std::to_string(value));
+  return value;
+}
+
+// "(file)" or "[label]" followed by two string operands: the first when the name is in the
+// log, else the second.
+char LogConditional(Engine& engine, std::string& out, bool fileForm) {
+  ScriptState& script = engine.script;
+  ++script.cursor;
+  std::string name;
+  if (fileForm)
+    ReadString(engine, name);
+  else
+    ReadLabel(engine, name);
+  if (At(engine) != (fileForm ? ')' : ']'))
+    ErrorBox(engine, kErrorCaption, "ファイル文字列指定は(\"ファイル名\")という形式です。");
+  ++script.cursor;
+  const bool seen = LogContains(fileForm ? script.fileLog : script.labelLog, name);
+  std::string other;
+  ReadString(engine, seen ? out : other);
+  return ReadString(engine, seen ? other : out);
 }
 
 }  // namespace
 
 char SkipSpaces(Engine& engine) {
-  while (IsBlank(At(engine))) ++engine.script.cursor;
-  return At(engine);
+  const char* text = engine.script.buffer.c_str();
+  int& cursor = engine.script.cursor;
+  while (IsBlank(text[cursor])) ++cursor;
+  return text[cursor];
+}
+
+char SkipSpacesAndNewlines(Engine& engine) {
+  const char* text = engine.script.buffer.c_str();
+  int& cursor = engine.script.cursor;
+  while (IsBlank(text[cursor]) || text[cursor] == '\n') ++cursor;
+  return text[cursor];
+}
+
+char ExpectComma(Engine& engine) {
+  if (SkipSpaces(engine) != ',')
+    ErrorBox(engine, kSyntaxErrorCaption, "コンマが必要なところにコンマが有りません。");
+  ++engine.script.cursor;
+  return SkipSpaces(engine);
 }
 
 char ReadToken(Engine& engine, std::string& word) {
   SkipSpaces(engine);
   word.clear();
+  const char* text = engine.script.buffer.c_str();
+  int& cursor = engine.script.cursor;
   for (;;) {
-    char c = At(engine);
+    char c = text[cursor];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     const bool letter = (c >= 'a' && c <= 'z') || c == '_';
-    if (!letter && !(c >= '0' && c <= '9' && !word.empty())) break;
-    if (word.size() == 254) {
+    if (!letter && !(IsDigit(c) && !word.empty())) break;
+    if (word.size() == kMaxWord) {
       word += c;
-      ErrorBox(engine, "命令エラー", "長すぎるトークンです:" + word);
+      ErrorBox(engine, "命令エラー", "長すぎるトークンです:" + SjisToUtf8(word));
     }
     word += c;
-    ++engine.script.cursor;
+    ++cursor;
   }
   return SkipSpaces(engine);
+}
+
+int32_t ReadVarIndex(Engine& engine) {
+  ScriptState& script = engine.script;
+  switch (SkipSpaces(engine)) {
+    case '%': {
+      ++script.cursor;
+      const int number = ReadVarIndex(engine);
+      SkipSpaces(engine);
+      const int32_t value = GetNumVar(engine, number);
+      if (engine.shell.debug.windowOpen)
+        Trace(engine,
+              "数字変数%" + std::to_string(number) + "へアクセス：値" + std::to_string(value));
+      return value;
+    }
+    case '?': {
+      ++script.cursor;
+      const ArrayRef ref = ReadArrayRef(engine, ArrayRefMode::Element);
+      const int32_t value = GetElement(engine, ref);
+      if (engine.shell.debug.windowOpen)
+        Trace(engine,
+              "配列変数?" + std::to_string(ref.number) + "へアクセス：値" + std::to_string(value));
+      return value;
+    }
+    case '-':
+      ++script.cursor;
+      return static_cast<int32_t>(0u - static_cast<uint32_t>(DecimalLiteral(engine)));
+    case '+':
+      return 0;  // an empty literal: the "+" stays unread
+    default:
+      if (IsDigit(At(engine))) return DecimalLiteral(engine);
+      return NumericAlias(engine);
+  }
+}
+
+char ReadString(Engine& engine, std::string& out) {
+  ScriptState& script = engine.script;
+  switch (SkipSpaces(engine)) {
+    case '"': {
+      const char* start = script.buffer.c_str() + script.cursor + 1;
+      const char* p = start;
+      while (*p != '"') {
+        if (*p == '\n' || *p == '\0')
+          ErrorBox(engine, kSyntaxErrorCaption, "文字列中に改行が有ります。");
+        if (static_cast<size_t>(p - start) == kMaxLiteral)
+          ErrorBox(engine, kSyntaxErrorCaption,
+                   "文字列が長すぎます。:" + SjisToUtf8(std::string_view(start, kMaxLiteral + 1)));
+        ++p;
+      }
+      out.assign(start, p);
+      script.cursor += static_cast<int>(p - start) + 2;
+      return SkipSpaces(engine);
+    }
+    case '$': {
+      ++script.cursor;
+      const int number = ReadVarIndex(engine);
+      SkipSpaces(engine);
+      out = GetStrVar(engine, number);
+      if (engine.shell.debug.windowOpen)
+        Trace(engine,
+              "文字列変数$" + std::to_string(number) + "へアクセス：値\"" + SjisToUtf8(out) + "\"");
+      return SkipSpaces(engine);
+    }
+    case '(':
+      return LogConditional(engine, out, true);
+    case '[':
+      return LogConditional(engine, out, false);
+    default: {
+      std::string name;
+      ReadToken(engine, name);
+      const auto& aliases = script.strAliases;
+      const auto it = aliases.index.find(name);
+      if (it == aliases.index.end())
+        ErrorBox(engine, kSyntaxErrorCaption, "文字列が来るべきところに文字列がありません。");
+      out = aliases.entries[it->second].second;
+      return SkipSpaces(engine);
+    }
+  }
+}
+
+char ReadLabel(Engine& engine, std::string& name) {
+  const char c = SkipSpaces(engine);
+  if (c == '*') {
+    ++engine.script.cursor;
+    return ReadToken(engine, name);
+  }
+  if (c != '"' && c != '$')
+    ErrorBox(engine, kSyntaxErrorCaption, "ラベル名が来るべきところにラベル名が来ませんでした。");
+  std::string text;
+  const char next = ReadString(engine, text);
+  if (text.empty() || text[0] != '*')
+    ErrorBox(engine, "実行時エラー",
+             "ラベル名を指定すべきところで文字列が代わりに指定されましたが、文字列の先頭が*で"
+             "はありません。");
+  name.assign(text, 1);
+  return next;
+}
+
+uint32_t ParseColor(Engine& engine, const char* hex) {
+  uint32_t value = 0;
+  for (int i = 0; i < 6; ++i) {
+    const char c = hex[i];
+    int digit;
+    if (IsDigit(c))
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      ErrorBox(engine, kSyntaxErrorCaption,
+               "カラー指定が間違っています。HTMLと同じ形式（例：#75fe1b）で指定してください。");
+    value = value * 16 + static_cast<uint32_t>(digit);
+  }
+  return value;
+}
+
+int32_t AtoiValue(std::string_view text) {
+  const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
+  return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+int32_t ReadDigits(Engine& engine, const char*& position) {
+  return DecimalDigits(engine, position);
 }

@@ -1,10 +1,15 @@
-// Operand readers: they read at the script cursor, advance it past what they consumed, and
-// report malformed operands through ErrorBox.
+// Operand readers: they read at the script cursor, advance it past what they consumed (and the
+// blanks after it), and report malformed operands through ErrorBox. Strings are Shift-JIS.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 struct Engine;
+
+inline constexpr std::string_view kSyntaxErrorCaption = "構文エラー";
+inline constexpr std::string_view kErrorCaption = "エラー";
 
 inline bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -12,6 +17,27 @@ inline bool IsBlank(char c) {
 
 // Skips blanks; returns the byte reached.
 char SkipSpaces(Engine& engine);
+// Skips blanks and line feeds; returns the byte reached.
+char SkipSpacesAndNewlines(Engine& engine);
+// Requires a "," (blanks around it allowed); returns the first significant byte after it.
+char ExpectComma(Engine& engine);
 // Skips blanks, reads a word (letters, "_", digits after the first byte) in lower case, skips
 // blanks; returns the byte reached. The word may be empty.
 char ReadToken(Engine& engine, std::string& word);
+// One numeric term: a literal, %n, ?n[...] or a numeric alias.
+int32_t ReadVarIndex(Engine& engine);
+// A whole expression.
+int32_t ReadNumber(Engine& engine);
+// One string operand: a literal, $n, a string alias or a file/label-log conditional. Returns
+// the byte reached.
+char ReadString(Engine& engine, std::string& out);
+// A label operand (*name, or a string beginning with "*"); `name` receives it without "*".
+// Returns the byte reached.
+char ReadLabel(Engine& engine, std::string& name);
+// The six hexadecimal digits at `hex` (just after a "#") as 0xRRGGBB. The caller steps over
+// the "#" and the digits.
+uint32_t ParseColor(Engine& engine, const char* hex);
+// C atoi of the text, with values beyond 32 bits clamped to the nearest limit.
+int32_t AtoiValue(std::string_view text);
+// A decimal number inside a string at `position` (no sign, no blanks); advances `position`.
+int32_t ReadDigits(Engine& engine, const char*& position);

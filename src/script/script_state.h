@@ -1,14 +1,57 @@
-// State of the script engine core: the script text and cursor, labels and the call stack.
+// State of the script engine core: the script text and cursor, variables, arrays, aliases,
+// labels, the call stack, the user commands and the hook labels.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+inline constexpr int kVariableCount = 4096;
 
 struct Label {
   int offset = 0;    // where execution continues
   std::string name;  // lower case
+};
+
+// One declared array ?n: maximum subscripts per dimension, elements in row-major order.
+struct ArrayVar {
+  int number = 0;
+  std::vector<int> sizes;  // the declared maximum subscript of each dimension
+  std::vector<int32_t> elements;
+};
+
+// The limit pair set by `intlimit`; a maximum of -1 means no limit.
+struct IntLimit {
+  int32_t minimum = -1;
+  int32_t maximum = -1;
+};
+
+template <typename Value>
+struct AliasTable {
+  std::vector<std::pair<std::string, Value>> entries;  // definition order
+  std::unordered_map<std::string, int> index;          // name -> entry
+};
+
+// A list of names (labels passed, images shown) kept in upper case with "\" for "/".
+struct NameLog {
+  std::vector<std::string> entries;
+  std::unordered_set<std::string> index;
+};
+
+// A label that a script event runs as a subroutine.
+struct HookLabel {
+  bool enabled = false;
+  std::string label;  // without "*"
+};
+
+// What `OutputText` recorded when it ran the text-gosub routine, carried out by `texec`.
+struct PendingTextAction {
+  bool pending = false;
+  int kind = 0;            // 0 for "@", 1 for "\"
+  bool endedLine = false;  // the "@" was the last byte of its line
 };
 
 struct ScriptState {
@@ -19,7 +62,31 @@ struct ScriptState {
   bool plainText = false;           // read from numbered text files, not a packed file
   int globalBoundary = 200;         // first global NumVar/StrVar number
 
+  std::array<int32_t, kVariableCount> numVars{};
+  std::array<std::string, kVariableCount> strVars;
+  std::array<IntLimit, kVariableCount> limits{};
+  std::vector<int> limitedVars;             // numbers whose maximum is not -1, ascending
+  std::vector<ArrayVar> arrays;             // declaration order
+  std::unordered_map<int, int> arrayIndex;  // array number -> index into arrays
+  AliasTable<int32_t> numAliases;
+  AliasTable<std::string> strAliases;
+  bool globalOn = false;
+  // The result of the last command that reports one (dialogs, plug-ins), read by `getret`.
+  int32_t returnValue = 0;
+  std::string returnText;  // `globalon`: write the global variables at shut-down
+
   std::vector<Label> labels;                        // file order
   std::unordered_map<std::string, int> labelIndex;  // name -> index into labels
   std::vector<int> callStack;                       // depth = size; at most 1000 slots
+  std::vector<std::string> userCommands;            // `defsub` names, definition order
+  std::unordered_set<std::string> userCommandIndex;
+  NameLog labelLog;  // labels passed
+  NameLog fileLog;   // image files shown (added to by the file access layer)
+
+  bool defineEnded = false;  // set by `game`
+  HookLabel textGosub, pretextGosub, loadGosub;
+  std::string rightClickLabel;  // `rgosub`
+  bool zenkakko = false;        // a text line starting with "【" is a tag for the pretext hook
+  PendingTextAction pendingText;
+  bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
 };

@@ -6,10 +6,13 @@
 #include "platform/files.h"
 #include "save/persistent.h"
 #include "script/executor.h"
+#include "script/game_reset.h"
 #include "script/labels.h"
 #include "script/loader.h"
+#include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "text/traps.h"
 
 namespace {
 
@@ -64,13 +67,15 @@ void ReadStartupFiles(Engine& engine) {
 }
 
 void GameInit(Engine& engine) {
-  // G1-G6: the save directory, user commands, limits, per-game defaults and stopping sound are
-  // set by their subsystems here as they come.
+  // G1, G4-G6: the save directory, per-game defaults and stopping sound are set by their
+  // subsystems here as they come.
+  ResetScriptForGame(engine);  // G2-G3, G16: user commands, arrays, limits, aliases
   SeedRandom(engine.platform.Ticks());
   LoadScript(engine);            // G7
   CreateScreenSurfaces(engine);  // G8-G9, G12
-  // G10-G11: local variables cleared, global variables loaded (variables subsystem).
-  // G13-G16: text layout, plug-in lists, effect definitions, aliases, the font menu.
+  ClearLocalVariables(engine);   // G10
+  LoadGlobalVariables(engine);   // G11
+  // G13-G14, G16: text layout, plug-in lists, effect definitions, the font menu.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // G15: menu bar back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
@@ -85,12 +90,15 @@ void GameInit(Engine& engine) {
 void RestartFromStart(Engine& engine) {
   // R1-R2: sound stopped, the sound thread started, the CD player reset (sound subsystem).
   engine.script.callStack.clear();  // R3
+  ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;  // R4
   engine.input.autoMode = false;
   // R4-R6: per-run text state, backlog, click cursors and text defaults (text subsystem).
   ClearScreenSurfaces(engine);  // R7
-  // R8-R10: sprite tables, local variables, the OGG decoder.
+  // R8: sprite tables (graphics subsystem).
+  ClearLocalVariables(engine);  // R9
+  // R10: the OGG decoder (sound subsystem).
   JumpToLabel(engine, "start");  // R11
 }
 

@@ -29,6 +29,18 @@ void EnsureTextLayer(Engine& engine) {
   page.coverage.assign(static_cast<size_t>(width) * height, 0);
 }
 
+bool PageIsEmpty(const Engine& engine) {
+  return engine.text.window.column == 0 && engine.text.window.line == 0;
+}
+
+int CurrentTextLine(const Engine& engine) {
+  return engine.text.window.line;
+}
+
+int TextWindowLineCount(const Engine& engine) {
+  return engine.text.window.lines;
+}
+
 void NewLine(Engine& engine) {
   TextWindow& w = engine.text.window;
   w.column = 0;

@@ -25,6 +25,12 @@ ScreenRect ClampedWindowRect(const Engine& engine);
 // Gives the TextLayer and CoverageMap the screen's size (cleared) when they do not have it.
 void EnsureTextLayer(Engine& engine);
 
+// The page holds no text yet: the typing position is column 0 of line 0.
+bool PageIsEmpty(const Engine& engine);
+// The typing position's line and the window's lines value.
+int CurrentTextLine(const Engine& engine);
+int TextWindowLineCount(const Engine& engine);
+
 // Column 0 of the next line; reaching the lines value is an error.
 void NewLine(Engine& engine);
 // Empties the page (position, pixels, face) and redraws the window when it is shown.

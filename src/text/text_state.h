@@ -97,13 +97,21 @@ struct ClickCursor {
   uint32_t lastChange = 0;
 };
 
-// A trap that jumps to a label on a click or at a time.
+// A click or timer trap: the label to jump to and its state (0 armed, 1 stopped, 2 fired while
+// stopped).
 struct Trap {
   std::string label;  // empty when off
-  int state = 0;      // 0 armed, 1 stopped, 2 fired while stopped
-  bool rightClick = false;
-  bool inSkipMode = false;
-  uint32_t deadline = 0;
+  int state = 0;
+  bool onSkip = false;         // click trap: the skip mode fires it (trap2, lr_trap2)
+  bool onRightClick = false;   // click trap: a right click fires it (lr_trap, r_trap)
+  bool onRightClick2 = false;  // click trap: a right click fires it (lr_trap2)
+};
+
+struct TrapState {
+  bool timerEnabled = false;  // the timer trap, not the click trap, is the active kind
+  Trap timer;
+  uint32_t timerDeadline = 0;  // platform ticks
+  Trap click;
 };
 
 struct WaitSettings {
@@ -122,12 +130,8 @@ struct WaitSettings {
   bool clickSkipPage = false;
   std::string clickStrings;  // double-byte characters
   int clickLines = 0;
-  bool linePage = false;
-  bool linePage2 = false;
   std::string clickVoiceAt, clickVoicePage;
   bool waveDemo = false;
-  Trap clickTrap, timerTrap;
-  bool timerTrapActive = false;  // the timer trap, not the click trap, is the active kind
   uint32_t timerBase = 0;
   std::string mouseCursor;  // the pointer image file, empty for the arrow
 };
@@ -136,6 +140,10 @@ struct TextState {
   TextWindow window;
   TextPage page;
   WaitSettings wait;
+  TrapState traps;
+  bool linePage = false;   // `linepage`: every text line ends with a page wait
+  bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
+  int linePage2Lines = 0;  // the `linepage2` operand
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
 };

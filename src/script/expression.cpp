@@ -1,0 +1,206 @@
+// The expression evaluator behind ReadNumber. Three passes, as the language defines them: the
+// expression is delimited and tokenised at the script cursor, converted to postfix with two
+// precedence levels, and evaluated with 32-bit wrap-around. A lone term skips the last two
+// passes. Token lists are reused per nesting level (subscripts nest expressions), so reading
+// an expression does not allocate once the lists have grown.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "script/lexer.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+
+namespace {
+
+enum class TokenKind : uint8_t { Operand, Operator, Open, Close, Negate };
+
+struct Token {
+  TokenKind kind;
+  char op;  // '+', '-', '*', '/', '%' (mod)
+  int32_t value;
+};
+
+struct Lists {
+  std::vector<Token> tokens;
+  std::vector<Token> postfix;
+  std::vector<int32_t> stack;
+};
+
+// One set of lists per nesting level of expressions being read.
+class ListsForLevel {
+ public:
+  ListsForLevel() {
+    if (pool_.size() <= level_) pool_.emplace_back();
+    lists_ = &pool_[level_++];
+    lists_->tokens.clear();
+    lists_->postfix.clear();
+    lists_->stack.clear();
+  }
+  ~ListsForLevel() { --level_; }
+  ListsForLevel(const ListsForLevel&) = delete;
+  ListsForLevel& operator=(const ListsForLevel&) = delete;
+  Lists& operator*() { return *lists_; }
+
+ private:
+  static inline thread_local std::deque<Lists> pool_;  // stable addresses
+  static inline thread_local size_t level_ = 0;
+  Lists* lists_;
+};
+
+[[noreturn]] void Malformed(Engine& engine) {
+  ErrorBox(engine, kErrorCaption, "式が間違っています");
+}
+
+bool IsModOperator(const char* p) {
+  return (p[0] == 'm' || p[0] == 'M') && (p[1] == 'o' || p[1] == 'O') &&
+         (p[2] == 'd' || p[2] == 'D') && (IsBlank(p[3]) || p[3] == '\n');
+}
+
+// Pass 1: reads the expression's tokens; it ends at NUL or at anything that cannot follow an
+// operand (a comma, a line end, ":", a word).
+void Tokenise(Engine& engine, std::vector<Token>& tokens) {
+  ScriptState& script = engine.script;
+  bool afterOperand = false;
+  int depth = 0;
+  for (;;) {
+    const char c = SkipSpaces(engine);
+    const char* p = script.buffer.c_str() + script.cursor;
+    if (c == '\0') break;
+    if (c == '(' || c == ')') {
+      tokens.push_back({c == '(' ? TokenKind::Open : TokenKind::Close, c, 0});
+      depth += c == '(' ? 1 : -1;
+      ++script.cursor;
+    } else if (c == '*' || c == '+' || c == '/') {
+      if (!afterOperand) Malformed(engine);
+      tokens.push_back({TokenKind::Operator, c, 0});
+      ++script.cursor;
+      afterOperand = false;
+    } else if (c == '-') {
+      tokens.push_back({afterOperand ? TokenKind::Operator : TokenKind::Negate, '-', 0});
+      ++script.cursor;
+      afterOperand = false;
+    } else if (IsModOperator(p)) {
+      if (!afterOperand) Malformed(engine);
+      tokens.push_back({TokenKind::Operator, '%', 0});
+      script.cursor += 4;
+      afterOperand = false;
+    } else if (afterOperand) {
+      break;
+    } else {
+      tokens.push_back({TokenKind::Operand, 0, ReadVarIndex(engine)});
+      afterOperand = true;
+    }
+  }
+  if (depth != 0) ErrorBox(engine, kErrorCaption, "式のカッコの対応が間違っています");
+}
+
+bool StartsOperand(TokenKind kind) {
+  return kind == TokenKind::Operand || kind == TokenKind::Open || kind == TokenKind::Negate;
+}
+
+void ToPostfix(Engine& engine, const std::vector<Token>& tokens, size_t begin, size_t end,
+               std::vector<Token>& out);
+
+// Converts the operand starting at `i` (a term, a group or a signed operand); returns the index
+// after it.
+size_t OperandToPostfix(Engine& engine, const std::vector<Token>& tokens, size_t i, size_t end,
+                        std::vector<Token>& out) {
+  const Token& token = tokens[i];
+  if (token.kind == TokenKind::Operand) {
+    out.push_back(token);
+    return i + 1;
+  }
+  if (token.kind == TokenKind::Negate) {
+    size_t next = i + 1;
+    if (next < end && StartsOperand(tokens[next].kind))
+      next = OperandToPostfix(engine, tokens, next, end, out);
+    out.push_back(token);
+    return next;
+  }
+  size_t close = i + 1;
+  for (int nesting = 0; close < end; ++close) {
+    if (tokens[close].kind == TokenKind::Open) ++nesting;
+    if (tokens[close].kind == TokenKind::Close && nesting-- == 0) break;
+  }
+  if (close == end) Malformed(engine);
+  ToPostfix(engine, tokens, i + 1, close, out);
+  return close + 1;
+}
+
+// Pass 2: multiplicative operators bind tighter than additive ones, both to the left.
+void ToPostfix(Engine& engine, const std::vector<Token>& tokens, size_t begin, size_t end,
+               std::vector<Token>& out) {
+  const Token* multiplicative = nullptr;
+  const Token* additive = nullptr;
+  size_t i = begin;
+  while (i < end) {
+    const Token& token = tokens[i];
+    if (StartsOperand(token.kind)) {
+      i = OperandToPostfix(engine, tokens, i, end, out);
+      if (multiplicative) out.push_back(*multiplicative);
+      continue;
+    }
+    if (token.kind == TokenKind::Close) Malformed(engine);
+    if (token.op == '+' || token.op == '-') {
+      if (additive) out.push_back(*additive);
+      additive = &token;
+      multiplicative = nullptr;
+    } else {
+      multiplicative = &token;
+    }
+    ++i;
+  }
+  if (additive) out.push_back(*additive);
+}
+
+int32_t Apply(Engine& engine, char op, int32_t left, int32_t right) {
+  const uint32_t l = static_cast<uint32_t>(left), r = static_cast<uint32_t>(right);
+  switch (op) {
+    case '+':
+      return static_cast<int32_t>(l + r);
+    case '-':
+      return static_cast<int32_t>(l - r);
+    case '*':
+      return static_cast<int32_t>(l * r);
+    case '/':
+      if (right == 0) ErrorBox(engine, "０除算エラー", "０で除算しました。");
+      if (right == -1) return static_cast<int32_t>(0u - l);
+      return left / right;
+    default:
+      if (right == 0) ErrorBox(engine, "０除算エラー", "０で剰余演算しました。");
+      if (right == -1) return 0;
+      return left % right;
+  }
+}
+
+// Pass 3.
+int32_t Evaluate(Engine& engine, const std::vector<Token>& postfix, std::vector<int32_t>& stack) {
+  for (const Token& token : postfix) {
+    if (token.kind == TokenKind::Operand) {
+      stack.push_back(token.value);
+    } else if (token.kind == TokenKind::Negate) {
+      if (stack.empty()) Malformed(engine);
+      stack.back() = static_cast<int32_t>(0u - static_cast<uint32_t>(stack.back()));
+    } else {
+      if (stack.size() < 2) Malformed(engine);
+      const int32_t right = stack.back();
+      stack.pop_back();
+      stack.back() = Apply(engine, token.op, stack.back(), right);
+    }
+  }
+  if (stack.size() != 1) Malformed(engine);
+  return stack.back();
+}
+
+}  // namespace
+
+int32_t ReadNumber(Engine& engine) {
+  ListsForLevel level;
+  Lists& lists = *level;
+  Tokenise(engine, lists.tokens);
+  if (lists.tokens.size() == 1 && lists.tokens[0].kind == TokenKind::Operand)
+    return lists.tokens[0].value;
+  ToPostfix(engine, lists.tokens, 0, lists.tokens.size(), lists.postfix);
+  return Evaluate(engine, lists.postfix, lists.stack);
+}

@@ -1,0 +1,10 @@
+// The script subsystem's command rows, one list per family; commands.cpp joins them.
+#pragma once
+
+#include <span>
+
+#include "script/command_table.h"
+
+std::span<const CommandRow> VariableCommandRows();  // dim, intlimit, globalon, movl
+std::span<const CommandRow> ControlCommandRows();   // jumps, subroutines, loops, conditions
+std::span<const CommandRow> DataCommandRows();      // assignment, arithmetic, aliases

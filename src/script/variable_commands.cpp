@@ -1,0 +1,48 @@
+// Commands that declare variables and limits (define block), and the row assignment `movl`.
+#include "script/script_commands.h"
+#include "script/variables.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+
+namespace {
+
+void Dim(Engine& engine) {
+  if (SkipSpaces(engine) != '?') ErrorBox(engine, kErrorCaption, "Dim文の第一引数は~数字です。");
+  ++engine.script.cursor;
+  DeclareArray(engine, ReadArrayRef(engine, ArrayRefMode::Declaring));
+}
+
+void IntLimit(Engine& engine) {
+  const int number = ReadVarIndex(engine);
+  ExpectComma(engine);
+  const int32_t minimum = ReadNumber(engine);
+  ExpectComma(engine);
+  SetIntLimit(engine, number, minimum, ReadNumber(engine));
+}
+
+void Movl(Engine& engine) {
+  if (SkipSpaces(engine) != '?') ErrorBox(engine, kErrorCaption, "movlの第一引数は?数字です。");
+  ++engine.script.cursor;
+  const ArrayRef row = ReadArrayRef(engine, ArrayRefMode::Row);
+  const ArrayVar& array = engine.script.arrays[engine.script.arrayIndex.at(row.number)];
+  const int count = array.sizes.back() + 1;
+  std::vector<int32_t> values;
+  for (int j = 0; j < count; ++j) {
+    ExpectComma(engine);
+    values.push_back(ReadNumber(engine));
+  }
+  SetRow(engine, row, values);
+}
+
+constexpr CommandRow kRows[] = {
+    {"dim", true, Dim},
+    {"intlimit", true, IntLimit},
+    {"globalon", true, [](Engine& e) { e.script.globalOn = true; }},
+    {"movl", false, Movl},
+};
+
+}  // namespace
+
+std::span<const CommandRow> VariableCommandRows() {
+  return kRows;
+}

@@ -1,0 +1,72 @@
+// Numeric and string variables, arrays and value limits: access by number, and the readers for
+// operands that name a variable to store into (the first operand of `mov`, `getwindowsize`, ...).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/lexer.h"
+
+struct Engine;
+
+// Variable access by number; a number outside 0-4095 is reported as an error.
+int32_t GetNumVar(Engine& engine, int number);
+// Stores without applying the limits; commands call ApplyIntLimits after their stores.
+void SetNumVar(Engine& engine, int number, int32_t value);
+const std::string& GetStrVar(Engine& engine, int number);
+void SetStrVar(Engine& engine, int number, std::string_view text);
+
+// Clamps every NumVar that has a limit pair to it.
+void ApplyIntLimits(Engine& engine);
+void SetIntLimit(Engine& engine, int number, int32_t minimum, int32_t maximum);
+
+// The operand "%n" as a variable number to store into. Without the "%", reports `message` with
+// `caption`.
+int ReadNumVarTarget(Engine& engine, std::string_view message,
+                     std::string_view caption = kSyntaxErrorCaption);
+// The same for "$n".
+int ReadStrVarTarget(Engine& engine, std::string_view message,
+                     std::string_view caption = kSyntaxErrorCaption);
+// The forms whose variable number is a whole expression ("%" then an expression).
+int ReadNumVarTargetByExpression(Engine& engine, std::string_view message,
+                                 std::string_view caption = kSyntaxErrorCaption);
+int ReadStrVarTargetByExpression(Engine& engine, std::string_view message,
+                                 std::string_view caption = kSyntaxErrorCaption);
+
+// A target that may be a numeric variable, a string variable or an array element.
+enum class VarKind { Num, Str, ArrayElement };
+struct VarRef {
+  VarKind kind = VarKind::Num;
+  int number = 0;   // variable number; for an element, the index of its array
+  int element = 0;  // element index within the array
+};
+inline constexpr unsigned kAcceptNum = 1, kAcceptStr = 2, kAcceptArray = 4;
+// Reads "%n", "$n" or "?n[...]" (those in `accept`); any other operand reports `message`.
+VarRef ReadVarTarget(Engine& engine, unsigned accept, std::string_view message,
+                     std::string_view caption = kSyntaxErrorCaption);
+// Numeric value of a Num or ArrayElement target, and storing into one (no limits applied).
+int32_t LoadNumber(Engine& engine, const VarRef& ref);
+void StoreNumber(Engine& engine, const VarRef& ref, int32_t value);
+
+// Arrays. An array reference is the array number (a numeric term) and subscripts in brackets.
+enum class ArrayRefMode { Declaring, Element, Row };
+struct ArrayRef {
+  int number = 0;
+  std::vector<int32_t> subscripts;
+};
+// Reads the reference after "?"; in Element and Row modes checks it against the declaration.
+ArrayRef ReadArrayRef(Engine& engine, ArrayRefMode mode);
+void DeclareArray(Engine& engine, const ArrayRef& declaration);
+int32_t GetElement(Engine& engine, const ArrayRef& ref);
+void SetElement(Engine& engine, const ArrayRef& ref, int32_t value);
+// Writes the last-dimension row selected by all but the last subscript.
+void SetRow(Engine& engine, const ArrayRef& ref, const std::vector<int32_t>& values);
+
+// Game start: clears the limits and the array declarations.
+void ResetVariablesForGame(Engine& engine);
+// Sets the local variables (below the global-variable boundary) to 0 and the empty string.
+void ClearLocalVariables(Engine& engine);
+// Sets the global variables to 0 and the empty string.
+void ClearGlobalVariables(Engine& engine);
