@@ -60,7 +60,8 @@ struct TextSpriteSpec {
 };
 
 struct ImageSpec {
-  bool blank = false;  // "*": a 1 x 1 black picture in mode TopLeftKey; nothing else is read
+  bool blank = false;   // "*": a 1 x 1 black picture in mode TopLeftKey; nothing else is read
+  bool tagged = false;  // a ":" tag was read; its cell section restarts the animation clock
   ColourFilter filter;
   std::optional<TransparencyMode> mode;  // set by the tag letter; default mode otherwise
   // Mode GivenKey: ":#rrggbb" gives the key colour, ":!n" the key palette index.

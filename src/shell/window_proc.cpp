@@ -1,6 +1,9 @@
 #include "shell/window_proc.h"
 
+#include <cstdlib>
+
 #include "platform/encoding.h"
+#include "script/variables.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
@@ -75,6 +78,18 @@ void HandleMouseMove(Engine& engine, const Message& message) {
   if (input.fullScreen) input.menuHidden = message.y >= 20;
 }
 
+// With "trace.582" present at start-up, the version item sets a numeric variable instead: the
+// first entry is the variable number, the second its value.
+void SetVariableByDialog(Engine& engine) {
+  auto number = engine.platform.AskText("数値入力", "", "");
+  if (!number) return;
+  auto value = engine.platform.AskText("数値入力", "", "");
+  if (!value) return;
+  const int n = std::atoi(number->c_str());
+  if (n < 0 || n > 4095) return;
+  SetNumVar(engine, n, std::atoi(value->c_str()));
+}
+
 bool AskYesNo(Engine& engine, const char* caption, const char* text) {
   return engine.platform.ShowMessageBox(caption, text, MessageBoxStyle::YesNo,
                                         MessageBoxIcon::Question) == MessageBoxAnswer::Yes;
@@ -115,6 +130,10 @@ void HandleMenuCommand(Engine& engine, int id) {
       choices.fontItem = menu::kDefaultFont;
       break;
     case menu::kVersion:
+      if (engine.shell.debug.startupMarker) {
+        SetVariableByDialog(engine);
+        break;
+      }
       engine.platform.ShowMessageBox(
           "バージョン情報",
           SjisToUtf8(engine.shell.versionLine1 + "\n" + engine.shell.versionLine2),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message.h"
+#include "script/variables.h"
 #include "shell/exit.h"
 #include "shell/menu_table.h"
 #include "shell/pump.h"
@@ -163,6 +164,22 @@ TEST(WindowProcTest, MenuChoicesAreRecorded) {
   EXPECT_FALSE(e.shell.menu.soundOn);
   EXPECT_TRUE(e.shell.menu.readSkip);
   EXPECT_EQ(e.shell.menu.fontItem, 7);
+}
+
+TEST(WindowProcTest, VersionShowsTheBoxOrWithTheMarkerSetsAVariable) {
+  TestEngine t;
+  Engine& e = *t.engine;
+  Send(e, Command(menu::kVersion));
+  ASSERT_EQ(t.platform.ShownBoxes().size(), 1u);
+  EXPECT_EQ(t.platform.ShownBoxes()[0].caption, "バージョン情報");
+  EXPECT_EQ(t.platform.ShownBoxes()[0].text.rfind("Veskeller Version 2.61\n", 0), 0u);
+
+  e.shell.debug.startupMarker = true;
+  t.platform.SetInput(InputFeeder(ParseInputScript("type 12\ntype -34\ntype 5000\ntype 1\n")));
+  Send(e, Command(menu::kVersion));
+  EXPECT_EQ(GetNumVar(e, 12), -34);
+  Send(e, Command(menu::kVersion));
+  EXPECT_EQ(t.platform.ShownBoxes().size(), 1u) << "an out-of-range number sets nothing";
 }
 
 TEST(WindowProcTest, PumpEndsTheRunAtTheTimeout) {

@@ -1,6 +1,282 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <SDL.h>
+
+#include "platform/sdl/debug_window.h"
+#include "platform/sdl/event_window.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/text_entry_dialog.h"
+
+namespace {
+
+constexpr int kWheelNotch = 120;
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+
+class SdlPlatform : public Platform {
+ public:
+  explicit SdlPlatform(std::unique_ptr<GameWindow> window) : window_(std::move(window)) {}
+  ~SdlPlatform() override {
+    debug_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(kSubsystems);
+  }
+
+  uint32_t Ticks() override { return SDL_GetTicks(); }
+  void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
+  void CreateWindow(int width, int height) override;
+  void ResizeScreen(int width, int height) override;
+  void ShowWindow(bool shown) override;
+  void SetTitle(const std::string& utf8) override;
+  void Present(const Surface& display) override;
+  bool SetFullScreen(bool on) override;
+  void Minimize() override;
+  bool HasFocus() override;
+  PointerPosition Pointer() override;
+
+  void UpdateDebugWindow(bool open, const std::string& utf8Trace) override;
+  bool DebugStepChecked() override { return debug_ && debug_->StepChecked(); }
+
+ protected:
+  void PollDevice(std::deque<Message>& queue) override;
+  bool DeviceKeyDown(int key) override;
+  MessageBoxAnswer DeviceMessageBox(const std::string& caption, const std::string& text,
+                                    MessageBoxStyle style, MessageBoxIcon icon,
+                                    std::optional<MessageBoxAnswer> scripted) override;
+  std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
+                                           const std::string& initial,
+                                           std::optional<std::string> scripted) override;
+  void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
+
+ private:
+  void Translate(const SDL_Event& event, std::deque<Message>& queue);
+  void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& queue);
+  void TranslateKey(const SDL_KeyboardEvent& event, std::deque<Message>& queue);
+  Message PointerMessage(MessageKind kind, int x, int y);
+  // Events that arrive while a modal dialog runs: the game window only repaints.
+  void HandleWhileModal(const SDL_Event& event);
+  SDL_Window* ShownWindow() const;
+
+  std::unique_ptr<GameWindow> window_;
+  std::unique_ptr<DebugWindow> debug_;
+  std::optional<PointerPosition> scriptedPointer_;
+  bool minimized_ = false;
+};
+
+// The window exists from the start (so that a missing display is found at once); creating it
+// only gives it its screen size.
+void SdlPlatform::CreateWindow(int width, int height) {
+  window_->ResizeScreen(width, height);
+}
+
+void SdlPlatform::ResizeScreen(int width, int height) {
+  window_->ResizeScreen(width, height);
+}
+
+void SdlPlatform::ShowWindow(bool shown) {
+  if (shown) {
+    SDL_ShowWindow(window_->Window());
+    SDL_RaiseWindow(window_->Window());
+  } else {
+    SDL_HideWindow(window_->Window());
+  }
+}
+
+void SdlPlatform::SetTitle(const std::string& utf8) {
+  SDL_SetWindowTitle(window_->Window(), utf8.c_str());
+}
+
+void SdlPlatform::Present(const Surface& display) {
+  window_->Present(display);
+}
+
+bool SdlPlatform::SetFullScreen(bool on) {
+  return window_->SetFullScreen(on);
+}
+
+void SdlPlatform::Minimize() {
+  SDL_MinimizeWindow(window_->Window());
+}
+
+bool SdlPlatform::HasFocus() {
+  return SDL_GetWindowFlags(window_->Window()) & SDL_WINDOW_INPUT_FOCUS;
+}
+
+PointerPosition SdlPlatform::Pointer() {
+  if (scriptedPointer_) return *scriptedPointer_;
+  // The global position, so that a pointer outside the window reads as outside the screen.
+  int x = 0, y = 0, left = 0, top = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(window_->Window(), &left, &top);
+  return window_->ToScreen(x - left, y - top);
+}
+
+void SdlPlatform::UpdateDebugWindow(bool open, const std::string& utf8Trace) {
+  if (!open) {
+    debug_.reset();
+    return;
+  }
+  if (!debug_) debug_ = DebugWindow::Open();
+  if (debug_) debug_->SetTrace(utf8Trace);
+}
+
+void SdlPlatform::PollDevice(std::deque<Message>& queue) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Translate(event, queue);
+  if (debug_) debug_->DrawIfDue();
+}
+
+void SdlPlatform::Translate(const SDL_Event& event, std::deque<Message>& queue) {
+  const Uint32 windowId = EventWindowId(event);
+  if (debug_ && windowId == debug_->Id()) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
+      queue.push_back(Message{MessageKind::DebugClosed, 0, 0, 0, {}});
+    else
+      debug_->HandleEvent(event);
+    return;
+  }
+  if (windowId && windowId != window_->Id()) return;
+  switch (event.type) {
+    case SDL_QUIT:
+      queue.push_back(Message{MessageKind::Close, 0, 0, 0, {}});
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindowEvent(event.window, queue);
+      break;
+    case SDL_MOUSEMOTION:
+      queue.push_back(PointerMessage(MessageKind::MouseMove, event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (event.button.button == SDL_BUTTON_LEFT)
+        queue.push_back(
+            PointerMessage(down ? MessageKind::LeftButtonDown : MessageKind::LeftButtonUp,
+                           event.button.x, event.button.y));
+      else if (event.button.button == SDL_BUTTON_RIGHT)
+        queue.push_back(
+            PointerMessage(down ? MessageKind::RightButtonDown : MessageKind::RightButtonUp,
+                           event.button.x, event.button.y));
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      const int notches =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (notches) queue.push_back(Message{MessageKind::Wheel, 0, 0, notches * kWheelNotch, {}});
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      TranslateKey(event.key, queue);
+      break;
+    case SDL_TEXTINPUT:
+      // Single-byte characters only; space comes with its key (see TranslateKey).
+      for (const char* c = event.text.text; *c; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte > ' ' && byte < 0x7f)
+          queue.push_back(Message{MessageKind::Character, 0, 0, byte, {}});
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& queue) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      queue.push_back(Message{MessageKind::Close, 0, 0, 0, {}});
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_->Repaint();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (minimized_) queue.push_back(Message{MessageKind::Restored, 0, 0, 0, {}});
+      minimized_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// Key messages carry virtual-key codes. The keys that give a control character (and space,
+// which input methods do not always report as text) also give their Character message here,
+// unless Alt is held (Alt+Enter is the full-screen switch, not a click).
+void SdlPlatform::TranslateKey(const SDL_KeyboardEvent& event, std::deque<Message>& queue) {
+  const int virtualKey = VirtualKeyFromSdl(event.keysym.sym);
+  if (!virtualKey) return;
+  const bool down = event.type == SDL_KEYDOWN;
+  queue.push_back(Message{down ? MessageKind::KeyDown : MessageKind::KeyUp, 0, 0, virtualKey, {}});
+  const int character = KeyCharacter(virtualKey);
+  if (down && character && !(event.keysym.mod & KMOD_ALT))
+    queue.push_back(Message{MessageKind::Character, 0, 0, character, {}});
+}
+
+Message SdlPlatform::PointerMessage(MessageKind kind, int x, int y) {
+  scriptedPointer_.reset();
+  const PointerPosition at = window_->ToScreen(x, y);
+  return Message{kind, at.x, at.y, 0, {}};
+}
+
+bool SdlPlatform::DeviceKeyDown(int key) {
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (int32_t sdlKey : SdlKeysOf(key)) {
+    const int scancode = SDL_GetScancodeFromKey(sdlKey);
+    if (scancode > 0 && scancode < count && state[scancode]) return true;
+  }
+  return false;
+}
+
+MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const std::string& text,
+                                               MessageBoxStyle style, MessageBoxIcon icon,
+                                               std::optional<MessageBoxAnswer> scripted) {
+  if (scripted) return *scripted;
+  return ShowSdlMessageBox(ShownWindow(), caption, text, style, icon);
+}
+
+std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
+                                                      const std::string& prompt,
+                                                      const std::string& initial,
+                                                      std::optional<std::string> scripted) {
+  if (scripted) return scripted;
+  return RunTextEntryDialog(ShownWindow(), title, prompt, initial,
+                            [this](const SDL_Event& event) { HandleWhileModal(event); });
+}
+
+void SdlPlatform::HandleWhileModal(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->Id() &&
+      (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    window_->Repaint();
+}
+
+SDL_Window* SdlPlatform::ShownWindow() const {
+  if (!(SDL_GetWindowFlags(window_->Window()) & SDL_WINDOW_SHOWN)) return nullptr;
+  return window_->Window();
+}
+
+}  // namespace
+
 std::unique_ptr<Platform> CreateSdlPlatform(std::string& error) {
-  error = "the SDL platform is not available in this build";
-  return nullptr;
+  // Closing the game window is a Close message of its own; quit stays for signals.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto window = GameWindow::Create(kDefaultWidth, kDefaultHeight, error);
+  if (!window) {
+    SDL_QuitSubSystem(kSubsystems);
+    return nullptr;
+  }
+  return std::make_unique<SdlPlatform>(std::move(window));
 }

@@ -1,0 +1,97 @@
+#include "platform/sdl/game_window.h"
+
+#include "platform/sdl/frame_copy.h"
+#include "platform/sdl/window_geometry.h"
+
+std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight,
+                                               std::string& error) {
+  SDL_Window* window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth,
+                       screenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, screenWidth, screenHeight));
+}
+
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, int screenWidth,
+                       int screenHeight)
+    : window_(window), renderer_(renderer), screenWidth_(screenWidth), screenHeight_(screenHeight) {
+  Repaint();
+}
+
+GameWindow::~GameWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void GameWindow::ResizeScreen(int width, int height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+  SDL_SetWindowSize(window_, width, height);
+  Centre();
+}
+
+void GameWindow::Present(const Surface& display) {
+  if (display.Empty() || display.bitsPerPixel != 24) return;
+  if (!texture_ || textureWidth_ != display.width || textureHeight_ != display.height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 display.width, display.height);
+    textureWidth_ = texture_ ? display.width : 0;
+    textureHeight_ = texture_ ? display.height : 0;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    CopySurfaceToXrgb(display, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture_);
+  }
+  Repaint();
+}
+
+void GameWindow::Repaint() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const ScreenPlacement placement = PlaceScreen(width, height, textureWidth_, textureHeight_);
+    SDL_SetTextureScaleMode(texture_,
+                            placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::SetFullScreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  if (!on) {
+    SDL_SetWindowSize(window_, screenWidth_, screenHeight_);
+    Centre();
+  }
+  return true;
+}
+
+PointerPosition GameWindow::ToScreen(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const int shownWidth = texture_ ? textureWidth_ : screenWidth_;
+  const int shownHeight = texture_ ? textureHeight_ : screenHeight_;
+  return WindowToScreen(x, y, PlaceScreen(width, height, shownWidth, shownHeight), shownWidth,
+                        shownHeight);
+}
+
+void GameWindow::Centre() {
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}

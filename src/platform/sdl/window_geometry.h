@@ -1,0 +1,24 @@
+// Where the game screen goes inside a window of any size, and back from window positions to
+// game pixels. Pure arithmetic, so that the scaling rules can be checked without a display.
+#pragma once
+
+#include "platform/platform.h"
+
+// The game screen's rectangle inside the window. `wholeMultiple` is true when the screen is
+// shown at an integer scale (drawn with nearest-pixel sampling then).
+struct ScreenPlacement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool wholeMultiple = false;
+};
+
+// The largest whole multiple of the screen that fits the window; when not even one fits, the
+// largest size of the same aspect ratio. Centred; the rest of the window is black border.
+ScreenPlacement PlaceScreen(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
+
+// A position in window units (those of the placement) as a game pixel. Positions in the border
+// give coordinates outside 0 .. size - 1, as a pointer outside the client area would.
+PointerPosition WindowToScreen(int x, int y, const ScreenPlacement& placement, int screenWidth,
+                               int screenHeight);

@@ -1,0 +1,95 @@
+#include "platform/sdl/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct PlacementCase {
+  int windowWidth, windowHeight, screenWidth, screenHeight;
+  ScreenPlacement expected;
+};
+
+// Test names (and what gtest prints for a parameter) say the case.
+std::string Name(const PlacementCase& c) {
+  return "window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) +
+         "_screen" + std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight);
+}
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+  *out << Name(c);
+}
+
+class PlaceScreenTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PlaceScreenTest, ScalesKeepingTheAspectRatioAndCentres) {
+  const PlacementCase& c = GetParam();
+  const ScreenPlacement p =
+      PlaceScreen(c.windowWidth, c.windowHeight, c.screenWidth, c.screenHeight);
+  EXPECT_EQ(p.x, c.expected.x);
+  EXPECT_EQ(p.y, c.expected.y);
+  EXPECT_EQ(p.width, c.expected.width);
+  EXPECT_EQ(p.height, c.expected.height);
+  EXPECT_EQ(p.wholeMultiple, c.expected.wholeMultiple);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, PlaceScreenTest,
+    testing::Values(
+        // Exactly the screen size: one to one.
+        PlacementCase{640, 480, 640, 480, {0, 0, 640, 480, true}},
+        // Twice the size fits: doubled, no border.
+        PlacementCase{1280, 960, 640, 480, {0, 0, 1280, 960, true}},
+        // Larger, but not twice: stays at one to one, centred with a border.
+        PlacementCase{1000, 700, 640, 480, {180, 110, 640, 480, true}},
+        // Wide window (full screen 1920x1080): the height limits the multiple to 2.
+        PlacementCase{1920, 1080, 640, 480, {320, 60, 1280, 960, true}},
+        PlacementCase{1920, 1080, 800, 600, {560, 240, 800, 600, true}},
+        // Smaller than the screen: shrunk to the limiting side, bars on the other.
+        PlacementCase{320, 400, 640, 480, {0, 80, 320, 240, false}},
+        PlacementCase{600, 300, 640, 480, {100, 0, 400, 300, false}},
+        PlacementCase{500, 480, 800, 600, {0, 52, 500, 375, false}},
+        // Degenerate sizes (a minimised window) place nothing.
+        PlacementCase{0, 0, 640, 480, {0, 0, 0, 0, false}}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return Name(info.param); });
+
+struct PointerCase {
+  int windowWidth, windowHeight;
+  int x, y;
+  PointerPosition expected;
+};
+
+std::string Name(const PointerCase& c) {
+  return "window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) + "_at" +
+         std::to_string(c.x) + "_" + std::to_string(c.y);
+}
+void PrintTo(const PointerCase& c, std::ostream* out) {
+  *out << Name(c);
+}
+
+class WindowToScreenTest : public testing::TestWithParam<PointerCase> {};
+
+TEST_P(WindowToScreenTest, MapsWindowPositionsToGamePixels) {
+  const PointerCase& c = GetParam();
+  const ScreenPlacement p = PlaceScreen(c.windowWidth, c.windowHeight, 640, 480);
+  const PointerPosition at = WindowToScreen(c.x, c.y, p, 640, 480);
+  EXPECT_EQ(at.x, c.expected.x);
+  EXPECT_EQ(at.y, c.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, WindowToScreenTest,
+    testing::Values(
+        PointerCase{640, 480, 0, 0, {0, 0}}, PointerCase{640, 480, 639, 479, {639, 479}},
+        // Doubled: each game pixel covers two window pixels.
+        PointerCase{1280, 960, 1, 1, {0, 0}}, PointerCase{1280, 960, 1279, 959, {639, 479}},
+        PointerCase{1280, 960, 640, 481, {320, 240}},
+        // Letterboxed (picture at 320,60 size 1280x960): the border maps outside the screen.
+        PointerCase{1920, 1080, 320, 60, {0, 0}}, PointerCase{1920, 1080, 319, 59, {-1, -1}},
+        PointerCase{1920, 1080, 0, 0, {-160, -30}}, PointerCase{1920, 1080, 1600, 1020, {640, 480}},
+        // Shrunk to half.
+        PointerCase{320, 240, 160, 120, {320, 240}}, PointerCase{320, 240, 319, 239, {638, 478}}),
+    [](const testing::TestParamInfo<PointerCase>& info) { return Name(info.param); });
+
+}  // namespace
