@@ -54,7 +54,6 @@ struct TextWindow {
   bool windowBehindSprites = false;
   int linkRed = 255, linkGreen = 255, linkBlue = 64;
   SpriteTextFont spriteFont;
-  bool bracketNames = false;
 };
 
 struct TextLink {
@@ -102,9 +101,8 @@ struct ClickCursor {
 struct Trap {
   std::string label;  // empty when off
   int state = 0;
-  bool onSkip = false;         // click trap: the skip mode fires it (trap2, lr_trap2)
-  bool onRightClick = false;   // click trap: a right click fires it (lr_trap, r_trap)
-  bool onRightClick2 = false;  // click trap: a right click fires it (lr_trap2)
+  bool onSkip = false;        // click trap: the skip mode fires it (trap2, lr_trap2)
+  bool onRightClick = false;  // click trap: a right click fires it too
 };
 
 struct TrapState {
@@ -123,7 +121,6 @@ struct WaitSettings {
   bool sliderInUse = false;
   int sliderMin = 0, sliderMax = 100;
   int autoSliderMin = 0, autoSliderMax = 0;
-  bool readSkip = true;
   bool autoEnabled = false;
   int autoTime = 1000;  // ms; negative: ms per character of the last text
   int autoclickMs = 0;  // 0: off
