@@ -1,12 +1,16 @@
 // The graphics subsystem's rows of the command table.
 #include <vector>
 
+#include "graphics/compositor_commands.h"
 #include "graphics/graphics_commands.h"
 
 std::span<const CommandRow> GraphicsCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    for (auto family : {ImageCommandRows()}) all.insert(all.end(), family.begin(), family.end());
+    // Picture loading; the screen: effects, sprites, standing pictures, the background.
+    for (auto family : {ImageCommandRows(), EffectCommandRows(), SpriteCommandRows(),
+                        BackgroundCommandRows(), ScreenAnalysisCommandRows()})
+      all.insert(all.end(), family.begin(), family.end());
     return all;
   }();
   return rows;

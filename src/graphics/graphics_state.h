@@ -1,10 +1,54 @@
-// State of the graphics subsystem: the screen surfaces and the picture-loading settings.
+// State of the graphics subsystem: the screen surfaces, the picture-loading settings, the dirty
+// rectangle, the effect table and the screen-wide settings of the compositor.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "graphics/image_settings.h"
+#include "graphics/screen_rect.h"
+#include "graphics/sprite_table.h"
 #include "graphics/surface.h"
+
+// One entry of the effect table; type -1 is undefined.
+struct EffectDefinition {
+  int type = -1;
+  int duration = 0;   // ms
+  std::string image;  // rule image or effect library text (Shift-JIS)
+};
+
+struct EffectSettings {
+  std::array<EffectDefinition, 256> table = DefaultTable();
+  int blank = 30;    // ms paused after every effect but type 1
+  int speed = 0;     // 0 normal, 1 durations halved, 2 every effect instant
+  bool cut = false;  // while skipping: instant instead of eight times faster
+
+  static std::array<EffectDefinition, 256> DefaultTable() {
+    std::array<EffectDefinition, 256> table{};
+    table[0].type = 0;
+    table[1].type = 1;
+    return table;
+  }
+};
+
+// Colour filters the compositor applies over the composed picture.
+struct ScreenFilters {
+  int negative = 0;  // 1 invert before the monochrome filter, 2 after it
+  bool monochrome = false;
+  uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
+};
 
 struct GraphicsState {
   Surface display;  // what the window shows
   ImageLoadSettings imageLoad;
+  Surface scene;    // the composed picture
+  Surface scratch;  // work area of the effects
+  SpriteTables sprites;
+  ScreenRect dirty;
+  EffectSettings effects;
+  ScreenFilters filters;
+  bool windowBack = false;    // text window composed under sprites humanz ... 0
+  bool notEraseMan = false;   // allsphide leaves the standing pictures
+  bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn
 };

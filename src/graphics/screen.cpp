@@ -1,12 +1,28 @@
 #include "graphics/screen.h"
 
+#include "graphics/dirty.h"
+#include "graphics/sprite_table.h"
 #include "shell/engine.h"
 
 void CreateScreenSurfaces(Engine& engine) {
-  engine.graphics.display = MakeSurface(engine.screen.width, engine.screen.height);
+  GraphicsState& graphics = engine.graphics;
+  const int width = engine.screen.width, height = engine.screen.height;
+  graphics.display = MakeSurface(width, height);
+  graphics.scene = MakeSurface(width, height);
+  graphics.scratch = MakeSurface(width, height);
+  ClearDirty(engine);
+  InitSpriteLayout(engine);
 }
 
 void ClearScreenSurfaces(Engine& engine) {
-  FillSurface(engine.graphics.display, 0);
-  engine.platform.Present(engine.graphics.display);
+  GraphicsState& graphics = engine.graphics;
+  FillSurface(graphics.display, 0);
+  FillSurface(graphics.scene, 0);
+  FillSurface(graphics.scratch, 0);
+  FillSurface(graphics.sprites.background.surface, 0);
+  engine.platform.Present(graphics.display);
+}
+
+void ResetEffectDefinitions(Engine& engine) {
+  engine.graphics.effects.table = EffectSettings::DefaultTable();
 }

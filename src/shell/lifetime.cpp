@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "graphics/screen.h"
+#include "graphics/sprite_table.h"
 #include "platform/files.h"
 #include "save/persistent.h"
 #include "script/executor.h"
@@ -74,10 +75,11 @@ void GameInit(Engine& engine) {
   SeedRandom(engine.platform.Ticks());
   LoadScript(engine);            // G7
   CreateScreenSurfaces(engine);  // G8-G9, G12
-  ClearLocalVariables(engine);   // G10
-  LoadGlobalVariables(engine);   // G11
-  ResetTextForGame(engine);      // G4: the text Parts' per-game defaults
-  // G13-G14, G16: text layout, plug-in lists, effect definitions, the font menu.
+  ClearLocalVariables(engine);     // G10
+  LoadGlobalVariables(engine);     // G11
+  ResetTextForGame(engine);        // G4: the text Parts' per-game defaults
+  ResetEffectDefinitions(engine);  // G13
+  // G13-G14, G16: text layout, plug-in lists, the font menu.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // G15: menu bar back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
@@ -98,7 +100,7 @@ void RestartFromStart(Engine& engine) {
   engine.input.autoMode = false;
   ResetTextForRun(engine);      // R4-R6: per-run text state, backlog, click cursors, defaults
   ClearScreenSurfaces(engine);  // R7
-  // R8: sprite tables (graphics subsystem).
+  ClearSpriteTables(engine);    // R8
   ClearLocalVariables(engine);  // R9
   // R10: the OGG decoder (sound subsystem).
   JumpToLabel(engine, "start");  // R11

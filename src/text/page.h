@@ -2,17 +2,9 @@
 // move to a new line, clear the page and hide the window.
 #pragma once
 
+#include "graphics/screen_rect.h"
+
 struct Engine;
-
-struct ScreenRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;   // inclusive
-  int bottom = 0;  // inclusive
-
-  int Width() const { return right - left + 1; }
-  int Height() const { return bottom - top + 1; }
-};
 
 struct CellPoint {
   int x = 0, y = 0;

@@ -1,78 +1,25 @@
 #include "text/window_screen.h"
 
-#include <algorithm>
-
-#include "graphics/blend.h"
+#include "graphics/compose.h"
+#include "graphics/effect.h"
 #include "shell/engine.h"
 
-namespace {
-
-bool Inside(const ScreenRect& r, int x, int y) {
-  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
-
-void Darken(Surface& scene, const ScreenRect& area, int x, int y, uint8_t a) {
-  if (!Inside(area, x, y)) return;
-  uint8_t* p = scene.Row(y) + 3 * x;
-  for (int c = 0; c < 3; ++c) p[c] = mul(p[c], 255 - a);
-}
-
-void DrawBackground(Engine& engine, Surface& scene, const ScreenRect& area) {
-  TextWindow& w = engine.text.window;
-  if (HasPicture(w.image)) {
-    BlitSlot(w.image, scene, ClipRect{area.left, area.top, area.right, area.bottom}, w.x1, w.y1,
-             engine.screen.width, engine.screen.height);
-    return;
-  }
-  if (w.colour < 0 || w.colour == 0xffffff) return;
-  const uint8_t tint[3] = {static_cast<uint8_t>(w.colour), static_cast<uint8_t>(w.colour >> 8),
-                           static_cast<uint8_t>(w.colour >> 16)};
-  for (int y = area.top; y <= area.bottom; ++y) {
-    uint8_t* p = scene.Row(y) + 3 * area.left;
-    for (int x = area.left; x <= area.right; ++x, p += 3)
-      for (int c = 0; c < 3; ++c) p[c] = mul(p[c], tint[c]);
-  }
-}
-
-void DrawText(Engine& engine, Surface& scene, const ScreenRect& area) {
-  const TextWindow& w = engine.text.window;
-  const TextPage& page = engine.text.page;
-  if (page.coverage.size() != static_cast<size_t>(scene.width) * scene.height) return;
-  auto coverageAt = [&](int x, int y) {
-    return page.coverage[x + static_cast<size_t>(scene.height - y - 1) * scene.width];
-  };
-  if (w.shadow && w.shadeDistanceGiven)
-    for (int y = area.top; y <= area.bottom; ++y)
-      for (int x = area.left; x <= area.right; ++x)
-        if (uint8_t a = coverageAt(x, y)) Darken(scene, area, x + w.shadeDx, y + w.shadeDy, a);
-  for (int y = area.top; y <= area.bottom; ++y) {
-    const uint8_t* text = page.layer.Row(y);
-    uint8_t* p = scene.Row(y);
-    for (int x = area.left; x <= area.right; ++x) {
-      const uint8_t a = coverageAt(x, y);
-      if (!a) continue;
-      for (int c = 0; c < 3; ++c)
-        p[3 * x + c] =
-            static_cast<uint8_t>(std::min(255, mul(p[3 * x + c], 255 - a) + text[3 * x + c]));
-      if (w.shadow && !w.shadeDistanceGiven) Darken(scene, area, x + 1, y, a);
-    }
-  }
-}
-
-}  // namespace
-
+// The window effect is shown as effect 1 (instant) until `windoweffect` gives the text window
+// an effect of its own.
 void ShowArea(Engine& engine, ScreenRect area, bool windowEffect, std::optional<ScreenRect> shown) {
-  // Composition and the window effect come with the compositor; until then the display
-  // Surface is shown as it is.
-  (void)area;
   (void)windowEffect;
-  (void)shown;
-  PresentDisplay(engine);
+  Compose(engine, &area);
+  const ScreenRect presented =
+      ClipToSurface(shown.value_or(area), engine.screen.width, engine.screen.height);
+  if (presented.Width() <= 0 || presented.Height() <= 0) return;
+  RunEffect(engine, 1, 0, "", &presented);
 }
 
 void RecomposeCell(Engine& engine, ScreenRect area) {
-  (void)engine;  // the compositor redraws the area under an item's cell once connected
-  (void)area;
+  Compose(engine, &area);
+  area = ClipToSurface(area, engine.screen.width, engine.screen.height);
+  if (area.Width() > 0 && area.Height() > 0)
+    CopyRect(engine.graphics.scene, engine.graphics.display, area);
 }
 
 void PresentDisplay(Engine& engine) {
@@ -80,16 +27,5 @@ void PresentDisplay(Engine& engine) {
 }
 
 void RefreshScreen(Engine& engine) {
-  (void)engine;  // advances the sprites' cell animations once the compositor is connected
-}
-
-void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area) {
-  const ScreenRect window = ClampedWindowRect(engine);
-  area.left = std::max(area.left, window.left);
-  area.top = std::max(area.top, window.top);
-  area.right = std::min(area.right, window.right);
-  area.bottom = std::min(area.bottom, window.bottom);
-  if (area.Width() <= 0 || area.Height() <= 0) return;
-  DrawBackground(engine, scene, area);
-  if (!engine.text.page.textHidden) DrawText(engine, scene, area);
+  AnimateSlots(engine);
 }

@@ -1,5 +1,5 @@
-// Where the text window meets the compositor: recomposing and presenting areas of the screen,
-// the periodic screen refresh of the waits, and the text-window layer of a composition.
+// Where the text window meets the compositor: recomposing and presenting areas of the screen
+// and the periodic screen refresh of the waits.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,6 @@
 #include "text/page.h"
 
 struct Engine;
-struct Surface;
 
 // Recomposes `area` of the scene and shows `shown` (the same area when not given), at once or
 // with the window effect.
@@ -19,6 +18,3 @@ void RecomposeCell(Engine& engine, ScreenRect area);
 void PresentDisplay(Engine& engine);
 // Advances due cell animations and shows what changed.
 void RefreshScreen(Engine& engine);
-// The compositor's text-window layer over `area` of `scene`: the window background, then the
-// page's text from the TextLayer and CoverageMap unless the text is hidden.
-void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area);

@@ -1,0 +1,9 @@
+// The bars and numbers layer of the composed scene (drawn above every sprite).
+#pragma once
+
+#include "graphics/screen_rect.h"
+
+struct Engine;
+
+// Draws the bars, then the numbers, over `area` of the scene.
+void ComposeBarsAndNumbers(Engine& engine, const ScreenRect& area);

@@ -1,0 +1,112 @@
+// Commands of the effect table, presentation and screen shakes.
+#include <string>
+
+#include "graphics/compose.h"
+#include "graphics/compositor_commands.h"
+#include "graphics/effect.h"
+#include "graphics/quake.h"
+#include "script/lexer.h"
+#include "script/variables.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+
+namespace {
+
+bool CommaFollows(Engine& engine) {
+  return SkipSpaces(engine) == ',';
+}
+
+void Effect(Engine& engine) {
+  const int n = ReadNumber(engine);
+  if (n < 2 || n > 255)
+    ErrorBox(engine, "パラメータエラー", "effect命令の第一パラメータは2～255です。");
+  EffectDefinition& entry = engine.graphics.effects.table[n];
+  ExpectComma(engine);
+  entry.type = ReadNumber(engine);
+  if (entry.type == 1) return;
+  ExpectComma(engine);
+  entry.duration = ReadNumber(engine);
+  if (entry.type != 15 && entry.type != 18) return;
+  ExpectComma(engine);
+  ReadString(engine, entry.image);
+}
+
+void EffectBlank(Engine& engine) {
+  engine.graphics.effects.blank = ReadNumber(engine);
+}
+
+void EffectCut(Engine& engine) {
+  engine.graphics.effects.cut = true;
+}
+
+void SetEffectSpeed(Engine& engine) {
+  engine.graphics.effects.speed = ReadNumber(engine);
+}
+
+void GetEffectSpeed(Engine& engine) {
+  const int target = ReadNumVarTarget(engine, "geteffectspeedの第一引数は数字変数です。");
+  SetNumVar(engine, target, engine.graphics.effects.speed);
+  ApplyIntLimits(engine);
+}
+
+void Print(Engine& engine) {
+  RunEffectOperand(engine);
+}
+
+void Repaint(Engine& engine) {
+  Compose(engine, nullptr);
+  RunEffect(engine, 1, 0, "", nullptr);
+}
+
+// quake, quakex, quakey: amplitude n, duration ms.
+template <void (*Shake)(Engine&, int, int)>
+void ShakeCommand(Engine& engine) {
+  const int n = ReadNumber(engine);
+  ExpectComma(engine);
+  Shake(engine, n, ReadNumber(engine));
+}
+
+void FlushOutCommand(Engine& engine) {
+  FlushOut(engine, ReadNumber(engine));
+}
+
+constexpr CommandRow kRows[] = {
+    {"effect", true, Effect},
+    {"effectblank", true, EffectBlank},
+    {"effectcut", true, EffectCut},
+    {"seteffectspeed", false, SetEffectSpeed},
+    {"geteffectspeed", false, GetEffectSpeed},
+    {"print", false, Print},
+    {"repaint", false, Repaint},
+    {"quake", false, ShakeCommand<Quake>},
+    {"quakex", false, ShakeCommand<QuakeX>},
+    {"quakey", false, ShakeCommand<QuakeY>},
+    {"flushout", false, FlushOutCommand},
+    {"yugami", false, FlushOutCommand},
+};
+
+}  // namespace
+
+void RunEffectOperand(Engine& engine) {
+  const int n = ReadNumber(engine);
+  if (CommaFollows(engine)) {
+    ExpectComma(engine);
+    const int duration = ReadNumber(engine);
+    std::string image;
+    if (CommaFollows(engine)) {
+      ExpectComma(engine);
+      ReadString(engine, image);
+    }
+    PresentDirty(engine, n, duration, image);
+    return;
+  }
+  if (n == 0) return;
+  // Numbers beyond the table are as undefined as an unset entry.
+  if (n < 0 || n > 255) ErrorBox(engine, "エラー", "未定義のエフェクトを使いました");
+  const EffectDefinition& entry = engine.graphics.effects.table[n];
+  PresentDirty(engine, entry.type, entry.duration, entry.image);
+}
+
+std::span<const CommandRow> EffectCommandRows() {
+  return kRows;
+}

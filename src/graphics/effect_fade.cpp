@@ -1,0 +1,139 @@
+// The level-driven transitions: cross-fade (10) and the rule-image wipes (15 hard, 18 soft).
+// Their level advances by the time each frame took, so a slow frame makes a larger step.
+#include <algorithm>
+#include <vector>
+
+#include "graphics/blend.h"
+#include "graphics/effect_frame.h"
+#include "graphics/image_load.h"
+#include "graphics/sprite_slot.h"
+#include "shell/engine.h"
+
+namespace {
+
+// The level step of a frame that took `elapsed` ms when one step is worth `stepMs`; at least 1,
+// and a frame too quick for one step is stretched to `stepMs`.
+int LevelStep(Engine& engine, uint32_t start, int64_t stepMs) {
+  const int64_t steps = ElapsedSince(engine, start) / std::max<int64_t>(stepMs, 1);
+  if (steps > 0) return static_cast<int>(std::min<int64_t>(steps, 1 << 20));
+  SleepUntil(engine, start, stepMs);
+  return 1;
+}
+
+// Tiles the rule image over the scratch Surface from the top-left corner; the rule value of a
+// pixel is its blue byte. Without a picture every rule value is 0.
+void TileRuleImage(Engine& engine, std::string_view image) {
+  Surface& rule = engine.graphics.scratch;
+  FillSurface(rule, 0);
+  SpriteSlot slot;
+  LoadImageSpec(engine, slot, image);
+  if (!HasPicture(slot)) return;
+  slot.transparencyMode = TransparencyMode::Copy;
+  const int w = VisibleWidth(slot), h = slot.surface.height;
+  if (w <= 0 || h <= 0) return;
+  const int screenW = engine.screen.width, screenH = engine.screen.height;
+  for (int y = 0; y < screenH; y += h)
+    for (int x = 0; x < screenW; x += w) BlitSlot(slot, rule, std::nullopt, x, y, screenW, screenH);
+}
+
+}  // namespace
+
+void RunCrossFade(const EffectRun& run) {
+  Engine& engine = run.engine;
+  GraphicsState& graphics = engine.graphics;
+  const Surface& old = graphics.display;
+  const Surface& scene = graphics.scene;
+  Surface& frame = graphics.scratch;
+  frame.pixels = old.pixels;
+  const ScreenRect& r = run.rect;
+  const int stepMs = run.duration / 256;
+  int parity = 1;  // only bytes at offsets of this parity change in a frame
+  for (int level = 1;;) {
+    const uint32_t start = FrameStart(engine);
+    const uint8_t* toNew = kMulTable.values[level].data();
+    const uint8_t* toOld = kMulTable.values[255 - level].data();
+    // Rows are padded to 4 bytes, so a byte's parity within its row is its parity in the picture.
+    const int first = 3 * r.left + ((3 * r.left + parity) & 1);
+    const int end = 3 * (r.right + 1);
+    for (int y = r.top; y <= r.bottom; ++y) {
+      const uint8_t* n = scene.Row(y);
+      const uint8_t* o = old.Row(y);
+      uint8_t* out = frame.Row(y);
+      for (int i = first; i < end; i += 2) out[i] = toNew[n[i]] + toOld[o[i]];
+    }
+    engine.platform.Present(frame);
+    PumpFrameMessages(engine);
+    if (level == 255) break;
+    const int64_t q =
+        run.duration > 0 ? int64_t{ElapsedSince(engine, start)} * 256 / run.duration : 255;
+    int step = static_cast<int>(std::min<int64_t>(q, 255));
+    if (step == 0) {
+      SleepUntil(engine, start, stepMs);
+      step = 1;
+    }
+    level = std::min(level + step, 255);
+    parity ^= 1;
+  }
+}
+
+void RunRuleWipe(const EffectRun& run) {
+  Engine& engine = run.engine;
+  GraphicsState& graphics = engine.graphics;
+  TileRuleImage(engine, run.image);
+  Surface& rule = graphics.scratch;
+  const ScreenRect& r = run.rect;
+  for (int threshold = 1; threshold < 255;) {
+    const uint32_t start = FrameStart(engine);
+    for (int y = r.top; y <= r.bottom; ++y) {
+      uint8_t* value = rule.Row(y);
+      uint8_t* out = graphics.display.Row(y);
+      const uint8_t* in = graphics.scene.Row(y);
+      for (int i = 3 * r.left; i <= 3 * r.right; i += 3) {
+        if (threshold < value[i]) continue;
+        out[i] = in[i];
+        out[i + 1] = in[i + 1];
+        out[i + 2] = in[i + 2];
+        value[i] = 255;  // done: not copied again
+      }
+    }
+    engine.platform.Present(graphics.display);
+    PumpFrameMessages(engine);
+    threshold += LevelStep(engine, start, run.duration / 256);
+  }
+}
+
+void RunSoftRuleWipe(const EffectRun& run) {
+  Engine& engine = run.engine;
+  GraphicsState& graphics = engine.graphics;
+  TileRuleImage(engine, run.image);
+  const Surface& rule = graphics.scratch;
+  const Surface old = graphics.display;
+  const ScreenRect& r = run.rect;
+  std::vector<uint8_t> done(static_cast<size_t>(engine.screen.width) * engine.screen.height);
+  for (int level = 1; level <= 511;) {
+    const uint32_t start = FrameStart(engine);
+    for (int y = r.top; y <= r.bottom; ++y) {
+      const uint8_t* value = rule.Row(y);
+      const uint8_t* in = graphics.scene.Row(y);
+      const uint8_t* was = old.Row(y);
+      uint8_t* out = graphics.display.Row(y);
+      uint8_t* rowDone = done.data() + static_cast<size_t>(y) * engine.screen.width;
+      for (int x = r.left; x <= r.right; ++x) {
+        if (rowDone[x]) continue;
+        const int i = 3 * x;
+        const int d = level - value[i];
+        if (d > 254) {
+          out[i] = in[i];
+          out[i + 1] = in[i + 1];
+          out[i + 2] = in[i + 2];
+          rowDone[x] = 1;
+        } else if (d > 0) {
+          for (int c = 0; c < 3; ++c) out[i + c] = mul(d, in[i + c]) + mul(255 - d, was[i + c]);
+        }
+      }
+    }
+    engine.platform.Present(graphics.display);
+    PumpFrameMessages(engine);
+    level += LevelStep(engine, start, run.duration / 512);
+  }
+}

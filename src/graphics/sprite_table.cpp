@@ -1,0 +1,68 @@
+#include "graphics/sprite_table.h"
+
+#include "graphics/dirty.h"
+#include "shell/engine.h"
+
+namespace {
+
+void MarkSlotArea(Engine& engine, const SpriteSlot& slot, int x, int y) {
+  MarkDirty(engine, x, y, x + VisibleWidth(slot) + 1, y + slot.surface.height + 1);
+}
+
+}  // namespace
+
+void InitSpriteLayout(Engine& engine) {
+  SpriteTables& tables = engine.graphics.sprites;
+  const int w = engine.screen.width;
+  tables.standing[kLeft].centreX = w / 4;
+  tables.standing[kCentre].centreX = w / 2;
+  tables.standing[kRight].centreX = 3 * (w / 4);
+  tables.baseline = engine.screen.height;
+  tables.humanz = 499;
+  tables.placement = {};
+  CreateSurface(tables.background, engine.screen.width, engine.screen.height);
+  tables.backgroundName.clear();
+}
+
+void ClearSpriteTables(Engine& engine) {
+  SpriteTables& tables = engine.graphics.sprites;
+  for (Sprite& sprite : tables.sprites) {
+    sprite.spec.clear();
+    sprite.x = sprite.y = 0;
+    sprite.visible = 0;
+    ReleaseSlot(sprite.slot);
+  }
+  for (int position = kLeft; position <= kRight; ++position) ClearStanding(engine, position);
+  tables.allHidden = false;
+  tables.order.clear();
+}
+
+void MarkSprite(Engine& engine, int n) {
+  const Sprite& sprite = engine.graphics.sprites.sprites[n];
+  MarkSlotArea(engine, sprite.slot, sprite.x, sprite.y);
+}
+
+void MarkSpriteChange(Engine& engine, int n) {
+  if (engine.graphics.sprites.sprites[n].spec.starts_with('*'))
+    MarkScreenDirty(engine);
+  else
+    MarkSprite(engine, n);
+}
+
+void MarkStanding(Engine& engine, int position) {
+  const StandingPicture& picture = engine.graphics.sprites.standing[position];
+  MarkSlotArea(engine, picture.slot, picture.x, picture.y);
+}
+
+void PlaceStanding(Engine& engine, int position) {
+  SpriteTables& tables = engine.graphics.sprites;
+  StandingPicture& picture = tables.standing[position];
+  picture.x = picture.centreX - VisibleWidth(picture.slot) / 2;
+  picture.y = tables.baseline - picture.slot.surface.height;
+}
+
+void ClearStanding(Engine& engine, int position) {
+  StandingPicture& picture = engine.graphics.sprites.standing[position];
+  picture.name.clear();
+  ReleaseSlot(picture.slot);
+}

@@ -1,0 +1,209 @@
+#include "graphics/compose.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/dirty.h"
+#include "support/pictures.h"
+#include "support/screen_fixture.h"
+
+namespace {
+
+constexpr uint32_t kBackground = 0x102030;
+
+struct Scene : TinyScreen {
+  Scene() {
+    graphics().sprites.background = SlotOf(Filled(32, 16, kBackground), TransparencyMode::Copy);
+  }
+  SpriteTables& tables() { return graphics().sprites; }
+  void Sprite(int n, uint32_t rgb, int x = 0, int y = 0, int w = 8, int h = 8) {
+    ::Sprite& sprite = tables().sprites[n];
+    sprite.spec = "sprite";
+    sprite.visible = 1;
+    sprite.x = x;
+    sprite.y = y;
+    sprite.slot = SlotOf(Filled(w, h, rgb), TransparencyMode::Copy);
+  }
+  void Standing(int position, uint32_t rgb) {
+    StandingPicture& picture = tables().standing[position];
+    picture.name = "standing";
+    picture.slot = SlotOf(Filled(8, 8, rgb), TransparencyMode::Copy);
+    picture.x = picture.y = 0;
+  }
+  uint32_t ComposedAt(int x, int y) {
+    Compose(*engine, nullptr);
+    return PixelAt(graphics().scene, x, y);
+  }
+};
+
+TEST(ComposeTest, HumanzSplitsSpritesAroundTheStandingPictures) {
+  Scene scene;
+  scene.Sprite(500, 0x00ff00);
+  scene.Standing(kCentre, 0x0000ff);
+  EXPECT_EQ(scene.ComposedAt(1, 1), 0x0000ffu);
+  scene.Sprite(499, 0xffffff);
+  EXPECT_EQ(scene.ComposedAt(1, 1), 0xffffffu);
+  EXPECT_EQ(scene.ComposedAt(20, 10), kBackground);
+}
+
+TEST(ComposeTest, LowerSpriteNumbersLieInFront) {
+  Scene scene;
+  scene.Sprite(3, 0x111111);
+  scene.Sprite(7, 0x777777);
+  EXPECT_EQ(scene.ComposedAt(2, 2), 0x111111u);
+  scene.tables().sprites[3].visible = 0;
+  EXPECT_EQ(scene.ComposedAt(2, 2), 0x777777u);
+}
+
+struct OrderCase {
+  const char* order;
+  uint32_t top;
+};
+
+class StandingOrderTest : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(StandingOrderTest, DecidesWhichPictureIsOnTop) {
+  Scene scene;
+  scene.Standing(kLeft, 0xaa0000);
+  scene.Standing(kCentre, 0x00aa00);
+  scene.Standing(kRight, 0x0000aa);
+  scene.tables().order = GetParam().order;
+  EXPECT_EQ(scene.ComposedAt(3, 3), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, StandingOrderTest,
+    testing::Values(OrderCase{"", 0x0000aa}, OrderCase{"rcl", 0x0000aa}, OrderCase{"LCR", 0xaa0000},
+                    OrderCase{"cl", 0x00aa00},
+                    // Only the first three characters count; pictures not named are not drawn.
+                    OrderCase{"xxxl", kBackground}));
+
+TEST(ComposeTest, AllSpritesHiddenKeepsTheBackground) {
+  Scene scene;
+  scene.Standing(kLeft, 0xaa0000);
+  scene.Sprite(600, 0x00ff00, 10, 0);
+  scene.tables().allHidden = true;
+  EXPECT_EQ(scene.ComposedAt(3, 3), kBackground);
+  EXPECT_EQ(scene.ComposedAt(12, 3), kBackground);
+  scene.graphics().notEraseMan = true;
+  EXPECT_EQ(scene.ComposedAt(3, 3), 0xaa0000u);
+  EXPECT_EQ(scene.ComposedAt(12, 3), kBackground);
+}
+
+TEST(ComposeTest, SystemMenuUnderModeSayaHidesTheFirstTenSprites) {
+  Scene scene;
+  scene.Sprite(9, 0x999999);
+  scene.Sprite(10, 0xaaaaaa, 10, 0);
+  scene.engine->shell.modeSaya = true;
+  scene.graphics().systemMenuOn = true;
+  EXPECT_EQ(scene.ComposedAt(1, 1), kBackground);
+  EXPECT_EQ(scene.ComposedAt(11, 1), 0xaaaaaau);
+}
+
+TEST(ComposeTest, RecomposesOnlyTheRectangleAndOneMorePixel) {
+  Scene scene;
+  FillSurface(scene.graphics().scene, 0xeeeeee);
+  const ScreenRect rect{2, 3, 4, 5};
+  Compose(*scene.engine, &rect);
+  const Surface& composed = scene.graphics().scene;
+  EXPECT_EQ(PixelAt(composed, 2, 3), kBackground);
+  EXPECT_EQ(PixelAt(composed, 5, 6), kBackground);
+  EXPECT_EQ(PixelAt(composed, 6, 6), 0xeeeeeeu);
+  EXPECT_EQ(PixelAt(composed, 5, 7), 0xeeeeeeu);
+  EXPECT_EQ(PixelAt(composed, 1, 3), 0xeeeeeeu);
+}
+
+TEST(ComposeTest, SpritesAreDrawnOnlyInsideTheRectangle) {
+  Scene scene;
+  Compose(*scene.engine, nullptr);
+  scene.Sprite(1, 0xffffff, -4, -4, 40, 40);
+  const ScreenRect rect{0, 0, 2, 2};
+  Compose(*scene.engine, &rect);
+  EXPECT_EQ(PixelAt(scene.graphics().scene, 3, 3), 0xffffffu);
+  EXPECT_EQ(PixelAt(scene.graphics().scene, 4, 3), kBackground);
+}
+
+struct FilterCase {
+  const char* name;
+  int negative;
+  bool monochrome;
+  uint32_t expected;  // of a 0x306090 pixel with a red tint 0x80
+};
+
+class FilterTest : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterTest, AppliesTheScreenFilters) {
+  Scene scene;
+  scene.Sprite(0, 0x306090);
+  ScreenFilters& filters = scene.graphics().filters;
+  filters.negative = GetParam().negative;
+  filters.monochrome = GetParam().monochrome;
+  filters.tintRed = 0x80;
+  filters.tintGreen = 0xff;
+  filters.tintBlue = 0;
+  EXPECT_EQ(scene.ComposedAt(1, 1), GetParam().expected);
+}
+
+// grey (0x30 + 0x60 + 0x90) / 3 = 0x60; mul(0x60, 0x80) = 0x30. Inverted first: 0xcf9f6f, grey
+// 0x9f, mul(0x9f, 0x80) = 0x4f. Inverted afterwards: 0xcf9fff.
+INSTANTIATE_TEST_SUITE_P(Filters, FilterTest,
+                         testing::Values(FilterCase{"none", 0, false, 0x306090},
+                                         FilterCase{"negative", 1, false, 0xcf9f6f},
+                                         FilterCase{"monochrome", 0, true, 0x306000},
+                                         FilterCase{"negative_first", 1, true, 0x4f9f00},
+                                         FilterCase{"negative_after", 2, true, 0xcf9fff}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComposeTest, PlacedBackgroundIsLimitedAndSurroundedByBlack) {
+  Scene scene;
+  scene.tables().background = SlotOf(Filled(8, 8, kBackground), TransparencyMode::Copy);
+  scene.tables().placement = {10, 4, 4, 8};
+  EXPECT_EQ(scene.ComposedAt(10, 4), kBackground);
+  EXPECT_EQ(scene.ComposedAt(13, 11), kBackground);
+  EXPECT_EQ(scene.ComposedAt(14, 4), 0u);
+  EXPECT_EQ(scene.ComposedAt(9, 4), 0u);
+  EXPECT_EQ(scene.ComposedAt(10, 3), 0u);
+}
+
+TEST(AnimateSlotsTest, BackAndForthStepsOncePerCallWhenDue) {
+  Scene scene;
+  Sprite& sprite = scene.tables().sprites[5];
+  sprite.spec = "anim";
+  sprite.visible = 1;
+  sprite.slot =
+      SlotOf(Picture24(3, {0x000001, 0x000002, 0x000003}), TransparencyMode::Copy, kAlphaNotSet, 3);
+  sprite.slot.cellInterval = 100;
+  sprite.slot.animationMode = 2;
+  std::vector<int> cells;
+  for (int call = 0; call < 8; ++call) {
+    scene.platform.Sleep(250);  // several intervals pass, still one step per call
+    AnimateSlots(*scene.engine);
+    cells.push_back(sprite.slot.currentCell);
+  }
+  EXPECT_EQ(cells, (std::vector<int>{1, 2, 1, 0, 1, 2, 1, 0}));
+  EXPECT_EQ(PixelAt(scene.platform.Presented(), 0, 0), 0x000001u);
+  EXPECT_EQ(scene.platform.frames.size(), 8u);
+}
+
+TEST(AnimateSlotsTest, StopModeHaltsOnTheLastCellWithoutRedrawing) {
+  Scene scene;
+  Sprite& sprite = scene.tables().sprites[0];
+  sprite.spec = "anim";
+  sprite.visible = 1;
+  sprite.slot = SlotOf(Picture24(2, {0x000001, 0x000002}), TransparencyMode::Copy, kAlphaNotSet, 2);
+  sprite.slot.cellInterval = -1;
+  sprite.slot.cellDurations = {50, 300};
+  sprite.slot.animationMode = 1;
+  scene.platform.Sleep(40);
+  AnimateSlots(*scene.engine);
+  EXPECT_EQ(sprite.slot.currentCell, 0);
+  scene.platform.Sleep(20);
+  AnimateSlots(*scene.engine);
+  EXPECT_EQ(sprite.slot.currentCell, 1);
+  scene.platform.Sleep(1000);
+  AnimateSlots(*scene.engine);
+  EXPECT_EQ(sprite.slot.currentCell, 1);
+  EXPECT_EQ(scene.platform.frames.size(), 1u);
+  EXPECT_EQ(PixelAt(scene.graphics().display, 0, 0), 0x000002u);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// A tiny screen for compositor and effect tests: an engine over a headless platform that keeps
+// every presented frame, with screen surfaces of a chosen size.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/engine.h"
+
+class RecordingPlatform : public HeadlessPlatform {
+ public:
+  void Present(const Surface& display) override {
+    frames.push_back(display);
+    HeadlessPlatform::Present(display);
+  }
+  std::vector<Surface> frames;
+};
+
+struct TinyScreen {
+  explicit TinyScreen(int width = 32, int height = 16);
+  RecordingPlatform platform;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(platform);
+  GraphicsState& graphics() { return engine->graphics; }
+};
