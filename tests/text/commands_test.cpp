@@ -2,6 +2,7 @@
 // text, line-end waits, full-width digits of expanded variables, traps and the script timer.
 #include <gtest/gtest.h>
 
+#include "graphics/blend.h"
 #include "support/script_runner.h"
 #include "support/text_fixture.h"
 
@@ -152,6 +153,24 @@ TEST(TextScriptTest, Linepage2WaitsAtLinesAndEndsThePageNearTheBottom) {
   EXPECT_EQ(run.Str(1), "");
   EXPECT_EQ(run.Str(2), "え");
   EXPECT_EQ(run.engine().text.window.line, 1);
+}
+
+// The text stays over a new picture when the window stays (erasetextwindow 0), and goes with
+// the window otherwise.
+uint32_t DisplayAt(const ScriptRun& run, int x, int y) {
+  const uint8_t* p = run.engine().graphics.display.Row(y) + 3 * x;
+  return static_cast<uint32_t>(p[2] << 16 | p[1] << 8 | p[0]);
+}
+
+TEST(TextScriptTest, TextLayerSurvivesABackgroundChangeWhenTheWindowStays) {
+  ScriptRun kept = RunText("", "erasetextwindow 0:textspeed 0\nあ/\nbg #ff0000,1");
+  ASSERT_FALSE(kept.error) << kept.ErrorMessage();
+  EXPECT_EQ(DisplayAt(kept, 21 + 5, 16 + 5), 0xffffffu);            // the glyph cell
+  EXPECT_EQ(DisplayAt(kept, 300, 300), mul(255, 0x99) * 0x10000u);  // red under the window
+  ScriptRun hidden = RunText("", "textspeed 0\nあ/\nbg #ff0000,1");
+  ASSERT_FALSE(hidden.error) << hidden.ErrorMessage();
+  EXPECT_EQ(DisplayAt(hidden, 21 + 5, 16 + 5), 0xff0000u);
+  EXPECT_FALSE(hidden.engine().text.window.shown);
 }
 
 }  // namespace
