@@ -4,6 +4,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/build.sh"
 if [ $# -eq 0 ]; then
-  exec "$here/build/vesk" "$here/build/demo"
+  exec "$here/build/vesk" "$here/build/demo-game"
 fi
 exec "$here/build/vesk" "$@"

@@ -1,8 +1,207 @@
 #include "archive/file_access.h"
 
+#include <cstdint>
+#include <cstdio>
+
+#include "archive/archive_lookup.h"
+#include "archive/flat_archive.h"
+#include "archive/lzss.h"
+#include "archive/plugin_library.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
 
-std::optional<std::string> ReadDataFile(Engine&, std::string_view sjisName) {
-  return ReadWholeFile(sjisName);
+namespace {
+
+// Unarchiver plug-in procedures; both return 0 on success.
+using GetFileInfoProc = int32_t (*)(const char* archive, int32_t start, const char* name,
+                                    uint32_t flags, void* info);
+using GetFileProc = int32_t (*)(const char* archive, int32_t position, const char* destination,
+                                uint32_t flags, void* progress, int32_t userData);
+constexpr uint32_t kIgnoreCase = 128;
+constexpr size_t kFileInfoSize = 1024;
+constexpr size_t kEntryPositionOffset = 8;
+constexpr std::string_view kEngineUnarchiver = "veskunarc.dll";
+
+std::string WithBackslashes(std::string_view name) {
+  std::string working(name);
+  for (char& c : working)
+    if (c == '/') c = '\\';
+  return working;
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The text after the last "\" or "/"; a Shift-JIS trail byte equal to "\" is not a separator.
+std::string_view AfterLastSeparator(std::string_view name) {
+  size_t start = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (IsSjisLeadByte(static_cast<uint8_t>(name[i])) && i + 1 < name.size()) {
+      ++i;
+      continue;
+    }
+    if (name[i] == '\\' || name[i] == '/') start = i + 1;
+  }
+  return name.substr(start);
+}
+
+std::string TemporaryDirectory(const Engine& engine) {
+  return engine.shell.tempDir ? engine.shell.tempDir->Path() : std::string();
+}
+
+// Empty when the engine has no temporary directory, so that nothing is written elsewhere.
+std::string TemporaryPath(const Engine& engine, std::string_view baseName) {
+  const std::string directory = TemporaryDirectory(engine);
+  return directory.empty() ? directory : directory + SjisToUtf8(baseName);
+}
+
+[[noreturn]] void CannotOpen(Engine& engine, std::string_view working) {
+  ErrorBox(engine, "エラー", SjisToUtf8(working) + "が開けませんでした。");
+}
+
+// The decoded bytes of an entry of the engine's archives, as the temporary file would hold
+// them: stored entries copied, LZSS decoded in full, other types empty. SPB entries are
+// pictures only the image loader reads.
+std::string ReadEntryContent(Engine& engine, const ArchiveEntry& entry, std::string_view working) {
+  if (entry.type == kEntrySpb) CannotOpen(engine, working);
+  if (entry.type != kEntryStored && entry.type != kEntryLzss) return {};
+  const uint32_t length = entry.type == kEntryStored ? entry.unpackedLength : entry.packedLength;
+  std::optional<std::string> bytes = ReadFileRange(entry.archivePath, entry.FilePosition(), length);
+  if (!bytes) CannotOpen(engine, working);
+  return entry.type == kEntryStored ? std::move(*bytes) : LzssDecode(*bytes);
+}
+
+// Writes the entry into the temporary file, streaming: entries can be far larger than the
+// pictures that are read into memory.
+void ExtractEntry(Engine& engine, const ArchiveEntry& entry, std::string_view working,
+                  const std::string& path) {
+  if (entry.type == kEntrySpb) CannotOpen(engine, working);
+  std::FILE* in = std::fopen(entry.archivePath.c_str(), "rb");
+  std::FILE* out = in ? std::fopen(path.c_str(), "wb") : nullptr;
+  if (!out) {
+    if (in) std::fclose(in);
+    CannotOpen(engine, working);
+  }
+  bool ok = std::fseek(in, static_cast<long>(entry.FilePosition()), SEEK_SET) == 0;
+  if (ok && entry.type == kEntryStored) ok = CopyFileBytes(in, entry.unpackedLength, out);
+  if (ok && entry.type == kEntryLzss) ok = LzssDecodeToFile(in, entry.packedLength, out);
+  std::fclose(in);
+  ok = std::fclose(out) == 0 && ok;
+  if (!ok) CannotOpen(engine, working);
+}
+
+bool WriteTemporaryFile(const std::string& path, std::string_view bytes) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written;
+}
+
+// An unarchiver plug-in writes the entry into the temporary directory under the entry's own
+// base name; that file's path, or nothing.
+std::optional<std::string> FetchFromUnarchiver(Engine& engine, const std::string& archive,
+                                               const std::string& library,
+                                               const std::string& working,
+                                               std::string_view baseName) {
+  auto getFileInfo =
+      reinterpret_cast<GetFileInfoProc>(GetPluginProc(engine, library, "GetFileInfo"));
+  if (!getFileInfo) return std::nullopt;
+  const std::string archivePath = ResolveExisting(archive).value_or(archive);
+  alignas(8) uint8_t info[kFileInfoSize] = {};
+  if (getFileInfo(archivePath.c_str(), 0, working.c_str(), kIgnoreCase, info) != 0)
+    return std::nullopt;
+  uint32_t position = 0;
+  for (size_t i = 0; i < 4; ++i) position |= uint32_t{info[kEntryPositionOffset + i]} << (8 * i);
+  if (position == 0) return std::nullopt;
+  auto getFile = reinterpret_cast<GetFileProc>(GetPluginProc(engine, library, "GetFile"));
+  const std::string directory = TemporaryDirectory(engine);
+  if (!getFile || directory.empty() ||
+      getFile(archivePath.c_str(), static_cast<int32_t>(position), directory.c_str(), 0, nullptr,
+              0) != 0)
+    return std::nullopt;
+  const std::string path = TemporaryPath(engine, baseName);
+  return ResolveExisting(path).value_or(path);
+}
+
+// The `arc` list, in order. A "veskunarc.dll" line is a flat archive the engine reads itself.
+// Returns the bytes (flat archives) or the temporary path (other unarchivers) of the first hit.
+struct PluginHit {
+  std::optional<std::string> bytes;
+  std::optional<std::string> path;
+};
+
+PluginHit FindThroughPlugins(Engine& engine, const std::string& working,
+                             std::string_view baseName) {
+  for (const std::string& line : engine.archive.pluginList) {
+    const size_t bar = line.find('|');
+    if (bar == std::string::npos) continue;
+    const std::string archive = line.substr(0, bar), library = line.substr(bar + 1);
+    if (AfterLastSeparator(library) == kEngineUnarchiver) {
+      if (auto bytes = ReadFlatArchiveEntry(engine, archive, working)) return {bytes, {}};
+      continue;
+    }
+    if (auto path = FetchFromUnarchiver(engine, archive, library, working, baseName))
+      return {{}, path};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> TemporaryBaseName(std::string_view name) {
+  const std::string_view base = AfterLastSeparator(name);
+  if (base.empty() || base == "." || base == ".." || base.find('\0') != std::string_view::npos)
+    return std::nullopt;
+  return std::string(base);
+}
+
+std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisName) {
+  if (auto loose = ReadWholeFile(sjisName)) return loose;
+  const std::string working = WithBackslashes(sjisName);
+  const std::optional<std::string> baseName = TemporaryBaseName(working);
+  if (!baseName) return std::nullopt;
+  if (engine.archive.enabled) {
+    if (auto entry = FindArchiveEntry(engine, working))
+      return ReadEntryContent(engine, *entry, working);
+  }
+  PluginHit hit = FindThroughPlugins(engine, working, *baseName);
+  if (hit.bytes || !hit.path) return hit.bytes;
+  std::optional<std::string> bytes = ReadWholeFile(*hit.path);
+  std::remove(hit.path->c_str());
+  return bytes;
+}
+
+bool DataFileExists(Engine& engine, std::string_view sjisName) {
+  if (FileExists(sjisName)) return true;
+  const std::string working = WithBackslashes(sjisName);
+  return engine.archive.enabled && TemporaryBaseName(working) &&
+         FindArchiveEntry(engine, working).has_value();
+}
+
+bool FetchArchivedFile(Engine& engine, std::string& name) {
+  name = WithBackslashes(name);
+  const std::optional<std::string> baseName = TemporaryBaseName(name);
+  if (!baseName) return false;
+  if (engine.archive.enabled) {
+    if (auto entry = FindArchiveEntry(engine, name)) {
+      const std::string path = TemporaryPath(engine, *baseName);
+      ExtractEntry(engine, *entry, name, path);
+      name = path;
+      return true;
+    }
+  }
+  PluginHit hit = FindThroughPlugins(engine, name, *baseName);
+  if (hit.bytes) {
+    const std::string path = TemporaryPath(engine, LowerAscii(*baseName));
+    if (!WriteTemporaryFile(path, *hit.bytes)) return false;
+    hit.path = path;
+  }
+  if (!hit.path) return false;
+  name = *hit.path;
+  return true;
 }

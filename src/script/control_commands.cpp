@@ -1,31 +1,317 @@
-// Control flow: the end of the define block, jumps, subroutines and loops.
+// Control flow: the end of the define block, jumps, subroutines, counted loops and the
+// conditions.
+#include <cstring>
+
 #include "script/labels.h"
+#include "script/name_log.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "shell/exit.h"
+#include "text/output.h"
 
 namespace {
+
+constexpr std::string_view kStackCaption = "スタックエラー";
+constexpr int kForFrameSlots = 4;
+
+char At(const Engine& engine, int position) {
+  return engine.script.buffer.c_str()[position];
+}
+
+std::string LabelOperand(Engine& engine) {
+  std::string label;
+  ReadLabel(engine, label);
+  return label;
+}
+
+// A top slot <= 0 is the resume position of a `for` frame; a positive one a return position.
+bool ForFrameOnTop(const Engine& engine) {
+  const std::vector<int>& stack = engine.script.callStack;
+  return static_cast<int>(stack.size()) >= kForFrameSlots && stack.back() <= 0;
+}
+
+bool ReturnPositionOnTop(const Engine& engine) {
+  return !engine.script.callStack.empty() && engine.script.callStack.back() > 0;
+}
+
+void SkipRestOfLine(Engine& engine) {
+  int& cursor = engine.script.cursor;
+  while (At(engine, cursor) != '\n' && At(engine, cursor) != '\0') ++cursor;
+  if (At(engine, cursor) == '\n') ++cursor;
+}
 
 void Game(Engine& engine) {
   engine.script.defineEnded = true;
 }
 
 void Goto(Engine& engine) {
-  std::string label;
-  ReadLabel(engine, label);
+  JumpToLabel(engine, LabelOperand(engine));
+}
+
+void Gosub(Engine& engine) {
+  const std::string label = LabelOperand(engine);
+  PushReturn(engine, engine.script.cursor, "gosub文のせいでスタックが溢れました。");
   JumpToLabel(engine, label);
 }
 
-void End(Engine&) {
-  throw ProcessExit{0};
+void Return(Engine& engine) {
+  ScriptState& script = engine.script;
+  if (!ReturnPositionOnTop(engine))
+    ErrorBox(engine, kStackCaption, "returnとgosub文が正しく対応していません。");
+  script.cursor = script.callStack.back();
+  script.callStack.pop_back();
+  if (script.waitResume) {
+    script.waitResume = false;
+    OutputText(engine, script.interruptedPageWait ? "\\" : "@");
+  }
+}
+
+void NoReturn(Engine& engine) {
+  if (engine.script.callStack.empty())
+    ErrorBox(engine, kStackCaption, "noreturnとgosub文が正しく対応していません。");
+  engine.script.callStack.pop_back();
+}
+
+void TableGoto(Engine& engine) {
+  const int32_t index = ReadNumber(engine);
+  ExpectComma(engine);
+  for (int32_t i = 0; i < index; ++i) {
+    LabelOperand(engine);
+    ExpectComma(engine);
+  }
+  JumpToLabel(engine, LabelOperand(engine));
+}
+
+void Skip(Engine& engine) {
+  const int32_t lines = ReadNumber(engine);
+  int p = engine.script.cursor;
+  const auto outside = [&engine] {
+    ErrorBox(engine, kSyntaxErrorCaption, "SKIPがスクリプトの範囲を飛び出しました。");
+  };
+  if (lines > 0) {
+    for (int32_t i = 0; i < lines; ++i) {
+      while (At(engine, p) != '\n') {
+        if (At(engine, p) == '\0') outside();
+        ++p;
+      }
+      ++p;
+    }
+  } else if (lines < 0) {
+    // Back over 1 - lines line feeds, ending on the one before the target line.
+    if (At(engine, p) == '\n') --p;
+    const int64_t feeds = 1 - int64_t{lines};
+    for (int64_t i = 0; i < feeds; ++i) {
+      if (i > 0) {
+        if (p == 0) outside();
+        --p;
+      }
+      while (At(engine, p) != '\n') {
+        if (p == 0) outside();
+        --p;
+      }
+    }
+  }
+  engine.script.cursor = p;
+}
+
+void JumpF(Engine& engine) {
+  int& cursor = engine.script.cursor;
+  while (At(engine, cursor) != '~') {
+    if (At(engine, cursor) == '\0')
+      ErrorBox(engine, kErrorCaption, "jumpf命令が~を見つけられませんでした。");
+    ++cursor;
+  }
+  ++cursor;
+}
+
+void JumpB(Engine& engine) {
+  int& cursor = engine.script.cursor;
+  while (At(engine, cursor) != '~') {
+    if (cursor == 0) ErrorBox(engine, kErrorCaption, "jumpb命令が~を見つけられませんでした。");
+    --cursor;
+  }
+  ++cursor;
+}
+
+// Skips statements up to the first one whose word is `next` (no nesting count) and continues
+// after that word.
+void SkipToNext(Engine& engine) {
+  int& cursor = engine.script.cursor;
+  std::string word;
+  for (;;) {
+    ReadToken(engine, word);
+    if (word == "next") return;
+    while (At(engine, cursor) != '\n' && At(engine, cursor) != ':' && At(engine, cursor) != '\0')
+      ++cursor;
+    if (At(engine, cursor) == '\0') return;
+    ++cursor;
+  }
+}
+
+bool LoopFinished(int32_t value, int32_t end, int32_t step) {
+  return (step >= 1 && value > end) || (step < 0 && value < end);
+}
+
+void PopForFrame(Engine& engine) {
+  std::vector<int>& stack = engine.script.callStack;
+  stack.resize(stack.size() - kForFrameSlots);
+}
+
+void For(Engine& engine) {
+  constexpr std::string_view kFormat =
+      "for文の書式が違います。for %変数番号=数字 to 数字 (step 数字)です。";
+  ScriptState& script = engine.script;
+  if (static_cast<int>(script.callStack.size()) > kCallStackCapacity - kForFrameSlots)
+    ErrorBox(engine, kStackCaption, "for文のせいでスタックが溢れました。");
+  if (SkipSpaces(engine) != '%') ErrorBox(engine, kSyntaxErrorCaption, kFormat);
+  ++script.cursor;
+  const int number = ReadVarIndex(engine);
+  if (SkipSpaces(engine) != '=') ErrorBox(engine, kSyntaxErrorCaption, kFormat);
+  ++script.cursor;
+  SetNumVar(engine, number, ReadNumber(engine));
+  ApplyIntLimits(engine);
+  std::string word;
+  ReadToken(engine, word);
+  if (word != "to") ErrorBox(engine, kSyntaxErrorCaption, kFormat);
+  const int32_t end = ReadNumber(engine);
+  int32_t step = 1;
+  if (SkipSpaces(engine) == 's') {
+    ReadToken(engine, word);
+    if (word != "step") ErrorBox(engine, kSyntaxErrorCaption, kFormat);
+    step = ReadNumber(engine);
+  }
+  script.callStack.insert(script.callStack.end(), {number, end, step, -script.cursor});
+  if (LoopFinished(script.numVars[number], end, step)) {
+    PopForFrame(engine);
+    SkipToNext(engine);
+  }
+}
+
+void Next(Engine& engine) {
+  ScriptState& script = engine.script;
+  if (!ForFrameOnTop(engine))
+    ErrorBox(engine, kStackCaption, "next文とfor文が正しく対応していません。");
+  const int* frame = script.callStack.data() + script.callStack.size() - kForFrameSlots;
+  const int number = frame[0], end = frame[1], step = frame[2];
+  SetNumVar(engine, number,
+            static_cast<int32_t>(static_cast<uint32_t>(script.numVars[number]) +
+                                 static_cast<uint32_t>(step)));
+  ApplyIntLimits(engine);
+  if (LoopFinished(script.numVars[number], end, step))
+    PopForFrame(engine);
+  else
+    script.cursor = -frame[3];
+}
+
+void Break(Engine& engine) {
+  if (!ForFrameOnTop(engine))
+    ErrorBox(engine, kStackCaption, "break文とfor文が正しく対応していません。");
+  if (SkipSpaces(engine) == '*') {
+    const std::string label = LabelOperand(engine);
+    PopForFrame(engine);
+    JumpToLabel(engine, label);
+    return;
+  }
+  SkipToNext(engine);
+  PopForFrame(engine);
+}
+
+struct Relation {
+  std::string_view text;
+  bool (*holds)(int order);  // order: -1, 0 or 1 for left against right
+};
+
+// The comparison operator at `p`; the longer spellings first.
+const Relation* ReadRelation(const char* p) {
+  static constexpr Relation kRelations[] = {
+      {"==", [](int o) { return o == 0; }}, {"!=", [](int o) { return o != 0; }},
+      {"<>", [](int o) { return o != 0; }}, {">=", [](int o) { return o >= 0; }},
+      {"<=", [](int o) { return o <= 0; }}, {"=", [](int o) { return o == 0; }},
+      {">", [](int o) { return o > 0; }},   {"<", [](int o) { return o < 0; }},
+  };
+  for (const Relation& relation : kRelations)
+    if (std::strncmp(p, relation.text.data(), relation.text.size()) == 0) return &relation;
+  return nullptr;
+}
+
+// One condition of `if`/`notif`: fchk, lchk or a comparison.
+bool ReadCondition(Engine& engine) {
+  constexpr std::string_view kMalformed = "if条件式が間違っています。";
+  ScriptState& script = engine.script;
+  const char first = SkipSpaces(engine);
+  if (first == 'f' || first == 'l') {
+    std::string word;
+    ReadToken(engine, word);
+    if (word != (first == 'f' ? "fchk" : "lchk")) ErrorBox(engine, kErrorCaption, kMalformed);
+    if (script.defineMode)
+      ErrorBox(engine, kErrorCaption,
+               first == 'f' ? "fchk条件式は、定義ブロックでは使えません。"
+                            : "lchk条件式は、定義ブロックでは使えません。");
+    std::string name;
+    if (first == 'f') {
+      ReadString(engine, name);
+      return LogContains(script.fileLog, name);
+    }
+    ReadLabel(engine, name);
+    return LogContains(script.labelLog, name);
+  }
+  const bool strings = first == '"' || first == '$';
+  std::string leftText, rightText;
+  int32_t left = 0, right = 0;
+  if (strings)
+    ReadString(engine, leftText);
+  else
+    left = ReadNumber(engine);
+  SkipSpaces(engine);
+  const Relation* relation = ReadRelation(script.buffer.c_str() + script.cursor);
+  if (!relation) ErrorBox(engine, kErrorCaption, kMalformed);
+  script.cursor += static_cast<int>(relation->text.size());
+  int order;
+  if (strings) {
+    ReadString(engine, rightText);
+    order = leftText.compare(rightText);
+  } else {
+    right = ReadNumber(engine);
+    order = left < right ? -1 : left > right ? 1 : 0;
+  }
+  return relation->holds(order);
+}
+
+// `if` runs the rest of the line when every condition holds, `notif` when none holds.
+template <bool kRunWhen>
+void Conditional(Engine& engine) {
+  ScriptState& script = engine.script;
+  for (;;) {
+    const bool holds = ReadCondition(engine);
+    if (SkipSpaces(engine) != '&') {
+      if (holds != kRunWhen) SkipRestOfLine(engine);
+      return;
+    }
+    ++script.cursor;
+    if (At(engine, script.cursor) == '&') ++script.cursor;
+    if (holds != kRunWhen) {
+      SkipRestOfLine(engine);
+      return;
+    }
+  }
 }
 
 constexpr CommandRow kRows[] = {
     {"game", true, Game},
     {"goto", false, Goto},
-    {"end", false, End},
+    {"gosub", false, Gosub},
+    {"return", false, Return},
+    {"noreturn", false, NoReturn},
+    {"tablegoto", false, TableGoto},
+    {"skip", false, Skip},
+    {"jumpf", false, JumpF},
+    {"jumpb", false, JumpB},
+    {"for", false, For},
+    {"next", false, Next},
+    {"break", false, Break},
+    {"if", false, Conditional<true>},
+    {"notif", false, Conditional<false>},
 };
 
 }  // namespace

@@ -110,6 +110,7 @@ std::string CollectTextLine(Engine& engine) {
 void Execute(Engine& engine, bool defineMode) {
   ScriptState& script = engine.script;
   LifetimeRequests& requests = engine.shell.requests;
+  script.defineMode = defineMode;
   if (defineMode) {
     JumpToLabel(engine, "define");
     ClearClickTrap(engine);
@@ -151,7 +152,7 @@ void Execute(Engine& engine, bool defineMode) {
         break;
     }
     const bool pretext = script.pretextGosub.enabled;
-    if (pretext && (b == '[' || (script.zenkakko && RewriteLenticularTag(script)))) {
+    if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(script)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
       continue;

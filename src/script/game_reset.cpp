@@ -15,7 +15,6 @@ void ResetScriptForGame(Engine& engine) {
   script.globalOn = false;
   script.textGosub = script.pretextGosub = script.loadGosub = {};
   script.rightClickLabel.clear();
-  script.zenkakko = false;
   script.pendingText = {};
   script.waitResume = false;
 }

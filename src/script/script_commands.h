@@ -7,4 +7,5 @@
 
 std::span<const CommandRow> VariableCommandRows();  // dim, intlimit, globalon, movl
 std::span<const CommandRow> ControlCommandRows();   // jumps, subroutines, loops, conditions
+std::span<const CommandRow> RoutineCommandRows();   // user commands, hooks, end and reset
 std::span<const CommandRow> DataCommandRows();      // assignment, arithmetic, aliases

@@ -86,7 +86,8 @@ struct ScriptState {
   bool defineEnded = false;  // set by `game`
   HookLabel textGosub, pretextGosub, loadGosub;
   std::string rightClickLabel;  // `rgosub`
-  bool zenkakko = false;        // a text line starting with "【" is a tag for the pretext hook
   PendingTextAction pendingText;
   bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
+  bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
+  bool defineMode = false;           // the executor runs the *define block
 };

@@ -1,8 +1,38 @@
-// The shell's rows of the command table: define-block switches and debugging aids.
+// The shell's rows of the command table: define-block switches, window queries and debugging
+// aids.
+#include "platform/files.h"
 #include "script/command_table.h"
+#include "script/variables.h"
+#include "shell/debug.h"
 #include "shell/engine.h"
 
 namespace {
+
+void GetWindowSize(Engine& engine) {
+  SetNumVar(engine, ReadNumVarTarget(engine, "getwindowsizeの第一引数は数字変数です。"),
+            engine.screen.width);
+  ApplyIntLimits(engine);
+  ExpectComma(engine);
+  SetNumVar(engine, ReadNumVarTarget(engine, "getwindowsizeの第ニ引数は数字変数です。"),
+            engine.screen.height);
+  ApplyIntLimits(engine);
+}
+
+void IsFull(Engine& engine) {
+  SetNumVar(engine, ReadNumVarTarget(engine, "isfullの引数は数字変数です。"),
+            engine.input.fullScreen ? 1 : 0);
+  ApplyIntLimits(engine);
+}
+
+void ChkDbg(Engine& engine) {
+  SetNumVar(engine, ReadNumVarTarget(engine, "chkdbgの第一引数は数字変数です。"),
+            FileExists("58203741") ? 1 : 0);
+  ApplyIntLimits(engine);
+}
+
+void DebugLog(Engine& engine) {
+  engine.shell.debug.traceLog = ReadNumber(engine);
+}
 
 constexpr CommandRow kRows[] = {
     {"ctrlalt", true, [](Engine& e) { e.shell.ctrlAlt = true; }},
@@ -10,6 +40,11 @@ constexpr CommandRow kRows[] = {
     {"mode_kanade", true, [](Engine& e) { e.shell.modeKanade = true; }},
     {"mode_saya", true, [](Engine& e) { e.shell.modeSaya = true; }},
     {"errorsave", true, [](Engine& e) { e.shell.debug.errorSave = true; }},
+    {"chkdbg", true, ChkDbg},
+    {"createdebugwindow", true, OpenDebugWindow},
+    {"getwindowsize", false, GetWindowSize},
+    {"isfull", false, IsFull},
+    {"debuglog", false, DebugLog},
 };
 
 }  // namespace

@@ -84,3 +84,13 @@ void ShowTextWindow(Engine& engine) {
            ScreenRect{w.x1, w.y1, w.x2 + 2, w.y2 + 2});
   w.shown = true;
 }
+
+bool AtFirstColumn(const Engine&) {
+  return true;
+}
+
+// The text subsystem will move the text position to the next line here.
+void NewLine(Engine&) {}
+
+// The text subsystem will commit the page to the backlog and clear the text window here.
+void NewPage(Engine&) {}

@@ -23,6 +23,7 @@ bool PageIsEmpty(const Engine& engine);
 int CurrentTextLine(const Engine& engine);
 int TextWindowLineCount(const Engine& engine);
 
+<<<<<<< HEAD
 // Column 0 of the next line; reaching the lines value is an error.
 void NewLine(Engine& engine);
 // Empties the page (position, pixels, face) and redraws the window when it is shown.
@@ -33,3 +34,11 @@ void ClearPageKeepingSkip(Engine& engine);
 void HideTextWindow(Engine& engine);
 // Draws the window (and its text) and shows it with the window effect, when it is not shown.
 void ShowTextWindow(Engine& engine);
+=======
+bool AtFirstColumn(const Engine& engine);
+// Starts a new line of text.
+void NewLine(Engine& engine);
+// Starts a new page: the text position to the first column of the first line, the page
+// committed to the backlog and cleared.
+void NewPage(Engine& engine);
+>>>>>>> main

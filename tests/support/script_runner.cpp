@@ -17,6 +17,10 @@ void RunGame(ScriptRun& run) {
   }
 }
 
+std::string GameScript(const std::string& define, const std::string& body) {
+  return "*define\n" + define + "\ngame\n*start\n" + body + "\nend\n";
+}
+
 ScriptRun RunScriptIn(const ScratchDir& dir, const std::string& script) {
   dir.Write("0.txt", Utf8ToSjis(script));
   ScriptRun run;

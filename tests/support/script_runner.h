@@ -24,6 +24,15 @@ struct ScriptRun {
   std::string ErrorCaption() const { return error ? error->caption : ""; }
 };
 
+// "*define", the define lines, "game", "*start", the body lines and "end".
+std::string GameScript(const std::string& define, const std::string& body);
+
+// Expected numeric variables after a run: {number, value}.
+struct NumExpectation {
+  int number;
+  int32_t value;
+};
+
 // `script` is UTF-8 and is stored as Shift-JIS.
 ScriptRun RunScript(const std::string& script);
 // The same in a folder the caller prepared (other files already written).

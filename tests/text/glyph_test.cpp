@@ -14,8 +14,8 @@ const uint8_t* Pixel(const Surface& s, int x, int y) {
 }
 
 uint8_t CoverageAt(Engine& engine, int x, int y) {
-  return engine.text.page.coverage[x + static_cast<size_t>(engine.screen.height - y - 1) *
-                                           engine.screen.width];
+  return engine.text.page
+      .coverage[x + static_cast<size_t>(engine.screen.height - y - 1) * engine.screen.width];
 }
 
 struct Fixture {
@@ -78,7 +78,7 @@ TEST(GlyphTest, ShadeDistanceDarkensTheOffsetCellFirst) {
   Engine& engine = f.t.engine();
   DrawGlyph(engine, Sjis("あ"), f.Draw(GlyphShadow::Distance));
   const Surface& d = engine.graphics.display;
-  EXPECT_EQ(Pixel(d, 103, 52)[0], 0);  // (101, 51) moved by (2, 1)
+  EXPECT_EQ(Pixel(d, 103, 52)[0], 0);                   // (101, 51) moved by (2, 1)
   EXPECT_EQ(Pixel(d, 102, 51)[0], mul(128, 255 - 15));  // no one-pixel shadow
 }
 

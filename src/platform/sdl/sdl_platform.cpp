@@ -16,6 +16,16 @@ constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
 
+// Left and right buttons only; the engine has no use for the others.
+std::optional<MessageKind> ButtonMessageKind(const SDL_MouseButtonEvent& event) {
+  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  if (event.button == SDL_BUTTON_LEFT)
+    return down ? MessageKind::LeftButtonDown : MessageKind::LeftButtonUp;
+  if (event.button == SDL_BUTTON_RIGHT)
+    return down ? MessageKind::RightButtonDown : MessageKind::RightButtonUp;
+  return std::nullopt;
+}
+
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(std::unique_ptr<GameWindow> window) : window_(std::move(window)) {}
@@ -151,18 +161,10 @@ void SdlPlatform::Translate(const SDL_Event& event, std::deque<Message>& queue) 
       queue.push_back(PointerMessage(MessageKind::MouseMove, event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (event.button.button == SDL_BUTTON_LEFT)
-        queue.push_back(
-            PointerMessage(down ? MessageKind::LeftButtonDown : MessageKind::LeftButtonUp,
-                           event.button.x, event.button.y));
-      else if (event.button.button == SDL_BUTTON_RIGHT)
-        queue.push_back(
-            PointerMessage(down ? MessageKind::RightButtonDown : MessageKind::RightButtonUp,
-                           event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP:
+      if (auto kind = ButtonMessageKind(event.button))
+        queue.push_back(PointerMessage(*kind, event.button.x, event.button.y));
       break;
-    }
     case SDL_MOUSEWHEEL: {
       const int notches =
           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;

@@ -9,8 +9,9 @@
 namespace {
 
 constexpr int kWidth = 440;
-constexpr int kHeight = 110;
+constexpr int kHeight = 72;
 constexpr int kFrameWaitMs = 20;
+constexpr float kButtonsWidth = 130;
 
 enum class Outcome { Open, Confirmed, Cancelled };
 
@@ -44,15 +45,18 @@ std::optional<std::string> RunTextEntryDialog(
       ImGui::TextUnformatted(prompt.c_str());
       if (focusField) ImGui::SetKeyboardFocusHere();
       focusField = false;
-      ImGui::SetNextItemWidth(-80);
+      ImGui::SetNextItemWidth(-kButtonsWidth);
       if (ImGui::InputText("##entry", &text, ImGuiInputTextFlags_EnterReturnsTrue))
         outcome = Outcome::Confirmed;
       ImGui::SameLine();
       if (ImGui::Button("決定")) outcome = Outcome::Confirmed;
+      ImGui::SameLine();
       if (ImGui::Button("キャンセル") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape)))
         outcome = Outcome::Cancelled;
     });
   }
+  dialog.reset();
+  if (owner) SDL_RaiseWindow(owner);  // the keyboard goes back to the game
   if (outcome == Outcome::Cancelled) return std::nullopt;
   return text;
 }

@@ -1,0 +1,120 @@
+#include "archive/archive_lookup.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "archive/byte_reader.h"
+#include "platform/files.h"
+#include "shell/engine.h"
+
+namespace {
+
+constexpr int kArchivesPerDirectory = 10;
+
+std::string ArchiveName(std::string dir, int number) {
+  const std::string file = number == 0 ? "arc.vpk" : "arc" + std::to_string(number) + ".vpk";
+  while (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+  return dir.empty() ? file : dir + "\\" + file;
+}
+
+struct FileStamp {
+  int64_t size;
+  int64_t modified;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  const auto modified = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return FileStamp{static_cast<int64_t>(size),
+                   static_cast<int64_t>(modified.time_since_epoch().count())};
+}
+
+// Searches one directory; sets `ended` when a truncated index ends the whole search.
+std::optional<ArchiveEntry> FindInDirectory(Engine& engine, const std::string& dir,
+                                            const std::string& normal, bool& ended) {
+  const int prefix = ArchivePrefixLength(engine.archive);
+  for (int number = 0; number < kArchivesPerDirectory; ++number) {
+    const std::optional<std::string> path = ResolveExisting(ArchiveName(dir, number));
+    if (!path) return std::nullopt;
+    const ArchiveIndex* index = LoadArchiveIndex(engine, *path, IndexLayout::Compressed, prefix);
+    if (!index) return std::nullopt;
+    if (const ArchiveIndexEntry* entry = index->Find(normal)) {
+      return ArchiveEntry{entry->type,
+                          uint64_t{index->dataBase} + entry->offset,
+                          entry->packedLength,
+                          entry->unpackedLength,
+                          *path,
+                          prefix};
+    }
+    if (index->truncated) {
+      ended = true;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ArchiveEntry> FindArchiveEntry(Engine& engine, std::string_view name) {
+  const std::string normal = NormaliseEntryName(name);
+  bool ended = false;
+  if (auto entry = FindInDirectory(engine, engine.archive.primaryDir, normal, ended)) return entry;
+  if (ended || engine.archive.secondaryDir.empty()) return std::nullopt;
+  return FindInDirectory(engine, engine.archive.secondaryDir, normal, ended);
+}
+
+const ArchiveIndex* LoadArchiveIndex(Engine& engine, const std::string& path, IndexLayout layout,
+                                     int prefixLength) {
+  const std::optional<FileStamp> stamp = StampOf(path);
+  if (!stamp) return nullptr;
+  CachedIndex& cached = engine.archive.indexCache[path];
+  if (cached.size == stamp->size && cached.modified == stamp->modified &&
+      cached.prefixLength == prefixLength && cached.layout == layout)
+    return &cached.index;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    engine.archive.indexCache.erase(path);
+    return nullptr;
+  }
+  std::fseek(file, prefixLength, SEEK_SET);
+  ByteReader reader(file);
+  cached = CachedIndex{stamp->size, stamp->modified, prefixLength, layout,
+                       ParseArchiveIndex(reader, layout)};
+  std::fclose(file);
+  return &cached.index;
+}
+
+std::optional<std::string> ReadFileRange(const std::string& path, uint64_t position,
+                                         uint64_t length) {
+  const std::optional<FileStamp> stamp = StampOf(path);
+  std::FILE* file = stamp ? std::fopen(path.c_str(), "rb") : nullptr;
+  if (!file) return std::nullopt;
+  const uint64_t size = static_cast<uint64_t>(stamp->size);
+  std::string bytes;
+  if (position < size) {
+    bytes.resize(static_cast<size_t>(std::min(length, size - position)));
+    if (std::fseek(file, static_cast<long>(position), SEEK_SET) == 0)
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    else
+      bytes.clear();
+  }
+  std::fclose(file);
+  return bytes;
+}
+
+bool CopyFileBytes(std::FILE* in, uint64_t length, std::FILE* out) {
+  std::vector<char> buffer(1 << 20);
+  while (length > 0) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(length, buffer.size()));
+    const size_t got = std::fread(buffer.data(), 1, want, in);
+    if (got == 0) break;
+    if (std::fwrite(buffer.data(), 1, got, out) != got) return false;
+    length -= got;
+  }
+  return true;
+}

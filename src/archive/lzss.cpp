@@ -1,0 +1,104 @@
+#include "archive/lzss.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kWindow = 256;
+constexpr size_t kLongestCopy = 17;
+constexpr size_t kChunk = 1 << 20;
+
+}  // namespace
+
+LzssDecoder::LzssDecoder() : out_(kWindow + kChunk), size_(kWindow) {
+  // Window position q sits at out_[(q - 239) mod 256]: positions 239-255 (never read by a valid
+  // stream before they are written) come first as zeros, then positions 0-238 as spaces.
+  std::memset(out_.data(), 0, kWindow - 239);
+  std::memset(out_.data() + kWindow - 239, ' ', 239);
+}
+
+void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
+  const uint8_t* in = input.data();
+  const uint8_t* const end = in + input.size();
+  uint64_t bits = bits_;
+  int count = bitCount_;
+  size_t n = size_;
+  uint8_t write = writePos_;
+  uint64_t decoded = decoded_;
+  for (;;) {
+    if (count < 13) {
+      while (count <= 56 && in != end) {
+        bits = bits << 8 | *in++;
+        count += 8;
+      }
+    }
+    if (count < 9 || decoded >= limit) break;
+    if (n + kLongestCopy > out_.size()) out_.resize(out_.size() * 2);
+    uint8_t* const out = out_.data();
+    if (bits >> (count - 1) & 1) {
+      const uint8_t literal = static_cast<uint8_t>(bits >> (count - 9));
+      count -= 9;
+      out[n++] = literal;
+      ++write;
+      ++decoded;
+      continue;
+    }
+    if (count < 13) break;
+    const uint8_t position = static_cast<uint8_t>(bits >> (count - 9));
+    const size_t length = (bits >> (count - 13) & 15) + 2;
+    count -= 13;
+    // Distance back to the latest output byte stored at `position`: 1 to 256.
+    const size_t distance = static_cast<uint8_t>(write - position - 1) + size_t{1};
+    const uint8_t* from = out + n - distance;
+    if (distance >= length) {
+      std::memcpy(out + n, from, length);
+    } else {
+      for (size_t k = 0; k < length; ++k) out[n + k] = from[k];
+    }
+    n += length;
+    write = static_cast<uint8_t>(write + length);
+    decoded += length;
+  }
+  if (decoded > limit) {
+    n -= decoded - limit;
+    decoded = limit;
+  }
+  // Whatever input is left over here could not complete a token (or the limit was reached).
+  bits_ = bits;
+  bitCount_ = count;
+  size_ = n;
+  writePos_ = write;
+  decoded_ = decoded;
+}
+
+std::string_view LzssDecoder::Pending() const {
+  return {reinterpret_cast<const char*>(out_.data()) + kWindow, size_ - kWindow};
+}
+
+void LzssDecoder::Take() {
+  std::memmove(out_.data(), out_.data() + size_ - kWindow, kWindow);
+  size_ = kWindow;
+}
+
+std::string LzssDecode(std::string_view packed, uint64_t limit) {
+  LzssDecoder decoder;
+  decoder.Feed({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()}, limit);
+  return std::string(decoder.Pending());
+}
+
+bool LzssDecodeToFile(std::FILE* in, uint64_t packedLength, std::FILE* out) {
+  LzssDecoder decoder;
+  std::vector<uint8_t> buffer(kChunk);
+  while (packedLength > 0) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(packedLength, kChunk));
+    const size_t got = std::fread(buffer.data(), 1, want, in);
+    if (got == 0) break;
+    packedLength -= got;
+    decoder.Feed({buffer.data(), got});
+    const std::string_view pending = decoder.Pending();
+    if (std::fwrite(pending.data(), 1, pending.size(), out) != pending.size()) return false;
+    decoder.Take();
+  }
+  return true;
+}

@@ -1,0 +1,43 @@
+// LZSS, compression type 2 of archive entries: a bit stream (most significant bit first) of
+// tokens over a 256-byte window that starts as 239 spaces with the write position at 239.
+// Token 1 + 8 bits: a literal byte. Token 0 + 8 bits p + 4 bits L: copy L + 2 bytes from window
+// position p onwards, one at a time, so a copy may read what it has just written. Decoding ends
+// when the input is used up; a token cut short by the end is dropped.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Decoder state; the input may arrive in pieces of any size.
+class LzssDecoder {
+ public:
+  LzssDecoder();
+
+  // Decodes every token completed by `input`; a token's leftover bits wait for the next piece.
+  // Stops early once `limit` bytes have been decoded in all.
+  void Feed(std::span<const uint8_t> input, uint64_t limit = UINT64_MAX);
+  // Bytes decoded since the last Take.
+  std::string_view Pending() const;
+  // Forgets the pending bytes (the window is kept).
+  void Take();
+  uint64_t Decoded() const { return decoded_; }
+
+ private:
+  std::vector<uint8_t> out_;  // the last 256 bytes of the window, then the pending bytes
+  size_t size_;               // used bytes of out_
+  uint64_t bits_ = 0;         // unread input bits, the lowest `bitCount_` of them
+  int bitCount_ = 0;
+  uint8_t writePos_ = 239;
+  uint64_t decoded_ = 0;
+};
+
+// The memory form: the decoded bytes of a whole packed stream, at most `limit` of them.
+std::string LzssDecode(std::string_view packed, uint64_t limit = UINT64_MAX);
+
+// The file form: decodes at most `packedLength` bytes read from `in` (fewer when the file ends
+// first) and appends every decoded byte to `out`. False when writing failed.
+bool LzssDecodeToFile(std::FILE* in, uint64_t packedLength, std::FILE* out);
