@@ -357,6 +357,7 @@ void Typist::DrawRuby() {
 }  // namespace
 
 void OutputText(Engine& engine, std::string_view line) {
+  engine.text.outputLines.emplace_back(line);
   Typist(engine, line).Run();
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/surface.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
+#include "text/backlog.h"
 #include "text/window_screen.h"
 
 CellPoint CellPosition(const Engine& engine, int column, int line) {
@@ -39,6 +40,15 @@ int CurrentTextLine(const Engine& engine) {
 
 int TextWindowLineCount(const Engine& engine) {
   return engine.text.window.lines;
+}
+
+bool AtFirstColumn(const Engine& engine) {
+  return engine.text.window.column == 0;
+}
+
+void NewPage(Engine& engine) {
+  CommitPage(engine);
+  ClearPage(engine);
 }
 
 void NewLine(Engine& engine) {
@@ -84,13 +94,3 @@ void ShowTextWindow(Engine& engine) {
            ScreenRect{w.x1, w.y1, w.x2 + 2, w.y2 + 2});
   w.shown = true;
 }
-
-bool AtFirstColumn(const Engine&) {
-  return true;
-}
-
-// The text subsystem will move the text position to the next line here.
-void NewLine(Engine&) {}
-
-// The text subsystem will commit the page to the backlog and clear the text window here.
-void NewPage(Engine&) {}

@@ -23,9 +23,12 @@ bool PageIsEmpty(const Engine& engine);
 int CurrentTextLine(const Engine& engine);
 int TextWindowLineCount(const Engine& engine);
 
-<<<<<<< HEAD
+// The typing position is in column 0.
+bool AtFirstColumn(const Engine& engine);
 // Column 0 of the next line; reaching the lines value is an error.
 void NewLine(Engine& engine);
+// Commits the page to the backlog and clears it (the page end of the text routine).
+void NewPage(Engine& engine);
 // Empties the page (position, pixels, face) and redraws the window when it is shown.
 void ClearPage(Engine& engine);
 // ClearPage without clearing the page-skip flag (`textclear`).
@@ -34,11 +37,3 @@ void ClearPageKeepingSkip(Engine& engine);
 void HideTextWindow(Engine& engine);
 // Draws the window (and its text) and shows it with the window effect, when it is not shown.
 void ShowTextWindow(Engine& engine);
-=======
-bool AtFirstColumn(const Engine& engine);
-// Starts a new line of text.
-void NewLine(Engine& engine);
-// Starts a new page: the text position to the first column of the first line, the page
-// committed to the backlog and cleared.
-void NewPage(Engine& engine);
->>>>>>> main

@@ -162,7 +162,7 @@ void SpfontCommand(Engine& engine) {
 }
 
 void ZenkakkoCommand(Engine& engine) {
-  engine.script.zenkakko = true;
+  engine.text.zenkakko = true;
 }
 
 bool AllFullWidth(const std::string& sjis) {
