@@ -1,6 +1,73 @@
-// The archive subsystem's rows of the command table.
+// The archive subsystem's rows of the command table: the archive switch and prefixes, where
+// archives are looked for, the unarchiver plug-in list and the file-log switch.
 #include "script/command_table.h"
+#include "script/lexer.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+
+namespace {
+
+std::string StringOperand(Engine& engine) {
+  std::string text;
+  ReadString(engine, text);
+  return text;
+}
+
+// A final "\" (or "/") is dropped so that "\arc.vpk" can be appended.
+std::string DirectoryOperand(Engine& engine) {
+  std::string dir = StringOperand(engine);
+  if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+  return dir;
+}
+
+void Vpk(Engine& engine) {
+  engine.archive.enabled = true;
+}
+
+void Vp2(Engine& engine) {
+  engine.archive.enabled = true;
+  engine.archive.prefixOneByte = true;
+}
+
+void Vp3(Engine& engine) {
+  engine.archive.enabled = true;
+  engine.archive.prefixTwoBytes = true;
+}
+
+void VpkDir(Engine& engine) {
+  engine.archive.primaryDir = DirectoryOperand(engine);
+}
+
+void AddVpkDir(Engine& engine) {
+  engine.archive.secondaryDir = DirectoryOperand(engine);
+}
+
+// "archive|library", stored lower-cased.
+void Arc(Engine& engine) {
+  std::string line = StringOperand(engine);
+  if (engine.archive.pluginList.size() >= kArchivePluginCapacity)
+    ErrorBox(engine, kErrorCaption, "SPI設定が多すぎます。");
+  for (char& c : line)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  engine.archive.pluginList.push_back(std::move(line));
+}
+
+void FileLog(Engine& engine) {
+  engine.archive.fileLog = true;
+}
+
+constexpr CommandRow kRows[] = {
+    {"vpk", true, Vpk},
+    {"vp2", true, Vp2},
+    {"vp3", true, Vp3},
+    {"vpkdir", true, VpkDir},
+    {"addvpkdir", false, AddVpkDir},
+    {"arc", true, Arc},
+    {"filelog", true, FileLog},
+};
+
+}  // namespace
 
 std::span<const CommandRow> ArchiveCommands() {
-  return {};
+  return kRows;
 }

@@ -73,7 +73,8 @@ std::string ReadEntryContent(Engine& engine, const ArchiveEntry& entry, std::str
   const uint32_t length = entry.type == kEntryStored ? entry.unpackedLength : entry.packedLength;
   std::optional<std::string> bytes = ReadFileRange(entry.archivePath, entry.FilePosition(), length);
   if (!bytes) CannotOpen(engine, working);
-  return entry.type == kEntryStored ? std::move(*bytes) : LzssDecode(*bytes);
+  return entry.type == kEntryStored ? std::move(*bytes)
+                                    : LzssDecode(*bytes, UINT64_MAX, entry.unpackedLength);
 }
 
 // Writes the entry into the temporary file, streaming: entries can be far larger than the

@@ -2,20 +2,37 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr size_t kWindow = 256;
-constexpr size_t kLongestCopy = 17;
+// Copies write whole 8-byte words, up to 24 bytes.
+constexpr size_t kSlack = 24;
 constexpr size_t kChunk = 1 << 20;
+
+void CopyWord(uint8_t* to, const uint8_t* from) {
+  std::memcpy(to, from, 8);
+}
 
 }  // namespace
 
-LzssDecoder::LzssDecoder() : out_(kWindow + kChunk), size_(kWindow) {
+LzssDecoder::LzssDecoder(size_t expectedOutput)
+    : out_(new uint8_t[kWindow + std::max<size_t>(expectedOutput, 4096) + kSlack]),
+      capacity_(kWindow + std::max<size_t>(expectedOutput, 4096) + kSlack),
+      size_(kWindow) {
   // Window position q sits at out_[(q - 239) mod 256]: positions 239-255 (never read by a valid
   // stream before they are written) come first as zeros, then positions 0-238 as spaces.
-  std::memset(out_.data(), 0, kWindow - 239);
-  std::memset(out_.data() + kWindow - 239, ' ', 239);
+  std::memset(out_.get(), 0, kWindow - 239);
+  std::memset(out_.get() + kWindow - 239, ' ', 239);
+}
+
+void LzssDecoder::Grow() {
+  const size_t capacity = capacity_ * 2;
+  std::unique_ptr<uint8_t[]> larger(new uint8_t[capacity]);
+  std::memcpy(larger.get(), out_.get(), size_);
+  out_ = std::move(larger);
+  capacity_ = capacity;
 }
 
 void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
@@ -28,14 +45,28 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
   uint64_t decoded = decoded_;
   for (;;) {
     if (count < 13) {
-      while (count <= 56 && in != end) {
-        bits = bits << 8 | *in++;
-        count += 8;
+      if (end - in >= 8) {
+        // Whole bytes from one unaligned big-endian load: 6 or 7 of them, as fit.
+        const int take = std::min((64 - count) / 8, 7);
+        uint64_t next;
+        std::memcpy(&next, in, 8);
+        next = __builtin_bswap64(next);
+        bits = bits << (8 * take) | next >> (64 - 8 * take);
+        in += take;
+        count += 8 * take;
+      } else {
+        while (count <= 56 && in != end) {
+          bits = bits << 8 | *in++;
+          count += 8;
+        }
       }
     }
     if (count < 9 || decoded >= limit) break;
-    if (n + kLongestCopy > out_.size()) out_.resize(out_.size() * 2);
-    uint8_t* const out = out_.data();
+    if (n + kSlack > capacity_) {
+      size_ = n;
+      Grow();
+    }
+    uint8_t* const out = out_.get();
     if (bits >> (count - 1) & 1) {
       const uint8_t literal = static_cast<uint8_t>(bits >> (count - 9));
       count -= 9;
@@ -51,10 +82,15 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
     // Distance back to the latest output byte stored at `position`: 1 to 256.
     const size_t distance = static_cast<uint8_t>(write - position - 1) + size_t{1};
     const uint8_t* from = out + n - distance;
-    if (distance >= length) {
-      std::memcpy(out + n, from, length);
+    uint8_t* const to = out + n;
+    if (distance >= 8) {
+      // Each word lies wholly before its destination, and later words read what earlier ones
+      // wrote, as the byte-by-byte copy would.
+      CopyWord(to, from);
+      CopyWord(to + 8, from + 8);
+      CopyWord(to + 16, from + 16);
     } else {
-      for (size_t k = 0; k < length; ++k) out[n + k] = from[k];
+      for (size_t k = 0; k < length; ++k) to[k] = from[k];
     }
     n += length;
     write = static_cast<uint8_t>(write + length);
@@ -73,16 +109,17 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
 }
 
 std::string_view LzssDecoder::Pending() const {
-  return {reinterpret_cast<const char*>(out_.data()) + kWindow, size_ - kWindow};
+  return {reinterpret_cast<const char*>(out_.get()) + kWindow, size_ - kWindow};
 }
 
 void LzssDecoder::Take() {
-  std::memmove(out_.data(), out_.data() + size_ - kWindow, kWindow);
+  std::memmove(out_.get(), out_.get() + size_ - kWindow, kWindow);
   size_ = kWindow;
 }
 
-std::string LzssDecode(std::string_view packed, uint64_t limit) {
-  LzssDecoder decoder;
+std::string LzssDecode(std::string_view packed, uint64_t limit, size_t expectedSize) {
+  const uint64_t guess = expectedSize ? expectedSize : packed.size() * uint64_t{4};
+  LzssDecoder decoder(static_cast<size_t>(std::min(limit, guess)));
   decoder.Feed({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()}, limit);
   return std::string(decoder.Pending());
 }

@@ -7,15 +7,16 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Decoder state; the input may arrive in pieces of any size.
 class LzssDecoder {
  public:
-  LzssDecoder();
+  // `expectedOutput` sizes the first output buffer; it grows as needed.
+  explicit LzssDecoder(size_t expectedOutput = 0);
 
   // Decodes every token completed by `input`; a token's leftover bits wait for the next piece.
   // Stops early once `limit` bytes have been decoded in all.
@@ -27,16 +28,22 @@ class LzssDecoder {
   uint64_t Decoded() const { return decoded_; }
 
  private:
-  std::vector<uint8_t> out_;  // the last 256 bytes of the window, then the pending bytes
-  size_t size_;               // used bytes of out_
-  uint64_t bits_ = 0;         // unread input bits, the lowest `bitCount_` of them
+  void Grow();
+
+  // The last 256 bytes of the window, then the pending bytes, then slack for whole-word copies.
+  std::unique_ptr<uint8_t[]> out_;
+  size_t capacity_;
+  size_t size_;        // used bytes of out_
+  uint64_t bits_ = 0;  // unread input bits, the lowest `bitCount_` of them
   int bitCount_ = 0;
   uint8_t writePos_ = 239;
   uint64_t decoded_ = 0;
 };
 
 // The memory form: the decoded bytes of a whole packed stream, at most `limit` of them.
-std::string LzssDecode(std::string_view packed, uint64_t limit = UINT64_MAX);
+// `expectedSize` (the entry's unpacked length, when known) only sizes the buffer.
+std::string LzssDecode(std::string_view packed, uint64_t limit = UINT64_MAX,
+                       size_t expectedSize = 0);
 
 // The file form: decodes at most `packedLength` bytes read from `in` (fewer when the file ends
 // first) and appends every decoded byte to `out`. False when writing failed.

@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "archive/plugin_library.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-
-namespace {
-
-// Looks the `Effect` procedure up in the library through the shared plug-in library cache once
-// the plug-in loader provides it; until then no library supplies one.
-EffectProcedure FindEffectProcedure(Engine&, const std::string&) {
-  return nullptr;
-}
-
-}  // namespace
 
 void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, ScreenRect rect) {
   const int w = engine.screen.width, h = engine.screen.height;
@@ -30,7 +21,7 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
   const size_t slash = text.find('/');
   const std::string library(text.substr(0, slash));
   const std::string argument(slash == std::string_view::npos ? "" : text.substr(slash + 1));
-  const EffectProcedure effect = FindEffectProcedure(engine, library);
+  const auto effect = reinterpret_cast<EffectProcedure>(GetPluginProc(engine, library, "Effect"));
   if (!effect) ErrorBox(engine, "エラー", "エフェクトに指定したDLLが不正です");
   GraphicsState& graphics = engine.graphics;
   int32_t edges[4] = {rect.left, rect.top, rect.right, rect.bottom};

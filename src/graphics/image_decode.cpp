@@ -1,16 +1,12 @@
 #include "graphics/image_decode.h"
 
 #include "graphics/bmp_decode.h"
+#include "graphics/spb.h"
 #include "platform/picture_decoder.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
 namespace {
-
-// Decodes an SPB picture (once the SPB decoder is part of the engine).
-std::optional<Surface> DecodeSpbPicture(std::string_view) {
-  return std::nullopt;
-}
 
 // Loads the picture through an image plug-in's GetPicture (once plug-ins can be loaded).
 std::optional<Surface> LoadWithImagePlugin(Engine&, std::string_view, std::string_view) {
@@ -48,7 +44,7 @@ std::optional<LoadedPicture> DecodePictureFile(Engine& engine, std::string_view 
   const std::string extension = FileExtension(name);
   known = true;
   if (extension == "bmp") return Wrap(DecodeBmp(bytes));
-  if (extension == "spb") return Wrap(DecodeSpbPicture(bytes));
+  if (extension == "spb") return Wrap(SpbDecode(bytes));
   if (extension == "jpg" || extension == "jpeg" || extension == "gif" || extension == "png") {
     std::optional<DecodedPicture> decoded = DecodePicture(bytes, kMaxPicturePixels);
     if (!decoded) ErrorBox(engine, "エラー", "JPEGがロード出来ません。OLEが使えません");

@@ -3,13 +3,18 @@
 // then the colour filters.
 #include "graphics/image_load.h"
 
+#include "archive/archive_lookup.h"
 #include "archive/file_access.h"
+#include "archive/lzss.h"
 #include "graphics/image_decode.h"
 #include "graphics/image_filters.h"
 #include "graphics/image_mask.h"
+#include "graphics/spb.h"
 #include "graphics/sprite_slot.h"
 #include "graphics/text_sprite.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
+#include "script/name_log.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
@@ -70,9 +75,11 @@ void TakePicture(SpriteSlot& slot, LoadedPicture picture) {
   slot.transparencyMode = TransparencyMode::AlphaMask;
 }
 
-// The missing-image rule; true when loading goes on with a substitute picture.
+// The missing-image rule; true when loading goes on with a substitute picture. An archived
+// JPEG name ends silently under jpegmode or noloaderror even while substitutes are made.
 bool MissingImage(Engine& engine, SpriteSlot& slot, std::string_view caption,
-                  std::string_view message) {
+                  std::string_view message, bool silentFirst = false) {
+  if (silentFirst && Silenced(engine)) return false;
   if (engine.graphics.imageLoad.missingImageSubstitute) {
     CreateSurface(slot, 2, 2);
     return true;
@@ -81,8 +88,39 @@ bool MissingImage(Engine& engine, SpriteSlot& slot, std::string_view caption,
   ErrorBox(engine, caption, message);
 }
 
-// Step 5-8: the file's picture into the slot; false when loading ends here.
+// JPEG and BMP names not found loose are read straight from the engine's archives (while the
+// archive switch is on): JPEG entries as they are, BMP entries as SPB (type 1) or LZSS. False
+// when loading ends here.
+bool LoadArchivedPicture(Engine& engine, SpriteSlot& slot, const std::string& fileName, bool jpeg) {
+  const std::optional<ArchiveEntry> entry = FindArchiveEntry(engine, fileName);
+  if (!entry)
+    return MissingImage(engine, slot, "エラー",
+                        Format("VPKアーカイブからファイル%sがみつかりません", fileName), jpeg);
+  if (!jpeg && entry->type == kEntryStored) ErrorBox(engine, "エラー", "BMPが圧縮されていません");
+  const uint32_t length = jpeg ? entry->unpackedLength : entry->packedLength;
+  const std::string bytes =
+      ReadFileRange(entry->archivePath, entry->FilePosition(), length).value_or("");
+  std::optional<LoadedPicture> picture;
+  bool known = true;
+  if (jpeg) {
+    picture = DecodePictureFile(engine, "entry.jpg", bytes, known);
+  } else if (entry->type == kEntrySpb) {
+    if (std::optional<Surface> surface = SpbDecode(bytes)) picture = LoadedPicture{*surface, {}};
+  } else {
+    const std::string unpacked = LzssDecode(bytes, uint64_t{entry->unpackedLength} + 20);
+    picture = DecodePictureFile(engine, "entry.bmp", unpacked, known);
+  }
+  if (picture) TakePicture(slot, std::move(*picture));
+  return true;
+}
+
+// Steps 5-8: the file's picture into the slot; false when loading ends here.
 bool LoadFile(Engine& engine, SpriteSlot& slot, const std::string& fileName) {
+  if (engine.archive.fileLog) AddToLog(engine.script.fileLog, fileName);
+  const std::string extension = FileExtension(fileName);
+  const bool jpeg = extension == "jpg" || extension == "jpeg";
+  if (engine.archive.enabled && (jpeg || extension == "bmp") && !FileExists(fileName))
+    return LoadArchivedPicture(engine, slot, fileName, jpeg);
   const std::optional<std::string> bytes = ReadDataFile(engine, fileName);
   if (!bytes)
     return MissingImage(engine, slot, "ロードエラー", Format("ファイル%sを開けません。", fileName));

@@ -1,5 +1,8 @@
 #include "graphics/spb.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 // Bits of the stream, most significant first; one bits past the end.
@@ -8,14 +11,22 @@ class BitInput {
   explicit BitInput(std::string_view data)
       : data_(reinterpret_cast<const uint8_t*>(data.data())), size_(data.size()) {}
 
-  uint32_t Read(int n) {
-    while (count_ < n) {
+  // Makes at least 56 bits available to Take.
+  void Refill() {
+    while (count_ <= 56) {
       bits_ = bits_ << 8 | (pos_ < size_ ? data_[pos_] : 0xff);
       ++pos_;
       count_ += 8;
     }
+  }
+  // n (at most 16) of the refilled bits.
+  uint32_t Take(int n) {
     count_ -= n;
     return static_cast<uint32_t>(bits_ >> count_) & ((1u << n) - 1);
+  }
+  uint32_t Read(int n) {
+    Refill();
+    return Take(n);
   }
 
  private:
@@ -26,32 +37,49 @@ class BitInput {
   int count_ = 0;
 };
 
-int GroupWidth(BitInput& in) {
-  const int k = static_cast<int>(in.Read(3));
-  if (k == 0) return 0;
-  if (k == 7) return 1 + static_cast<int>(in.Read(1));
-  return k + 2;
+// The change an n-bit value m (n < 8) makes: odd m adds (m + 1) / 2, even m subtracts m / 2.
+constexpr std::array<int8_t, 128> kDifference = [] {
+  std::array<int8_t, 128> table{};
+  for (int m = 0; m < 128; ++m) table[m] = static_cast<int8_t>(m & 1 ? (m + 1) / 2 : -(m / 2));
+  return table;
+}();
+
+// One plane's values in scan order: the first value, then whole groups (so the last group's
+// values past the picture land in the slack at the end).
+void DecodePlaneValues(BitInput& in, std::vector<uint8_t>& values, uint64_t groups) {
+  uint8_t c = static_cast<uint8_t>(in.Read(8));
+  values[0] = c;
+  uint8_t* out = values.data() + 1;
+  for (uint64_t g = 0; g < groups; ++g, out += 4) {
+    in.Refill();  // a group takes at most 4 + 4 × 8 bits
+    const int k = static_cast<int>(in.Take(3));
+    const int n = k == 0 ? 0 : k == 7 ? 1 + static_cast<int>(in.Take(1)) : k + 2;
+    if (n == 8) {
+      for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(in.Take(8));
+      c = out[3];
+    } else {
+      // Without a branch on the parity, which noise in a picture makes unpredictable.
+      for (int i = 0; i < 4; ++i) {
+        if (n > 0) c = static_cast<uint8_t>(c + kDifference[in.Take(n)]);
+        out[i] = c;
+      }
+    }
+  }
 }
 
-void DecodePlane(BitInput& in, Surface& surface, int plane) {
-  SpbScan scan{surface.width, surface.height};
-  uint8_t c = static_cast<uint8_t>(in.Read(8));
-  surface.Row(0)[plane] = c;
-  scan.Next();
-  do {
-    const int n = GroupWidth(in);
-    for (int i = 0; i < 4; ++i) {
-      if (n == 8) {
-        c = static_cast<uint8_t>(in.Read(8));
-      } else if (n > 0) {
-        const uint32_t m = in.Read(n);
-        c = static_cast<uint8_t>(m & 1 ? c + (m + 1) / 2 : c - m / 2);
-      }
-      if (scan.Done()) continue;
-      surface.Row(scan.y)[3 * scan.x + plane] = c;
-      scan.Next();
+// Stores the values (scan order: even rows left to right, odd rows right to left) into the
+// plane's byte of every pixel.
+void StorePlane(const std::vector<uint8_t>& values, Surface& surface, int plane) {
+  const size_t width = static_cast<size_t>(surface.width);
+  for (int y = 0; y < surface.height; ++y) {
+    const uint8_t* from = values.data() + y * width;
+    uint8_t* row = surface.Row(y) + plane;
+    if (y % 2 == 0) {
+      for (size_t x = 0; x < width; ++x) row[3 * x] = from[x];
+    } else {
+      for (size_t x = 0; x < width; ++x) row[3 * x] = from[width - 1 - x];
     }
-  } while (!scan.Done());
+  }
 }
 
 }  // namespace
@@ -64,7 +92,12 @@ std::optional<Surface> SpbDecode(std::string_view stream) {
   const uint64_t pixels = static_cast<uint64_t>(width) * height;
   const uint64_t leastBits = 32 + 3 * (8 + 3 * SpbGroupCount(pixels));
   if (stream.size() * 8 < leastBits) return std::nullopt;
+  const uint64_t groups = SpbGroupCount(pixels);
   Surface surface = MakeSurface(width, height, 24);
-  for (int plane = 0; plane < 3; ++plane) DecodePlane(in, surface, plane);
+  std::vector<uint8_t> values(1 + 4 * groups);
+  for (int plane = 0; plane < 3; ++plane) {
+    DecodePlaneValues(in, values, groups);
+    StorePlane(values, surface, plane);
+  }
   return surface;
 }

@@ -141,3 +141,8 @@ std::optional<int64_t> FileSize(std::string_view sjisName) {
   if (!path || stat(path->c_str(), &st) != 0) return std::nullopt;
   return st.st_size;
 }
+
+bool RemoveFile(std::string_view sjisName) {
+  const std::optional<std::string> path = ResolveExisting(sjisName);
+  return path && unlink(path->c_str()) == 0;
+}

@@ -7,8 +7,8 @@
 std::span<const CommandRow> ScriptCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    for (auto family :
-         {VariableCommandRows(), ControlCommandRows(), RoutineCommandRows(), DataCommandRows()})
+    for (auto family : {VariableCommandRows(), ControlCommandRows(), RoutineCommandRows(),
+                        DataCommandRows(), SystemCommandRows()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

@@ -1,5 +1,6 @@
 // The dispatcher: user commands (`defsub`) first, then the command table, then the voice
-// shorthands.
+// shorthands. Built-in commands found for a statement are remembered by the statement's
+// position, so that a loop body runs without looking its words up again.
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/executor.h"
@@ -36,6 +37,26 @@ void VoiceShorthandOrUnknown(Engine& engine, std::string_view word) {
   ErrorBox(engine, kSyntaxErrorCaption, "不正な命令\"" + SjisToUtf8(word) + "\"です。");
 }
 
+bool IsUserCommand(const Engine& engine, std::string_view word) {
+  const auto& names = engine.script.userCommandIndex;
+  return !names.empty() && names.count(std::string(word));
+}
+
+// The built-in row the word runs ("_" removed), or null when a user command takes the word or
+// no row has it.
+const CommandRow* BuiltInRow(const Engine& engine, std::string_view& word, bool defineMode) {
+  if (!word.empty() && word[0] == '_')
+    word.remove_prefix(1);
+  else if (IsUserCommand(engine, word))
+    return nullptr;
+  return FindCommand(word, defineMode);
+}
+
+// A pending restart and the debug trace act on every dispatch, so they bypass the cache.
+bool Interposed(const Engine& engine) {
+  return engine.shell.requests.pendingRestart || engine.shell.debug.windowOpen;
+}
+
 }  // namespace
 
 void Dispatch(Engine& engine, std::string_view word, bool defineMode) {
@@ -44,17 +65,40 @@ void Dispatch(Engine& engine, std::string_view word, bool defineMode) {
     return;
   }
   if (engine.shell.debug.windowOpen) TraceCommand(engine, word);
-  ScriptState& script = engine.script;
-  if (!word.empty() && word[0] == '_') {
-    word.remove_prefix(1);
-  } else if (!script.userCommandIndex.empty() && script.userCommandIndex.count(std::string(word))) {
-    PushReturn(engine, script.cursor, "defsub文のせいでスタックが溢れました。");
-    JumpToLabel(engine, word);
-    return;
-  }
-  if (const CommandRow* row = FindCommand(word, defineMode)) {
+  if (const CommandRow* row = BuiltInRow(engine, word, defineMode)) {
     row->handler(engine);
     return;
   }
+  if (IsUserCommand(engine, word)) {
+    PushReturn(engine, engine.script.cursor, "defsub文のせいでスタックが溢れました。");
+    JumpToLabel(engine, word);
+    return;
+  }
   VoiceShorthandOrUnknown(engine, word);
+}
+
+void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
+  ScriptState& script = engine.script;
+  if (script.commandCache.empty()) script.commandCache.resize(kCommandCacheSize);
+  CachedCommand& cached = script.commandCache[script.cursor & (kCommandCacheSize - 1)];
+  if (cached.offset == script.cursor && cached.generation == script.commandCacheGeneration &&
+      cached.defineMode == defineMode && !Interposed(engine)) {
+    script.cursor = cached.operands;
+    cached.row->handler(engine);
+    return;
+  }
+  const int offset = script.cursor;
+  ReadToken(engine, word);
+  std::string_view command = word;
+  const CommandRow* row = Interposed(engine) ? nullptr : BuiltInRow(engine, command, defineMode);
+  if (!row) {
+    Dispatch(engine, word, defineMode);
+    return;
+  }
+  cached = {offset, script.cursor, script.commandCacheGeneration, defineMode, row};
+  row->handler(engine);
+}
+
+void ForgetDispatchedCommands(Engine& engine) {
+  ++engine.script.commandCacheGeneration;
 }

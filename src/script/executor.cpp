@@ -27,6 +27,21 @@ bool IsCommandStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+bool IsSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == ':' || c == '~';
+}
+
+// With no trap armed and no read history, nothing observes separators one by one (the
+// page-start snapshot taken before the next statement holds the same state), so a run of
+// them is passed at once.
+void SkipUnobservedSeparators(Engine& engine) {
+  const TrapState& traps = engine.text.traps;
+  if (traps.timerEnabled || !traps.click.label.empty() || !engine.save.readHistory.empty()) return;
+  const char* text = engine.script.buffer.c_str();
+  int& cursor = engine.script.cursor;
+  while (IsSeparator(text[cursor])) ++cursor;
+}
+
 bool AtLineStart(const ScriptState& script) {
   if (script.cursor == 0) return true;
   const char before = script.buffer[script.cursor - 1];
@@ -53,9 +68,11 @@ void CallPretextHookForTag(Engine& engine) {
 }
 
 // With `zenkakko`, a line beginning "【" is rewritten "[[" and its "】" "]]".
-bool RewriteLenticularTag(ScriptState& script) {
+bool RewriteLenticularTag(Engine& engine) {
+  ScriptState& script = engine.script;
   std::string& buffer = script.buffer;
   if (buffer.compare(script.cursor, 2, kOpenLenticular) != 0) return false;
+  ForgetDispatchedCommands(engine);
   buffer[script.cursor] = buffer[script.cursor + 1] = '[';
   for (size_t p = script.cursor + 2; p < buffer.size() && buffer[p] != '\n'; ++p) {
     if (buffer.compare(p, 2, kCloseLenticular) == 0) {
@@ -124,10 +141,11 @@ void Execute(Engine& engine, bool defineMode) {
       RestartFromStart(engine);
       requests.restart = false;
     }
-    CheckTraps(engine);
+    const TrapState& traps = engine.text.traps;
+    if (traps.timerEnabled || !traps.click.label.empty()) CheckTraps(engine);
     const char b = script.buffer.c_str()[script.cursor];
     SnapshotIfPageEmpty(engine, defineMode);
-    MarkReadHistory(engine);
+    if (!engine.save.readHistory.empty()) MarkReadHistory(engine);
 
     switch (b) {
       case '\0':
@@ -138,6 +156,7 @@ void Execute(Engine& engine, bool defineMode) {
       case ':':
       case '~':
         ++script.cursor;
+        SkipUnobservedSeparators(engine);
         continue;
       case '*':
         ReadLabel(engine, word);
@@ -152,16 +171,16 @@ void Execute(Engine& engine, bool defineMode) {
         break;
     }
     const bool pretext = script.pretextGosub.enabled;
-    if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(script)))) {
+    if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
       continue;
     }
     if (IsCommandStart(b)) {
-      ReadToken(engine, word);
-      Dispatch(engine, word, defineMode);
-      StepExecutionPause(engine);
+      DispatchStatement(engine, word, defineMode);
+      if (engine.shell.debug.windowOpen) StepExecutionPause(engine);
       if ((defineMode && script.defineEnded) || requests.exit) return;
+      SkipUnobservedSeparators(engine);
       continue;
     }
     if (!textLineStarted && pretext && AtLineStart(script)) {

@@ -59,9 +59,8 @@ bool IsModOperator(const char* p) {
 
 // Pass 1: reads the expression's tokens; it ends at NUL or at anything that cannot follow an
 // operand (a comma, a line end, ":", a word).
-void Tokenise(Engine& engine, std::vector<Token>& tokens) {
+void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
   ScriptState& script = engine.script;
-  bool afterOperand = false;
   int depth = 0;
   for (;;) {
     const char c = SkipSpaces(engine);
@@ -195,10 +194,28 @@ int32_t Evaluate(Engine& engine, const std::vector<Token>& postfix, std::vector<
 
 }  // namespace
 
+// Whether pass 1 reads the byte at `p` as an operator or parenthesis (else, after an operand,
+// the expression ends there; where an operand is expected, a term is read).
+bool ContinuesExpression(const char* p) {
+  return *p == '(' || *p == ')' || *p == '*' || *p == '+' || *p == '/' || *p == '-' ||
+         IsModOperator(p);
+}
+
 int32_t ReadNumber(Engine& engine) {
+  ScriptState& script = engine.script;
+  // The common case, a lone term, is read without the token lists.
+  const char first = SkipSpaces(engine);
+  const bool startsWithTerm =
+      first != '\0' && !ContinuesExpression(script.buffer.c_str() + script.cursor);
+  int32_t term = 0;
+  if (startsWithTerm) {
+    term = ReadVarIndex(engine);
+    if (!ContinuesExpression(script.buffer.c_str() + script.cursor)) return term;
+  }
   ListsForLevel level;
   Lists& lists = *level;
-  Tokenise(engine, lists.tokens);
+  if (startsWithTerm) lists.tokens.push_back({TokenKind::Operand, 0, term});
+  Tokenise(engine, lists.tokens, startsWithTerm);
   if (lists.tokens.size() == 1 && lists.tokens[0].kind == TokenKind::Operand)
     return lists.tokens[0].value;
   ToPostfix(engine, lists.tokens, 0, lists.tokens.size(), lists.postfix);

@@ -1,6 +1,7 @@
 #include "script/labels.h"
 
 #include "platform/encoding.h"
+#include "script/executor.h"
 #include "script/lexer.h"
 #include "script/name_log.h"
 #include "shell/engine.h"
@@ -21,6 +22,7 @@ void BuildLabelTable(Engine& engine) {
   ScriptState& script = engine.script;
   script.labels.clear();
   script.labelIndex.clear();
+  ForgetDispatchedCommands(engine);  // a new script text
   const char* text = script.buffer.c_str();
   int p = 0;
   std::string name;

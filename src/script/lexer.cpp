@@ -25,6 +25,10 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+bool IsWordStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
 // Reads decimal digits at `p` (at most 18); the value is what C atoi gives for them.
 int32_t DecimalDigits(Engine& engine, const char*& p) {
   const char* start = p;
@@ -41,15 +45,18 @@ int32_t DecimalLiteral(Engine& engine) {
   ScriptState& script = engine.script;
   const char* start = script.buffer.c_str() + script.cursor;
   const char* p = start;
-  // Short literals (the common case) are converted here without a copy.
+  // Up to nine digits (the common case) are converted here without a copy.
   int32_t value = 0;
-  while (IsDigit(*p) && p - start < 9) value = value * 10 + (*p++ - '0');
-  if (IsDigit(*p)) {
-    p = start;
-    value = DecimalDigits(engine, p);
+  while (IsDigit(*p)) {
+    if (p - start == 9) {
+      p = start;
+      value = DecimalDigits(engine, p);
+      break;
+    }
+    value = value * 10 + (*p++ - '0');
   }
-  script.cursor += static_cast<int>(p - start);
-  SkipSpaces(engine);
+  while (IsBlank(*p)) ++p;
+  script.cursor = static_cast<int>(p - script.buffer.c_str());
   return value;
 }
 
@@ -114,27 +121,30 @@ char ExpectComma(Engine& engine) {
 
 char ReadToken(Engine& engine, std::string& word) {
   SkipSpaces(engine);
-  word.clear();
   const char* text = engine.script.buffer.c_str();
   int& cursor = engine.script.cursor;
-  for (;;) {
-    char c = text[cursor];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    const bool letter = (c >= 'a' && c <= 'z') || c == '_';
-    if (!letter && !(IsDigit(c) && !word.empty())) break;
-    if (word.size() == kMaxWord) {
-      word += c;
-      ErrorBox(engine, "命令エラー", "長すぎるトークンです:" + SjisToUtf8(word));
-    }
-    word += c;
-    ++cursor;
+  const char* start = text + cursor;
+  const char* p = start;
+  if (IsWordStart(*p)) {
+    ++p;
+    while (IsWordStart(*p) || IsDigit(*p)) ++p;
   }
+  const size_t length = static_cast<size_t>(p - start);
+  word.resize(std::min(length, kMaxWord + 1));
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = start[i];
+    word[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (length > kMaxWord) ErrorBox(engine, "命令エラー", "長すぎるトークンです:" + SjisToUtf8(word));
+  cursor += static_cast<int>(length);
   return SkipSpaces(engine);
 }
 
 int32_t ReadVarIndex(Engine& engine) {
   ScriptState& script = engine.script;
-  switch (SkipSpaces(engine)) {
+  const char first = SkipSpaces(engine);
+  if (IsDigit(first)) return DecimalLiteral(engine);
+  switch (first) {
     case '%': {
       ++script.cursor;
       const int number = ReadVarIndex(engine);
@@ -160,7 +170,6 @@ int32_t ReadVarIndex(Engine& engine) {
     case '+':
       return 0;  // an empty literal: the "+" stays unread
     default:
-      if (IsDigit(At(engine))) return DecimalLiteral(engine);
       return NumericAlias(engine);
   }
 }

@@ -1,6 +1,7 @@
 // User commands and their parameters, the text-line tag, the hook labels, the pending text
 // action, and the commands that end or reset the game.
 #include "platform/encoding.h"
+#include "script/executor.h"
 #include "script/labels.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
@@ -43,6 +44,7 @@ void DefSub(Engine& engine) {
   if (!name.empty() && name[0] == '_')
     ErrorBox(engine, kErrorCaption, "defsubサブルーチンの一文字目に_は使えません。");
   engine.script.userCommandIndex.insert(name);
+  ForgetDispatchedCommands(engine);
   engine.script.userCommands.push_back(std::move(name));
 }
 

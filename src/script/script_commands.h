@@ -9,3 +9,4 @@ std::span<const CommandRow> VariableCommandRows();  // dim, intlimit, globalon, 
 std::span<const CommandRow> ControlCommandRows();   // jumps, subroutines, loops, conditions
 std::span<const CommandRow> RoutineCommandRows();   // user commands, hooks, end and reset
 std::span<const CommandRow> DataCommandRows();      // assignment, arithmetic, aliases
+std::span<const CommandRow> SystemCommandRows();    // files, registry, programs, dialogs

@@ -4,12 +4,27 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 inline constexpr int kVariableCount = 4096;
+
+struct CommandRow;
+class NotifySocket;
+
+// A remembered dispatch: the built-in command whose word starts at `offset`, and where its
+// operands start. Valid while `generation` matches the script's.
+struct CachedCommand {
+  int offset = -1;
+  int operands = 0;
+  uint32_t generation = 0;
+  bool defineMode = false;
+  const CommandRow* row = nullptr;
+};
+inline constexpr size_t kCommandCacheSize = 4096;  // a power of two
 
 struct Label {
   int offset = 0;    // where execution continues
@@ -83,6 +98,11 @@ struct ScriptState {
   NameLog labelLog;  // labels passed
   NameLog fileLog;   // image files shown (added to by the file access layer)
 
+  // Command words already looked up, by position; a new script, a `defsub` or a rewrite of the
+  // script text starts a new generation.
+  std::vector<CachedCommand> commandCache;
+  uint32_t commandCacheGeneration = 1;
+
   bool defineEnded = false;  // set by `game`
   HookLabel textGosub, pretextGosub, loadGosub;
   std::string rightClickLabel;  // `rgosub`
@@ -90,4 +110,7 @@ struct ScriptState {
   bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
   bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
   bool defineMode = false;           // the executor runs the *define block
+
+  // Where programs started by `winexec` post their numbers; created with the first one.
+  std::shared_ptr<NotifySocket> notifySocket;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "graphics/blend.h"
 #include "graphics/dirty.h"
 #include "graphics/quake.h"
@@ -352,8 +354,23 @@ TEST(QuakeTest, FlushOutEndsWhite) {
     EXPECT_EQ(PixelAt(*s, 7, 7), 0xffffffu);
   // The first frame lays a quarter of the brightened zoom over the scene.
   const uint8_t* first = screen.Frame(0).Row(0);
-  const uint8_t* scene = ScenePattern(32, 16).Row(0);
+  const Surface original = ScenePattern(32, 16);
+  const uint8_t* scene = original.Row(0);
   EXPECT_EQ(first[2], mul(std::min(255, 0x20 + 32), 64) + mul(scene[2], 191));
+}
+
+TEST(EffectTest, LibraryEffectGetsTheRectangleArgumentAndAdjustedDuration) {
+  EffectScreen screen;
+  ScratchDir dir;
+  std::filesystem::copy_file(VESK_TEST_EFFECT, dir.Path() + "/fade.so");
+  screen.graphics().effects.speed = 1;
+  MarkDirty(*screen.engine, 1, 1, 2, 2);
+  const ScreenRect rect{-5, 0, 40, 99};  // clamped to the screen
+  RunEffect(*screen.engine, 99, 200, "FADE.DLL/Zoom", &rect);
+  EXPECT_EQ(PixelAt(screen.graphics().display, 0, 15), 0x0f5a64u);  // bottom 15, 'Z', 100 ms
+  EXPECT_EQ(PixelAt(screen.graphics().display, 31, 0), PixelAt(screen.graphics().scene, 31, 0));
+  EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
+  EXPECT_EQ(screen.Ticks(), 30u);  // the effect blank
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// Commands that reach outside the script: file tests and reads, INI files and the registry
+// stand-in, starting programs, the window title and message boxes.
+#include "archive/file_access.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/os.h"
+#include "platform/process.h"
+#include "script/ini_file.h"
+#include "script/labels.h"
+#include "script/script_commands.h"
+#include "script/variables.h"
+#include "shell/engine.h"
+#include "shell/exit.h"
+#include "shell/pump.h"
+
+namespace {
+
+constexpr int kContinueMessage = 1034;  // a started program lets the script continue
+constexpr int kCloseMessage = 1044;     // a started program closes the engine
+constexpr const char* kRegistryFile = "registry.ini";
+
+std::string StringOperand(Engine& engine) {
+  std::string text;
+  ReadString(engine, text);
+  return text;
+}
+
+void FileExist(Engine& engine) {
+  const int number = ReadNumVarTarget(engine, "fileexistの第一引数は数字変数です。", kErrorCaption);
+  ExpectComma(engine);
+  SetNumVar(engine, number, DataFileExists(engine, StringOperand(engine)) ? 1 : 0);
+  ApplyIntLimits(engine);
+}
+
+void LabelExist(Engine& engine) {
+  const int number =
+      ReadNumVarTarget(engine, "labelexistの第一引数は数字変数です。", kErrorCaption);
+  ExpectComma(engine);
+  std::string label;
+  ReadLabel(engine, label);
+  SetNumVar(engine, number, LabelExists(engine, label) ? 1 : 0);
+  ApplyIntLimits(engine);
+}
+
+// The file's bytes up to its first zero byte; a file found nowhere leaves the variable as it was.
+void ReadFile(Engine& engine) {
+  const int number = ReadStrVarTarget(engine, "readfileの第一引数は文字変数です。");
+  ExpectComma(engine);
+  const std::optional<std::string> content = ReadDataFile(engine, StringOperand(engine));
+  if (!content) return;
+  SetStrVar(engine, number, std::string_view(*content).substr(0, content->find('\0')));
+}
+
+void FileCreate(Engine& engine) {
+  WriteFileAtomically(StringOperand(engine), "");
+}
+
+void FileRemove(Engine& engine) {
+  RemoveFile(StringOperand(engine));
+}
+
+// $v, then the three strings: INI file (or registry subkey), section, key.
+void GetIni(Engine& engine) {
+  const int number = ReadStrVarTargetByExpression(engine, "getiniの第一引数は文字変数です。");
+  ExpectComma(engine);
+  const std::string file = StringOperand(engine);
+  ExpectComma(engine);
+  const std::string section = StringOperand(engine);
+  ExpectComma(engine);
+  const std::string key = StringOperand(engine);
+  const std::optional<std::string> content = ReadWholeFile(file);
+  SetStrVar(engine, number, content ? IniValue(*content, section, key).value_or("") : "");
+}
+
+// The registry stand-in: registry.ini in the configuration directory, one section per subkey,
+// written in UTF-8.
+void GetReg(Engine& engine) {
+  const int number = ReadStrVarTargetByExpression(engine, "getregの第一引数は文字変数です。");
+  ExpectComma(engine);
+  const std::string subkey = StringOperand(engine);
+  ExpectComma(engine);
+  const std::string value = StringOperand(engine);
+  const std::optional<std::string> content =
+      ReadWholeFile(Utf8ToSjis(ConfigDirectory() + "/" + kRegistryFile));
+  std::string data;
+  if (content)
+    data = Utf8ToSjis(IniValue(*content, SjisToUtf8(subkey), SjisToUtf8(value)).value_or(""));
+  SetStrVar(engine, number, data.substr(0, 255));
+}
+
+void Shell(Engine& engine) {
+  OpenWithDefaultHandler(SjisToUtf8(StringOperand(engine)));
+}
+
+// Waits until a started program posts 1034 (continue) or 1044 (close the engine).
+void WaitForStartedProgram(Engine& engine, NotifySocket& socket) {
+  PlayerWait guard(engine.platform);
+  for (;;) {
+    if (PumpMessage(engine) && engine.input.lastMessage == MessageKind::User) {
+      if (engine.input.lastUserMessage == kContinueMessage) return;
+      if (engine.input.lastUserMessage == kCloseMessage) throw ProcessExit{0};
+    }
+    if (const std::optional<int> number = socket.Receive(10))
+      engine.platform.PostMessage({MessageKind::User, 0, 0, *number, ""});
+  }
+}
+
+void WinExec(Engine& engine) {
+  const std::string commandLine = SjisToUtf8(StringOperand(engine));
+  ExpectComma(engine);
+  const int32_t wait = ReadNumber(engine);
+  ScriptState& script = engine.script;
+  if (!script.notifySocket) script.notifySocket = std::make_shared<NotifySocket>();
+  NotifySocket& socket = *script.notifySocket;
+  std::vector<std::string> environment;
+  if (socket.Open())
+    environment.push_back(std::string(kNotifyEnvironmentVariable) + "=" + socket.Path());
+  if (!StartProgram(SplitCommandLine(commandLine), environment) || wait == 0) return;
+  WaitForStartedProgram(engine, socket);
+}
+
+void Caption(Engine& engine) {
+  engine.platform.SetTitle(SjisToUtf8(StringOperand(engine)));
+}
+
+void MinimizeWindow(Engine& engine) {
+  engine.platform.Minimize();
+}
+
+// Text first, then caption, as the script gives them; the window timer pauses meanwhile.
+MessageBoxAnswer MessageBox(Engine& engine, MessageBoxStyle style) {
+  const std::string text = StringOperand(engine);
+  ExpectComma(engine);
+  const std::string caption = StringOperand(engine);
+  engine.platform.StopTimer();
+  const MessageBoxAnswer answer = engine.platform.ShowMessageBox(
+      SjisToUtf8(caption), SjisToUtf8(text), style, MessageBoxIcon::None);
+  engine.platform.StartTimer(10);
+  return answer;
+}
+
+void MesBox(Engine& engine) {
+  MessageBox(engine, MessageBoxStyle::Ok);
+}
+
+template <MessageBoxStyle kStyle>
+void QuestionBox(Engine& engine) {
+  const bool yesNo = kStyle == MessageBoxStyle::YesNo;
+  const int number = ReadNumVarTarget(
+      engine, yesNo ? "yesnoboxの引数は数字変数です。" : "okcancelboxの引数は数字変数です。");
+  ExpectComma(engine);
+  const MessageBoxAnswer answer = MessageBox(engine, kStyle);
+  const bool accepted = answer == MessageBoxAnswer::Yes || answer == MessageBoxAnswer::Ok;
+  SetNumVar(engine, number, accepted ? 1 : 0);
+  ApplyIntLimits(engine);
+}
+
+constexpr CommandRow kRows[] = {
+    {"fileexist", false, FileExist},
+    {"labelexist", false, LabelExist},
+    {"readfile", false, ReadFile},
+    {"filecreate", false, FileCreate},
+    {"fileremove", false, FileRemove},
+    {"getini", false, GetIni},
+    {"getreg", false, GetReg},
+    {"shell", false, Shell},
+    {"winexec", false, WinExec},
+    {"caption", false, Caption},
+    {"minimizewindow", false, MinimizeWindow},
+    {"mesbox", false, MesBox},
+    {"yesnobox", false, QuestionBox<MessageBoxStyle::YesNo>},
+    {"okcancelbox", false, QuestionBox<MessageBoxStyle::OkCancel>},
+};
+
+}  // namespace
+
+std::span<const CommandRow> SystemCommandRows() {
+  return kRows;
+}
