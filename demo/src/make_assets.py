@@ -12,6 +12,21 @@ import sys
 WIDTH, HEIGHT = 640, 480
 
 
+def star_field(count, seed):
+    """Star positions from a small linear congruential generator, the same on every build."""
+    stars, state = {}, seed
+    for _ in range(count):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        x = state % WIDTH
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        y = state % (HEIGHT * 2 // 3)
+        stars[(x, y)] = True
+    return stars
+
+
+STARS = star_field(180, 2026)
+
+
 def write_bmp(path, width, height, pixel):
     """Writes a 24-bit bottom-up BMP; pixel(x, y) gives (r, g, b) with y from the top."""
     row_bytes = (width * 3 + 3) & ~3
@@ -43,7 +58,7 @@ def title(x, y):
     c = mix((8, 10, 40), (70, 40, 110), y / HEIGHT)
     if (x - 480) ** 2 + (y - 120) ** 2 < 60 ** 2:
         return (250, 240, 200)
-    if (x * 7919 + y * 104729) % 997 == 0:
+    if STARS.get((x, y)):
         return (255, 255, 255)
     return c
 
@@ -85,12 +100,12 @@ def sparkle_colour(x, y):
 
 
 def sparkle_mask(x, y):
-    """Coverage of a soft star: white is opaque, black transparent."""
+    """A soft star: mask 0 is opaque, 255 transparent."""
     dx, dy = x - 32, y - 32
     r = math.hypot(dx, dy)
     star = max(0.0, 1 - r / 30) + max(0.0, 1 - abs(dx) / 3) * max(0.0, 1 - abs(dy) / 30) + \
         max(0.0, 1 - abs(dy) / 3) * max(0.0, 1 - abs(dx) / 30)
-    v = clamp(255 * min(1.0, star))
+    v = 255 - clamp(255 * min(1.0, star))
     return (v, v, v)
 
 
