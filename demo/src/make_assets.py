@@ -90,6 +90,8 @@ def character(x, y):
         return (255, 220, 190)
     if (x - cx) ** 2 + (y - 55) ** 2 < 48 ** 2 and y < 60:
         return (60, 40, 30)
+    if 100 <= y < 125 and abs(x - cx) < 12:
+        return (255, 220, 190)
     if 120 <= y < 380 and abs(x - cx) < 30 + (y - 120) * 0.25:
         return mix((200, 60, 90), (140, 30, 60), (y - 120) / 260)
     return key
