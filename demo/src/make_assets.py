@@ -116,6 +116,23 @@ def alpha_sprite(colour, mask, size):
     return lambda x, y: colour(x, y) if x < size else mask(x - size, y)
 
 
+WINDOW_W, WINDOW_H = 600, 140
+
+
+def window_colour(x, y):
+    """The text window: deep blue with a light frame two pixels wide."""
+    if x < 2 or y < 2 or x >= WINDOW_W - 2 or y >= WINDOW_H - 2:
+        return (200, 210, 255)
+    return mix((20, 30, 80), (10, 10, 40), y / WINDOW_H)
+
+
+def window_mask(x, y):
+    """The frame is opaque; the inside lets a third of the picture through."""
+    if x < 2 or y < 2 or x >= WINDOW_W - 2 or y >= WINDOW_H - 2:
+        return (0, 0, 0)
+    return (80, 80, 80)
+
+
 def cursor(frames, shape):
     """A click cursor of `frames` cells of 16 x 16 side by side; key colour magenta."""
     def pixel(x, y):
@@ -145,6 +162,8 @@ def main():
     write_bmp(os.path.join(out, "yuki.bmp"), 200, 400, character)
     write_bmp(os.path.join(out, "sparkle.bmp"), 128, 64,
               alpha_sprite(sparkle_colour, sparkle_mask, 64))
+    write_bmp(os.path.join(out, "window.bmp"), 2 * WINDOW_W, WINDOW_H,
+              alpha_sprite(window_colour, window_mask, WINDOW_W))
     write_bmp(os.path.join(out, "cursor0.bmp"), 48, 16, cursor(3, wait_cursor))
     write_bmp(os.path.join(out, "cursor1.bmp"), 48, 16, cursor(3, page_cursor))
 
