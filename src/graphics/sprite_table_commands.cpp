@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/dirty.h"
+#include "graphics/extended_spec.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
@@ -238,6 +239,12 @@ void ApplyGradient(SpriteSlot& slot, const Gradient& g) {
   }
 }
 
+void SpStr(Engine& engine) {
+  std::string spec;
+  ReadString(engine, spec);
+  ApplyExtendedSpec(engine, spec);
+}
+
 void SpRgbGradation(Engine& engine) {
   const int n = ReadNumber(engine);
   int values[10];
@@ -268,6 +275,7 @@ constexpr CommandRow kRows[] = {
     {"getspsize", false, GetSpSize},
     {"spreload", false, SpReload},
     {"sp_rgb_gradation", false, SpRgbGradation},
+    {"spstr", false, SpStr},
 };
 
 }  // namespace

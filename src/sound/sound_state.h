@@ -1,4 +1,14 @@
 // State of the sound subsystem.
 #pragma once
 
-struct SoundState {};
+#include <string>
+
+// The last request to play (file) or stop (empty file) a sound-effect channel.
+struct EffectSoundRequest {
+  int channel = -1;
+  std::string file;
+};
+
+struct SoundState {
+  EffectSoundRequest lastEffectRequest;
+};
