@@ -185,13 +185,23 @@ void GetSpSize(Engine& engine) {
   ApplyIntLimits(engine);
 }
 
+// Loads the picture again from its file: the remembered spec text is cleared first so that
+// LoadImageSpec does not take it for the picture already loaded.
+void Reload(Engine& engine, SpriteSlot& slot, std::string spec) {
+  slot.specText.clear();
+  LoadImageSpec(engine, slot, spec);
+}
+
+// n = -1 is the text window's picture.
 void SpReload(Engine& engine) {
   const int n = ReadNumber(engine);
-  if (n == -1) return;  // the text window picture is reloaded by the text window
+  if (n == -1) {
+    SpriteSlot& window = engine.text.window.image;
+    if (!window.specText.empty()) Reload(engine, window, window.specText);
+    return;
+  }
   Sprite& sprite = SpriteNumbered(engine, n);
-  if (sprite.spec.empty()) return;
-  sprite.slot.specText.clear();
-  LoadImageSpec(engine, sprite.slot, sprite.spec);
+  if (!sprite.spec.empty()) Reload(engine, sprite.slot, sprite.spec);
 }
 
 struct Gradient {
@@ -252,11 +262,16 @@ void SpRgbGradation(Engine& engine) {
     ExpectComma(engine);
     value = ReadNumber(engine);
   }
-  if (n == -1) return;  // the text window picture is recoloured by the text window
   const Gradient gradient{{values[0], values[1], values[2]},
                           {values[3], values[4], values[5]},
                           {values[6], values[7], values[8]},
                           values[9]};
+  if (n == -1) {  // the text window's picture
+    const TextWindow& window = engine.text.window;
+    ApplyGradient(engine.text.window.image, gradient);
+    MarkDirty(engine, window.x1, window.y1, window.x2, window.y2);
+    return;
+  }
   ApplyGradient(SpriteNumbered(engine, n).slot, gradient);
   MarkSprite(engine, n);
 }
