@@ -4,6 +4,7 @@
 
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
+#include "graphics/sprite_table.h"
 #include "platform/files.h"
 #include "platform/os.h"
 #include "script/lexer.h"
@@ -158,6 +159,49 @@ void WaittimerCommand(Engine& engine) {
   }
 }
 
+// Waits in 1 ms steps, keeping the animations going, while `waiting` holds.
+template <typename Condition>
+void WaitWhile(Engine& engine, Condition waiting) {
+  while (waiting() && !WaitInterrupted(engine)) {
+    engine.platform.Sleep(1);
+    PumpMessageNoSleep(engine);
+    RefreshScreen(engine);
+  }
+}
+
+void WaitFor(Engine& engine, uint32_t ms) {
+  const uint32_t until = engine.platform.Ticks() + ms;
+  WaitWhile(engine, [&] { return static_cast<int32_t>(engine.platform.Ticks() - until) < 0; });
+}
+
+// spwait: waits until the sprite's animation has run to its end, then one interval more. A
+// sprite without animation cells has nothing to wait for and returns at once.
+void SpwaitCommand(Engine& engine) {
+  const int n = ReadNumber(engine);
+  if (n < 0 || n >= kSpriteCount) return;
+  SpriteSlot& slot = engine.graphics.sprites.sprites[n].slot;
+  if (engine.graphics.sprites.sprites[n].spec.empty() || slot.cellCount < 2) return;
+  const int mode = slot.animationMode;
+  if (mode != 1 && slot.currentCell == 0) WaitWhile(engine, [&] { return slot.currentCell == 0; });
+  const int endCell = mode == 2 ? 0 : slot.cellCount - 1;
+  WaitWhile(engine, [&] { return mode > 2 || slot.currentCell != endCell; });
+  const int saved = slot.cellInterval;
+  const bool perCell = saved == kPerCellDurations;
+  const size_t cell = static_cast<size_t>(slot.currentCell);
+  const int interval = !perCell                           ? saved
+                       : cell < slot.cellDurations.size() ? slot.cellDurations[cell]
+                                                          : 0;
+  if (mode == 1) {
+    WaitFor(engine, static_cast<uint32_t>(interval));
+    return;
+  }
+  // Hold the sprite on its end cell for that time.
+  slot.cellInterval = 99999;
+  WaitFor(engine, static_cast<uint32_t>(interval));
+  slot.cellInterval = saved;
+  slot.animationStart = 0;
+}
+
 void TrapCommand(Engine& engine) {
   ClickTrapCommand(engine, ClickTrapKind::Left);
 }
@@ -176,6 +220,7 @@ void LrTrap2Command(Engine& engine) {
 
 const CommandRow kRows[] = {
     {"click", false, ClickCommand},
+    {"spwait", false, SpwaitCommand},
     {"lrclick", false, LrclickCommand},
     {"clickpos", false, ClickposCommand},
     {"getmousepos", false, GetmouseposCommand},
