@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-struct Engine;
+#include "shell/engine.h"
 
 inline constexpr std::string_view kSyntaxErrorCaption = "構文エラー";
 inline constexpr std::string_view kErrorCaption = "エラー";
@@ -15,8 +15,15 @@ inline bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Skips blanks; returns the byte reached.
-char SkipSpaces(Engine& engine);
+// Skips blanks; returns the byte reached. Every operand reader calls it, so it is inline.
+inline char SkipSpaces(Engine& engine) {
+  ScriptState& script = engine.script;
+  const char* text = script.buffer.c_str();
+  int cursor = script.cursor;
+  while (IsBlank(text[cursor])) ++cursor;
+  script.cursor = cursor;
+  return text[cursor];
+}
 // Skips blanks and line feeds; returns the byte reached.
 char SkipSpacesAndNewlines(Engine& engine);
 // Requires a "," (blanks around it allowed); returns the first significant byte after it.
