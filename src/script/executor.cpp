@@ -44,7 +44,7 @@ bool IsSeparator(char c) {
 // With no trap armed and no read history, nothing observes separators one by one (the
 // page-start snapshot taken before the next statement holds the same state), so a run of
 // them is passed at once.
-void SkipUnobservedSeparators(Engine& engine) {
+inline void SkipUnobservedSeparators(Engine& engine) {
   const TrapState& traps = engine.text.traps;
   if (traps.timerEnabled || !traps.click.label.empty() || !engine.save.readHistory.empty()) return;
   const char* text = engine.script.buffer.c_str();

@@ -158,11 +158,8 @@ char SkipSpacesAndNewlines(Engine& engine) {
   return text[cursor];
 }
 
-char ExpectComma(Engine& engine) {
-  if (SkipSpaces(engine) != ',')
-    ErrorBox(engine, kSyntaxErrorCaption, "コンマが必要なところにコンマが有りません。");
-  ++engine.script.cursor;
-  return SkipSpaces(engine);
+void CommaMissing(Engine& engine) {
+  ErrorBox(engine, kSyntaxErrorCaption, "コンマが必要なところにコンマが有りません。");
 }
 
 char ReadToken(Engine& engine, std::string& word) {

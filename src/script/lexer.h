@@ -26,8 +26,13 @@ inline char SkipSpaces(Engine& engine) {
 }
 // Skips blanks and line feeds; returns the byte reached.
 char SkipSpacesAndNewlines(Engine& engine);
+[[noreturn]] void CommaMissing(Engine& engine);
 // Requires a "," (blanks around it allowed); returns the first significant byte after it.
-char ExpectComma(Engine& engine);
+inline char ExpectComma(Engine& engine) {
+  if (SkipSpaces(engine) != ',') CommaMissing(engine);
+  ++engine.script.cursor;
+  return SkipSpaces(engine);
+}
 // Skips blanks, reads a word (letters, "_", digits after the first byte) in lower case, skips
 // blanks; returns the byte reached. The word may be empty.
 char ReadToken(Engine& engine, std::string& word);
