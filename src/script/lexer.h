@@ -24,10 +24,13 @@ inline char SkipSpaces(Engine& engine) {
   script.cursor = cursor;
   return text[cursor];
 }
+
 // Skips blanks and line feeds; returns the byte reached.
 char SkipSpacesAndNewlines(Engine& engine);
+// Reports the missing comma.
 [[noreturn]] void CommaMissing(Engine& engine);
 // Requires a "," (blanks around it allowed); returns the first significant byte after it.
+// Inline like SkipSpaces: most commands read a comma.
 inline char ExpectComma(Engine& engine) {
   if (SkipSpaces(engine) != ',') CommaMissing(engine);
   ++engine.script.cursor;
