@@ -12,6 +12,21 @@ import sys
 WIDTH, HEIGHT = 640, 480
 
 
+def star_field(count, seed):
+    """Star positions from a small linear congruential generator, the same on every build."""
+    stars, state = {}, seed
+    for _ in range(count):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        x = state % WIDTH
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        y = state % (HEIGHT * 2 // 3)
+        stars[(x, y)] = True
+    return stars
+
+
+STARS = star_field(180, 2026)
+
+
 def write_bmp(path, width, height, pixel):
     """Writes a 24-bit bottom-up BMP; pixel(x, y) gives (r, g, b) with y from the top."""
     row_bytes = (width * 3 + 3) & ~3
@@ -43,7 +58,7 @@ def title(x, y):
     c = mix((8, 10, 40), (70, 40, 110), y / HEIGHT)
     if (x - 480) ** 2 + (y - 120) ** 2 < 60 ** 2:
         return (250, 240, 200)
-    if (x * 7919 + y * 104729) % 997 == 0:
+    if STARS.get((x, y)):
         return (255, 255, 255)
     return c
 
@@ -75,6 +90,8 @@ def character(x, y):
         return (255, 220, 190)
     if (x - cx) ** 2 + (y - 55) ** 2 < 48 ** 2 and y < 60:
         return (60, 40, 30)
+    if 100 <= y < 125 and abs(x - cx) < 12:
+        return (255, 220, 190)
     if 120 <= y < 380 and abs(x - cx) < 30 + (y - 120) * 0.25:
         return mix((200, 60, 90), (140, 30, 60), (y - 120) / 260)
     return key
@@ -85,18 +102,35 @@ def sparkle_colour(x, y):
 
 
 def sparkle_mask(x, y):
-    """Coverage of a soft star: white is opaque, black transparent."""
+    """A soft star: mask 0 is opaque, 255 transparent."""
     dx, dy = x - 32, y - 32
     r = math.hypot(dx, dy)
     star = max(0.0, 1 - r / 30) + max(0.0, 1 - abs(dx) / 3) * max(0.0, 1 - abs(dy) / 30) + \
         max(0.0, 1 - abs(dy) / 3) * max(0.0, 1 - abs(dx) / 30)
-    v = clamp(255 * min(1.0, star))
+    v = 255 - clamp(255 * min(1.0, star))
     return (v, v, v)
 
 
 def alpha_sprite(colour, mask, size):
     """Mode "a" pictures hold the colour picture on the left and its mask on the right."""
     return lambda x, y: colour(x, y) if x < size else mask(x - size, y)
+
+
+WINDOW_W, WINDOW_H = 600, 140
+
+
+def window_colour(x, y):
+    """The text window: deep blue with a light frame two pixels wide."""
+    if x < 2 or y < 2 or x >= WINDOW_W - 2 or y >= WINDOW_H - 2:
+        return (200, 210, 255)
+    return mix((20, 30, 80), (10, 10, 40), y / WINDOW_H)
+
+
+def window_mask(x, y):
+    """The frame is opaque; the inside lets a third of the picture through."""
+    if x < 2 or y < 2 or x >= WINDOW_W - 2 or y >= WINDOW_H - 2:
+        return (0, 0, 0)
+    return (80, 80, 80)
 
 
 def cursor(frames, shape):
@@ -128,6 +162,8 @@ def main():
     write_bmp(os.path.join(out, "yuki.bmp"), 200, 400, character)
     write_bmp(os.path.join(out, "sparkle.bmp"), 128, 64,
               alpha_sprite(sparkle_colour, sparkle_mask, 64))
+    write_bmp(os.path.join(out, "window.bmp"), 2 * WINDOW_W, WINDOW_H,
+              alpha_sprite(window_colour, window_mask, WINDOW_W))
     write_bmp(os.path.join(out, "cursor0.bmp"), 48, 16, cursor(3, wait_cursor))
     write_bmp(os.path.join(out, "cursor1.bmp"), 48, 16, cursor(3, page_cursor))
 

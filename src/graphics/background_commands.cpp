@@ -4,9 +4,9 @@
 #include <string>
 
 #include "graphics/blend.h"
-#include "graphics/compositor_commands.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "script/lexer.h"

@@ -1,6 +1,7 @@
 // BlitSlot: draws a slot's current cell at a position, clipped, by its transparency mode and
 // alpha. Each mode has its own pixel loop so the per-pixel rule is chosen once per drawing.
 #include <algorithm>
+#include <cstring>
 
 #include "graphics/blend.h"
 #include "graphics/blend_pixel.h"
@@ -17,21 +18,46 @@ struct Area {
   int width = 0, height = 0;
 };
 
-// Calls op(raw, colour, row offset of the mask, destination) for every pixel of the area.
-template <class Op>
-void WalkArea(const Surface& source, Surface& destination, const Area& area, Op op) {
+// Calls op(raw, colour, destination) for every pixel of the area; the picture depth is a
+// template argument so the per-pixel read has no branch.
+template <int kBitsPerPixel, class Op>
+void WalkPixels(const Surface& source, Surface& destination, const Area& area, Op op) {
   for (int row = 0; row < area.height; ++row) {
     const uint8_t* sourceRow = source.Row(area.sourceY + row);
     uint8_t* target = destination.Row(area.y + row) + 3 * area.x;
     for (int i = 0; i < area.width; ++i, target += 3) {
       const int sx = area.sourceX + i;
-      op(RawPixel(source, sourceRow, sx), Colour(source, sourceRow, sx), target);
+      if constexpr (kBitsPerPixel == 8) {
+        op(sourceRow[sx], &source.palette[sourceRow[sx]].blue, target);
+      } else {
+        const uint8_t* p = sourceRow + 3 * sx;
+        op(p[0] | p[1] << 8 | p[2] << 16, p, target);
+      }
     }
   }
 }
 
+template <class Op>
+void WalkArea(const Surface& source, Surface& destination, const Area& area, Op op) {
+  if (source.bitsPerPixel == 8)
+    WalkPixels<8>(source, destination, area, op);
+  else
+    WalkPixels<24>(source, destination, area, op);
+}
+
+// Every pixel of a 24-bit area drawn opaque: whole rows at once.
+void CopyRows(const Surface& source, Surface& destination, const Area& area) {
+  for (int row = 0; row < area.height; ++row)
+    std::memcpy(destination.Row(area.y + row) + 3 * area.x,
+                source.Row(area.sourceY + row) + 3 * area.sourceX, 3 * area.width);
+}
+
 void DrawKeyed(const Surface& source, Surface& destination, const Area& area, uint32_t key,
                int alpha) {
+  if (alpha == kAlphaNotSet && key == kNoKey && source.bitsPerPixel == 24) {
+    CopyRows(source, destination, area);
+    return;
+  }
   if (alpha == kAlphaNotSet) {
     WalkArea(source, destination, area, [key](uint32_t raw, const uint8_t* colour, uint8_t* dst) {
       if (raw == key) return;
@@ -49,11 +75,12 @@ void DrawKeyed(const Surface& source, Surface& destination, const Area& area, ui
 }
 
 // Mode AlphaMask: each row of the area passes through the row blender with the mask half of the
-// cell beside it.
+// cell beside it. Rows go from the bottom up, the order they lie in memory, which the
+// processor's prefetcher follows best.
 void DrawMasked(const SpriteSlot& slot, Surface& destination, const Area& area, int alpha) {
   const Surface& source = slot.surface;
   const int maskOffset = 3 * (CellWidth(slot) / 2);
-  for (int row = 0; row < area.height; ++row) {
+  for (int row = area.height - 1; row >= 0; --row) {
     const uint8_t* colour = source.Row(area.sourceY + row) + 3 * area.sourceX;
     uint8_t* target = destination.Row(area.y + row) + 3 * area.x;
     BlendMaskedRow(target, colour, colour + maskOffset, area.width, alpha, slot.textFlag != 0);

@@ -1,7 +1,6 @@
 // The graphics subsystem's rows of the command table.
 #include <vector>
 
-#include "graphics/compositor_commands.h"
 #include "graphics/graphics_commands.h"
 #include "script/command_table.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "graphics/compose.h"
-#include "graphics/compositor_commands.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_commands.h"
 #include "graphics/quake.h"
 #include "script/lexer.h"
 #include "script/variables.h"

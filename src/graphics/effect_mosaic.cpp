@@ -36,11 +36,11 @@ MosaicPlan PlanMosaic(const EffectRun& run) {
   return {narrow ? 80 : 160, narrow ? 2 * l : l};
 }
 
-// One frame of blocks of `size` from `from` into the display Surface.
-void ShowBlocks(Engine& engine, const Surface& from, int size, int64_t frameMs) {
+// One frame of blocks of `size` from `from` into `frame`, drawn to the window.
+void ShowBlocks(Engine& engine, const Surface& from, Surface& frame, int size, int64_t frameMs) {
   const uint32_t start = FrameStart(engine);
-  FillBlocks(from, engine.graphics.display, size);
-  engine.platform.Present(engine.graphics.display);
+  FillBlocks(from, frame, size);
+  engine.platform.Present(frame);
   EndFrame(engine, start, frameMs);
 }
 
@@ -49,9 +49,10 @@ void ShowBlocks(Engine& engine, const Surface& from, int size, int64_t frameMs) 
 void RunMosaicOut(const EffectRun& run) {
   Engine& engine = run.engine;
   const MosaicPlan plan = PlanMosaic(run);
-  engine.graphics.scratch.pixels = engine.graphics.display.pixels;
+  GraphicsState& graphics = engine.graphics;
+  graphics.scratch.pixels = graphics.display.pixels;
   for (int size = 5; size <= plan.largest; size *= 2)
-    ShowBlocks(engine, engine.graphics.scratch, size, plan.frameMs);
+    ShowBlocks(engine, graphics.scratch, graphics.display, size, plan.frameMs);
   engine.platform.Sleep(engine.graphics.effects.blank);
   MarkScreenDirty(engine);
 }
@@ -59,8 +60,12 @@ void RunMosaicOut(const EffectRun& run) {
 void RunMosaicIn(const EffectRun& run) {
   Engine& engine = run.engine;
   const MosaicPlan plan = PlanMosaic(run);
+  // The blocks cover the whole screen but only the effect's rectangle is finished from the
+  // scene, so they are drawn in the scratch Surface: the display Surface keeps what lies
+  // outside the rectangle.
+  GraphicsState& graphics = engine.graphics;
   for (int size = plan.largest; size >= 5; size /= 2)
-    ShowBlocks(engine, engine.graphics.scene, size, plan.frameMs);
+    ShowBlocks(engine, graphics.scene, graphics.scratch, size, plan.frameMs);
 }
 
 void RunHold(const EffectRun& run) {

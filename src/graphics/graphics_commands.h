@@ -5,5 +5,8 @@
 
 #include "script/command_table.h"
 
-// transmode, spi, jpegmode, noloaderror.
-std::span<const CommandRow> ImageCommandRows();
+std::span<const CommandRow> ImageCommandRows();           // transmode, spi, jpegmode, noloaderror
+std::span<const CommandRow> EffectCommandRows();          // effect table, print, repaint, shakes
+std::span<const CommandRow> SpriteCommandRows();          // lsp, csp, vsp, msp, getspsize ...
+std::span<const CommandRow> BackgroundCommandRows();      // bg, ld, cl, tal, humanorder ...
+std::span<const CommandRow> ScreenAnalysisCommandRows();  // grptest

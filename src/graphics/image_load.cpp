@@ -1,4 +1,5 @@
-// LoadImageSpec step by step: parse the spec into the slot, find and decode the file, apply the
+// LoadImageSpec step by step: parse the ImageSpec into the slot, find and decode the file, apply
+// the
 // ":m" mask or a PNG's alpha, report what failed (unless noloaderror or jpegmode silence it),
 // then the colour filters.
 #include "graphics/image_load.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/image_spec.h"
+#include "graphics/image_descriptor.h"
 
 inline constexpr size_t kMaxImagePlugins = 50;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "graphics/blend.h"
-#include "graphics/compositor_commands.h"
+#include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_slot.h"
 #include "platform/encoding.h"

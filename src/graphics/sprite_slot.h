@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/image_spec.h"
+#include "graphics/image_descriptor.h"
 #include "graphics/surface.h"
 
 inline constexpr int32_t kAlphaNotSet = -1;

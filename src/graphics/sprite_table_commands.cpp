@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "graphics/compositor_commands.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "script/lexer.h"

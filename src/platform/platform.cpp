@@ -27,6 +27,13 @@ bool Platform::TakeMessage(Message& out) {
   return false;
 }
 
+bool Platform::RemovePending(MessageKind kind) {
+  PollDevice(queue_);
+  const auto before = queue_.size();
+  std::erase_if(queue_, [kind](const Message& m) { return m.kind == kind; });
+  return queue_.size() != before;
+}
+
 void Platform::StartTimer(uint32_t periodMs) {
   timerPeriod_ = periodMs;
   nextTick_ = Ticks() + periodMs;

@@ -48,12 +48,19 @@ class Platform {
   // Takes the next message, if any: device input first, then scripted input, then the timer.
   bool TakeMessage(Message& out);
   void PostMessage(Message message) { queue_.push_back(std::move(message)); }
+  // Removes every waiting message of the kind; true when there was one.
+  bool RemovePending(MessageKind kind);
   void StartTimer(uint32_t periodMs);
   void StopTimer() { timerPeriod_ = 0; }
 
   // Asynchronous key state (virtual-key code), false unless the window has the focus.
   bool KeyDown(int key);
   virtual PointerPosition Pointer() = 0;
+  // Moves the mouse pointer to a client-area position.
+  virtual void WarpPointer(int x, int y) { MovePointer(x, y); }
+  // The pointer's image: a cursor or picture file (hot spot from the file, else its top-left),
+  // or the standard arrow for an empty path. Realisations without a pointer ignore it.
+  virtual void SetPointerImage(const std::string& path) { (void)path; }
 
   // A modal message box; texts in UTF-8. A scripted "answer" is used when one is pending.
   MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,

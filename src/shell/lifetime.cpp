@@ -13,6 +13,7 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "text/text_lifetime.h"
 #include "text/traps.h"
 
 namespace {
@@ -76,6 +77,7 @@ void GameInit(Engine& engine) {
   CreateScreenSurfaces(engine);  // G8-G9, G12
   ClearLocalVariables(engine);     // G10
   LoadGlobalVariables(engine);     // G11
+  ResetTextForGame(engine);        // G4: the text Parts' per-game defaults
   ResetEffectDefinitions(engine);  // G13
   // G13-G14, G16: text layout, plug-in lists, the font menu.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // G15: menu bar back
@@ -96,7 +98,7 @@ void RestartFromStart(Engine& engine) {
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;  // R4
   engine.input.autoMode = false;
-  // R4-R6: per-run text state, backlog, click cursors and text defaults (text subsystem).
+  ResetTextForRun(engine);      // R4-R6: per-run text state, backlog, click cursors, defaults
   ClearScreenSurfaces(engine);  // R7
   ClearSpriteTables(engine);    // R8
   ClearLocalVariables(engine);  // R9

@@ -1,27 +1,96 @@
 #include "text/page.h"
 
+#include <algorithm>
+
+#include "graphics/surface.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
+#include "text/backlog.h"
+#include "text/window_screen.h"
 
-// Until the text window keeps a text position, every page is empty and on its first line.
-bool PageIsEmpty(const Engine&) {
-  return true;
+CellPoint CellPosition(const Engine& engine, int column, int line) {
+  const TextWindow& w = engine.text.window;
+  if (w.vertical)
+    return {w.originX + (w.charsPerLine - line - 1) * w.advanceX, w.originY + column * w.advanceY};
+  return {w.originX + column * w.advanceX, w.originY + line * w.advanceY};
 }
 
-int CurrentTextLine(const Engine&) {
-  return 0;
+ScreenRect ClampedWindowRect(const Engine& engine) {
+  const TextWindow& w = engine.text.window;
+  const int right = engine.screen.width - 1, bottom = engine.screen.height - 1;
+  return {std::clamp(w.x1, 0, right), std::clamp(w.y1, 0, bottom), std::clamp(w.x2, 0, right),
+          std::clamp(w.y2, 0, bottom)};
 }
 
-// The text window's line count; the text window will give its own.
-int TextWindowLineCount(const Engine&) {
-  return 0;
+void EnsureTextLayer(Engine& engine) {
+  TextPage& page = engine.text.page;
+  const int width = engine.screen.width, height = engine.screen.height;
+  if (page.layer.width == width && page.layer.height == height) return;
+  page.layer = MakeSurface(width, height);
+  page.coverage.assign(static_cast<size_t>(width) * height, 0);
 }
 
-bool AtFirstColumn(const Engine&) {
-  return true;
+bool PageIsEmpty(const Engine& engine) {
+  return engine.text.window.column == 0 && engine.text.window.line == 0;
 }
 
-// The text subsystem will move the text position to the next line here.
-void NewLine(Engine&) {}
+int CurrentTextLine(const Engine& engine) {
+  return engine.text.window.line;
+}
 
-// The text subsystem will commit the page to the backlog and clear the text window here.
-void NewPage(Engine&) {}
+int TextWindowLineCount(const Engine& engine) {
+  return engine.text.window.lines;
+}
+
+bool AtFirstColumn(const Engine& engine) {
+  return engine.text.window.column == 0;
+}
+
+void NewPage(Engine& engine) {
+  CommitPage(engine);
+  ClearPage(engine);
+}
+
+void NewLine(Engine& engine) {
+  TextWindow& w = engine.text.window;
+  w.column = 0;
+  ++w.line;
+  if (engine.text.page.recording) engine.text.page.pageRecord += '\n';
+  if (w.line == w.lines) ErrorBox(engine, "エラー", "文字が枠をはみ出してしまいました。");
+}
+
+void ClearPageKeepingSkip(Engine& engine) {
+  TextWindow& w = engine.text.window;
+  TextPage& page = engine.text.page;
+  w.column = w.line = 0;
+  EnsureTextLayer(engine);
+  FillSurface(page.layer, 0);
+  std::fill(page.coverage.begin(), page.coverage.end(), 0);
+  w.currentFace = w.selectedFace;
+  if (!w.shown) return;
+  w.drawn = true;
+  ShowArea(engine, {w.x1, w.y1, w.x2 + 2, w.y2 + 2}, false);
+  w.shown = true;
+}
+
+void ClearPage(Engine& engine) {
+  engine.text.page.pageSkip = false;
+  ClearPageKeepingSkip(engine);
+}
+
+void HideTextWindow(Engine& engine) {
+  TextWindow& w = engine.text.window;
+  if (!w.shown || engine.text.page.eraseTextWindow == 0) return;
+  w.drawn = false;
+  w.shown = false;
+  ShowArea(engine, {w.x1, w.y1, w.x2, w.y2}, true);
+}
+
+void ShowTextWindow(Engine& engine) {
+  TextWindow& w = engine.text.window;
+  if (w.shown) return;
+  w.drawn = true;
+  ShowArea(engine, {0, 0, engine.screen.width - 1, engine.screen.height - 1}, true,
+           ScreenRect{w.x1, w.y1, w.x2 + 2, w.y2 + 2});
+  w.shown = true;
+}

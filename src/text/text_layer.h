@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/screen_rect.h"
+#include "text/page.h"  // HideTextWindow
 
 struct Engine;
 struct Surface;
@@ -10,7 +11,5 @@ struct Surface;
 // Draws the text window (background, then the typed text with its shading) over `area` of the
 // scene when the window is on screen.
 void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area);
-// Removes the text window from the screen when it is shown and `erasetextwindow` is not 0.
-void HideTextWindow(Engine& engine);
 // `erasetextwindow` 2: standing-picture commands leave the text window on the screen.
 bool TextWindowStaysForStandingPictures(const Engine& engine);

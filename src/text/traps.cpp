@@ -1,7 +1,10 @@
 #include "text/traps.h"
 
 #include "script/labels.h"
+#include "script/lexer.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
+#include "text/wait.h"
 
 namespace {
 
@@ -18,20 +21,50 @@ bool Fire(Engine& engine, Trap& trap) {
   return true;
 }
 
+// The operand of a trap command: a label arms the trap (true); off, stop and resume act on it.
+bool ReadTrapOperand(Engine& engine, Trap& trap, const char* message) {
+  if (SkipSpaces(engine) == '*') {
+    ReadLabel(engine, trap.label);
+    trap.state = 0;
+    return true;
+  }
+  std::string word;
+  ReadToken(engine, word);
+  if (word == "off") {
+    trap.label.clear();
+  } else if (word == "stop") {
+    trap.state = 1;
+  } else if (word == "resume") {
+    if (trap.state == 2 && !trap.label.empty()) {
+      const std::string label = trap.label;
+      trap.label.clear();
+      trap.state = 0;
+      JumpToLabel(engine, label);
+      return false;
+    }
+    trap.state = 0;
+  } else {
+    ErrorBox(engine, "エラー", message);
+  }
+  return false;
+}
+
 }  // namespace
 
 void CheckTraps(Engine& engine) {
   TrapState& traps = engine.text.traps;
   if (traps.timerEnabled) {
-    if (!traps.timer.label.empty() && engine.platform.Ticks() >= traps.timerDeadline)
+    if (!traps.timer.label.empty() &&
+        static_cast<int32_t>(engine.platform.Ticks() - traps.timerDeadline) >= 0)
       Fire(engine, traps.timer);
     return;
   }
   Trap& click = traps.click;
   if (click.label.empty()) return;
   InputState& input = engine.input;
-  const bool fires = (click.onSkip && input.skipMode) || input.leftClick ||
-                     (input.rightClick && (click.onRightClick || click.onRightClick2));
+  const bool released = engine.platform.RemovePending(MessageKind::LeftButtonUp);
+  const bool fires = released || input.leftClick || (input.rightClick && click.onRightClick) ||
+                     (click.onSkip && input.skipMode);
   if (!fires || click.state == 2) return;
   input.leftClick = input.rightClick = false;
   Fire(engine, click);
@@ -44,4 +77,44 @@ void ClearTraps(Engine& engine) {
 
 void ClearClickTrap(Engine& engine) {
   engine.text.traps.click.label.clear();
+}
+
+void ClickTrapCommand(Engine& engine, ClickTrapKind kind) {
+  TrapState& traps = engine.text.traps;
+  Trap& click = traps.click;
+  const bool arming = ReadTrapOperand(
+      engine, click,
+      "trap命令のパラメータは、offもしくは*ラベル名もしくはstopもしくはresumeです。");
+  if (!arming) return;
+  traps.timerEnabled = false;
+  switch (kind) {
+    case ClickTrapKind::Left:
+      click.onRightClick = false;
+      click.onSkip = false;
+      break;
+    case ClickTrapKind::LeftRight:
+    case ClickTrapKind::Right:
+      click.onRightClick = true;
+      click.onSkip = false;
+      break;
+    case ClickTrapKind::LeftSkip:
+      click.onSkip = true;
+      break;
+    case ClickTrapKind::LeftRightSkip:
+      click.onRightClick = true;
+      click.onSkip = true;
+      break;
+  }
+  DiscardClickMessages(engine);
+}
+
+void TimerTrapCommand(Engine& engine) {
+  TrapState& traps = engine.text.traps;
+  const bool arming = ReadTrapOperand(
+      engine, traps.timer,
+      "timertrap命令の第一パラメータは、offもしくは*ラベル名もしくはstopもしくはresumeです。");
+  if (!arming) return;
+  ExpectComma(engine);
+  traps.timerDeadline = engine.platform.Ticks() + static_cast<uint32_t>(ReadNumber(engine));
+  traps.timerEnabled = true;
 }

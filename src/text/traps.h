@@ -10,3 +10,9 @@ void CheckTraps(Engine& engine);
 void ClearTraps(Engine& engine);
 // Define-block start: clears the click-trap label.
 void ClearClickTrap(Engine& engine);
+
+enum class ClickTrapKind { Left, LeftRight, Right, LeftSkip, LeftRightSkip };
+// `trap`, `lr_trap`, `r_trap`, `trap2`, `lr_trap2`: reads *label, off, stop or resume.
+void ClickTrapCommand(Engine& engine, ClickTrapKind kind);
+// `timertrap`: reads *label and ms, or off, stop or resume.
+void TimerTrapCommand(Engine& engine);

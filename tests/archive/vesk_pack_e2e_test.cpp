@@ -153,3 +153,34 @@ TEST(VeskPackEndToEnd, PackedScriptLoadsLikeTheTextFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless game finds archive entries with readfile and fileexist: stored entries in
+// arc.vpk, LZSS entries in arc1.vpk, a loose file before both, and nothing with the archive
+// switch off. The results come out as message boxes.
+TEST(VeskPackEndToEnd, HeadlessGameReadsStoredAndLzssEntries) {
+  ScratchDir dir;
+  dir.Write("stored/a.txt", "stored entry");
+  dir.Write("stored/same.txt", "from the archive");
+  dir.Write("packed/b.txt", std::string(300, 'b') + " packed");
+  ASSERT_EQ(RunPack(dir, "create --compress none arc.vpk stored").status, 0);
+  ASSERT_EQ(RunPack(dir, "create --compress lzss arc1.vpk packed").status, 0);
+  ASSERT_NE(RunPack(dir, "list arc1.vpk").out.find("lzss"), std::string::npos);
+  dir.Write("same.txt", "loose wins");
+  dir.Write("0.txt",
+            "*define\nvpk\ngame\n*start\n"
+            "readfile $0,\"A.TXT\":mesbox $0,\"a\"\n"
+            "readfile $1,\"b.txt\":len %1,$1:itoa $2,%1:mesbox $2,\"b\"\n"
+            "readfile $3,\"same.txt\":mesbox $3,\"same\"\n"
+            "fileexist %4,\"b.txt\":fileexist %5,\"none.txt\":itoa $4,%4:itoa $5,%5\n"
+            "mesbox $4,\"exists\":mesbox $5,\"missing\"\nend\n");
+  const ProgramRun run = RunVesk({"--headless", dir.Path()});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  for (const char* line : {"messagebox: a | stored entry", "messagebox: b | 307",
+                           "messagebox: same | loose wins", "messagebox: exists | 1",
+                           "messagebox: missing | 0"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+}  // namespace

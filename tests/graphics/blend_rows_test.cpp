@@ -1,5 +1,5 @@
-// The vectorised alpha-mask row blender gives exactly the mul-table formulas for every source,
-// destination and mask byte, including the row tails shorter than a vector.
+// Every alpha-mask kernel gives exactly the mul-table formulas for every source, destination and
+// mask byte, for every mask and alpha pair, and on row tails shorter than a vector.
 #include "graphics/blend_rows.h"
 
 #include <gtest/gtest.h>
@@ -7,42 +7,89 @@
 #include <vector>
 
 #include "graphics/blend.h"
+#include "graphics/blend_mask_row.h"
 
 namespace {
 
-// One row of 256 pixels: colour x, the mask m beside it, over destination d.
-void CheckRow(int m, int d, int alpha, int width) {
+struct Kernel {
+  const char* name;
+  MaskRowKernel run;  // null when this processor lacks it
+};
+
+// The mul-table formula for one byte.
+int Expected(int s, int d, int m, int alpha) {
+  if (alpha == kAlphaNotSet) return mul(s, 255 - m) + mul(d, m);
+  const int opacity = mul(255 - m, alpha);
+  return mul(s, opacity) + mul(d, 255 - opacity);
+}
+
+// One row: colour bytes x + c, the mask m beside them (only the blue byte counts), over
+// destination d.
+void CheckRow(MaskRowKernel kernel, int m, int d, int alpha, int width) {
   std::vector<uint8_t> colour(3 * width), mask(3 * width), destination(3 * width, d);
   for (int x = 0; x < width; ++x)
     for (int c = 0; c < 3; ++c) {
       colour[3 * x + c] = static_cast<uint8_t>(x + c);
-      mask[3 * x + c] = static_cast<uint8_t>(c == 0 ? m : 255 - m);  // only blue counts
+      mask[3 * x + c] = static_cast<uint8_t>(c == 0 ? m : 255 - m);
     }
-  BlendMaskedRow(destination.data(), colour.data(), mask.data(), width, alpha, false);
-  for (int i = 0; i < 3 * width; ++i) {
-    const int s = colour[i];
-    int expected;
-    if (alpha == kAlphaNotSet) {
-      expected = mul(s, 255 - m) + mul(d, m);
-    } else {
-      const int opacity = mul(255 - m, alpha);
-      expected = mul(s, opacity) + mul(d, 255 - opacity);
-    }
-    ASSERT_EQ(destination[i], expected)
-        << "s " << s << " d " << d << " m " << m << " alpha " << alpha << " width " << width;
+  kernel(destination.data(), colour.data(), mask.data(), width, alpha);
+  for (int i = 0; i < 3 * width; ++i)
+    ASSERT_EQ(destination[i], Expected(colour[i], d, m, alpha))
+        << "s " << int{colour[i]} << " d " << d << " m " << m << " alpha " << alpha << " width "
+        << width;
+}
+
+class MaskKernelTest : public testing::TestWithParam<Kernel> {
+ protected:
+  void SetUp() override {
+    if (!GetParam().run) GTEST_SKIP() << GetParam().name << " not supported here";
+  }
+};
+
+TEST_P(MaskKernelTest, EveryByteTripleWithoutAlpha) {
+  for (int m = 0; m < 256; ++m)
+    for (int d = 0; d < 256; ++d) CheckRow(GetParam().run, m, d, kAlphaNotSet, 256);
+}
+
+TEST_P(MaskKernelTest, EveryMaskAndAlphaPair) {
+  for (int alpha = 0; alpha < 256; ++alpha)
+    for (int m = 0; m < 256; ++m) CheckRow(GetParam().run, m, (m * 7 + alpha) & 255, alpha, 256);
+}
+
+TEST_P(MaskKernelTest, RowsOfEveryLengthUpToThreeSteps) {
+  for (int width = 1; width <= 100; ++width) {
+    CheckRow(GetParam().run, 100, 37, kAlphaNotSet, width);
+    CheckRow(GetParam().run, 100, 37, 77, width);
   }
 }
 
-TEST(BlendRowsTest, EveryByteTripleWithoutAlpha) {
-  for (int m = 0; m < 256; ++m)
-    for (int d = 0; d < 256; ++d) CheckRow(m, d, kAlphaNotSet, 256);
+// Pixels beside the row are left alone.
+TEST_P(MaskKernelTest, WritesOnlyTheRow) {
+  for (int width : {1, 31, 32, 33, 64, 95}) {
+    std::vector<uint8_t> colour(3 * width, 200), mask(3 * width, 0), destination(3 * width + 3, 9);
+    GetParam().run(destination.data(), colour.data(), mask.data(), width, kAlphaNotSet);
+    for (int i = 0; i < 3 * width; ++i) ASSERT_EQ(destination[i], 200) << "width " << width;
+    for (int i = 3 * width; i < 3 * width + 3; ++i)
+      ASSERT_EQ(destination[i], 9) << "width " << width;
+  }
 }
 
-TEST(BlendRowsTest, AlphaLevelsAndShortRows) {
-  for (int alpha : {0, 1, 77, 128, 254, 255})
-    for (int m = 0; m < 256; ++m)
-      for (int d : {0, 1, 100, 254, 255}) CheckRow(m, d, alpha, 256);
-  for (int width = 1; width < 20; ++width) CheckRow(100, 37, kAlphaNotSet, width);
+INSTANTIATE_TEST_SUITE_P(Kernels, MaskKernelTest,
+                         testing::Values(Kernel{"Portable", MixMaskRowPortable},
+                                         Kernel{"Avx2", MixMaskRowAvx2()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The row blender reaches the same bytes through whichever kernel it picked.
+TEST(BlendRowsTest, DispatchGivesTheFormulas) {
+  for (int alpha : {kAlphaNotSet, 0, 128, 255})
+    for (int m : {0, 1, 128, 254, 255}) {
+      std::vector<uint8_t> colour(3 * 40), mask(3 * 40, static_cast<uint8_t>(m)),
+          destination(3 * 40, 99);
+      for (int i = 0; i < 3 * 40; ++i) colour[i] = static_cast<uint8_t>(i * 5);
+      BlendMaskedRow(destination.data(), colour.data(), mask.data(), 40, alpha, false);
+      for (int i = 0; i < 3 * 40; ++i)
+        ASSERT_EQ(destination[i], Expected(colour[i], 99, m, alpha)) << "alpha " << alpha;
+    }
 }
 
 }  // namespace

@@ -75,6 +75,23 @@ TEST_P(EffectEndTest, EndsShowingTheSceneWithNothingDirty) {
   EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
 }
 
+// Effects that show the whole screen while they run (scrolls, mosaic in) still end with only
+// their rectangle changed: nothing of their frames may stay outside it.
+TEST_P(EffectEndTest, PartOfTheScreenEndsWithOnlyThatRectangleChanged) {
+  EffectScreen screen;
+  const ScreenRect rect{9, 3, 20, 12};
+  screen.Run(GetParam(), 320, &rect);
+  const Surface& display = screen.graphics().display;
+  for (int y = 0; y < display.height; ++y)
+    for (int x = 0; x < display.width; ++x) {
+      const bool inside = x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+      ASSERT_EQ(PixelAt(display, x, y), inside ? PixelAt(screen.graphics().scene, x, y) : kOld)
+          << "at " << x << "," << y;
+    }
+  ASSERT_FALSE(screen.platform.frames.empty());
+  EXPECT_EQ(Pixels(screen.platform.frames.back()), Pixels(display));
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, EffectEndTest,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17,
                                          18));

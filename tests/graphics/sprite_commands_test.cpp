@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "graphics/compose.h"
 #include "platform/encoding.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
@@ -311,6 +312,36 @@ TEST(ScreenAnalysisTest, GrptestCountsByteDifferences) {
   EXPECT_EQ(game.dir.Read("out.txt"), Utf8ToSjis("\"dot.bmp\" 解析結果\n") +
                                           "-48 = 1\n-32 = 1\n-16 = 1\n0 = 921594\n16 = 1\n"
                                           "32 = 1\n48 = 1\n");
+}
+
+// A picture where every pixel differs from the ones around it, so any leftover of an effect's
+// frames shows.
+std::string PatternBmp(int width, int height) {
+  std::vector<uint32_t> rgb;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      rgb.push_back(static_cast<uint32_t>((x & 0xff) | (y & 0xff) << 8 | (x >> 8) << 16));
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.pixels = Rows24(width, rgb);
+  return BmpBytes(layout);
+}
+
+// A standing picture brought back in with the mosaic marks only its own rectangle (it stands
+// where the cleared one stood); the rest of the screen must still show the composed picture,
+// not the mosaic's last frame.
+TEST(EffectCommandsTest, MosaicInOnPartOfTheScreenLeavesTheRestComposed) {
+  Game game;
+  game.dir.Write("room.bmp", PatternBmp(640, 480));
+  const ScriptRun run = game.Run("bg \"room.bmp\",1:ld c,\"b.bmp\",1:cl c,1:ld c,\"b.bmp\",17,100");
+  Engine& engine = run.engine();
+  Compose(engine, nullptr);
+  const std::vector<uint32_t> shown = Pixels(engine.graphics.display);
+  const std::vector<uint32_t> composed = Pixels(engine.graphics.scene);
+  size_t wrong = 0;
+  for (size_t i = 0; i < shown.size(); ++i) wrong += shown[i] != composed[i];
+  EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace

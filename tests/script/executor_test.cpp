@@ -22,8 +22,10 @@ TEST(Executor, StatementsLabelsAndComments) {
 }
 
 TEST(Executor, TextLinesAreCollectedWithVariablesExpanded) {
-  const ScriptRun run = RunScript(GameScript(
-      "", "mov %1,-105:mov $2,\"名前\":mov %3,0\nこんにちは、$2さん%1と%3@\n1行目\\\n[tag]本文"));
+  const ScriptRun run =
+      RunScript(GameScript("",
+                           "autoclick 1:mov %1,-105:mov $2,\"名前\":mov "
+                           "%3,0\nこんにちは、$2さん%1と%3@\n1行目\\\n[tag]本文"));
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   const auto& lines = run.engine().text.outputLines;
   ASSERT_EQ(lines.size(), 3u);
@@ -34,10 +36,9 @@ TEST(Executor, TextLinesAreCollectedWithVariablesExpanded) {
 
 TEST(Executor, InlineCommandOperandsStayLiteralAndLinePageAppendsAWait) {
   ScratchDir dir;
-  dir.Write("0.txt", Utf8ToSjis(GameScript("", "mov %0,3\n文!w%0字\nend")));
+  dir.Write("0.txt", Utf8ToSjis(GameScript("linepage", "autoclick 1:mov %0,3\n文!w%0字\nend")));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
-  run.engine().text.linePage = true;
   RunGame(run);
   ASSERT_EQ(run.exitStatus, 0);
   ASSERT_EQ(run.engine().text.outputLines.size(), 1u);

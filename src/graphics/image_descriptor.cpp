@@ -1,5 +1,5 @@
 // The ImageSpec grammar: "*" | ["<" filters ">"] [":" letter [argument] cells ";"] file name.
-#include "graphics/image_spec.h"
+#include "graphics/image_descriptor.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,7 +21,7 @@ char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A cursor over the spec text; reading past the end gives NUL, like the C string it was.
+// A cursor over the ImageSpec text; reading past the end gives NUL, like the C string it was.
 class SpecReader {
  public:
   SpecReader(Engine& engine, std::string_view text) : engine_(engine), text_(text) {}

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "graphics/image_spec.h"
+#include "graphics/image_descriptor.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/engine.h"
 #include "shell/exit.h"

@@ -1,5 +1,5 @@
 // The ImageSpec grammar: tags, cells, filters, text sprites and the malformed forms.
-#include "graphics/image_spec.h"
+#include "graphics/image_descriptor.h"
 
 #include <gtest/gtest.h>
 

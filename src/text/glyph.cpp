@@ -1,0 +1,97 @@
+#include "text/glyph.h"
+
+#include <algorithm>
+
+#include "graphics/blend.h"
+#include "shell/engine.h"
+#include "text/page.h"
+
+namespace {
+
+// Coverage of cell pixel (i, j): the 1 2 1 / 2 4 2 / 1 2 1 weighted sum of the 3 x 3 block of
+// glyph pixels (first colour byte), divided by 16.
+uint8_t Coverage(const Surface& glyph, int i, int j) {
+  static constexpr int kWeights[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
+  int sum = 0;
+  for (int dy = 0; dy < 3; ++dy) {
+    const uint8_t* row = glyph.Row(3 * j + dy) + 9 * i;
+    for (int dx = 0; dx < 3; ++dx) sum += kWeights[dy][dx] * row[3 * dx];
+  }
+  return static_cast<uint8_t>(sum >> 4);
+}
+
+bool OnScreen(const Surface& s, int x, int y) {
+  return x >= 0 && y >= 0 && x < s.width && y < s.height;
+}
+
+void Darken(Surface& s, int x, int y, uint8_t a) {
+  if (!OnScreen(s, x, y)) return;
+  uint8_t* p = s.Row(y) + 3 * x;
+  for (int c = 0; c < 3; ++c) p[c] = mul(p[c], 255 - a);
+}
+
+void Quarter(Surface& s, int x, int y) {
+  if (!OnScreen(s, x, y)) return;
+  uint8_t* p = s.Row(y) + 3 * x;
+  for (int c = 0; c < 3; ++c) p[c] >>= 2;
+}
+
+}  // namespace
+
+FontRenderer& Fonts(Engine& engine) {
+  if (!engine.text.fonts) engine.text.fonts = CreateSystemFontRenderer();
+  return *engine.text.fonts;
+}
+
+FontRequest GlyphFont(const std::string& face, int width, int height, bool vertical, bool bold,
+                      bool swapped) {
+  FontRequest font;
+  font.face = vertical ? "@" + face : face;
+  font.height = 3 * (swapped ? width : height);
+  font.width = 3 * (swapped ? height : width) / 2;
+  font.bold = bold;
+  return font;
+}
+
+void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
+  Surface& glyph = engine.text.page.glyphSurface;
+  const int needW = 3 * draw.cellWidth, needH = 3 * draw.cellHeight;
+  if (glyph.width < needW || glyph.height < needH) glyph = MakeSurface(needW, needH);
+  FillSurface(glyph, 0);
+  const bool vertical = !draw.font.face.empty() && draw.font.face[0] == '@';
+  const int gx = vertical ? needW : 0;
+  FontRenderer& fonts = Fonts(engine);
+  fonts.Draw(glyph, gx, 0, chars, draw.font);
+  if (draw.bold) fonts.Draw(glyph, gx + 1, 0, chars, draw.font);
+
+  Surface& display = engine.graphics.display;
+  EnsureTextLayer(engine);
+  Surface& layer = engine.text.page.layer;
+  std::vector<uint8_t>& coverage = engine.text.page.coverage;
+  const uint8_t colour[3] = {static_cast<uint8_t>(draw.colour),
+                             static_cast<uint8_t>(draw.colour >> 8),
+                             static_cast<uint8_t>(draw.colour >> 16)};
+  if (draw.shadow == GlyphShadow::Distance)
+    for (int j = 0; j < draw.cellHeight; ++j)
+      for (int i = 0; i < draw.cellWidth; ++i)
+        Darken(display, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
+               Coverage(glyph, i, j));
+  for (int j = 0; j < draw.cellHeight; ++j) {
+    const int y = draw.y + j;
+    for (int i = 0; i < draw.cellWidth; ++i) {
+      const int x = draw.x + i;
+      const uint8_t a = Coverage(glyph, i, j);
+      if (OnScreen(display, x, y)) {
+        uint8_t* d = display.Row(y) + 3 * x;
+        uint8_t* l = layer.Row(y) + 3 * x;
+        for (int c = 0; c < 3; ++c) {
+          l[c] = mul(colour[c], a);
+          d[c] = static_cast<uint8_t>(std::min(255, mul(d[c], 255 - a) + l[c]));
+        }
+        coverage[x + static_cast<size_t>(display.height - y - 1) * display.width] = a;
+      }
+      if (draw.shadow == GlyphShadow::RightPixel) Darken(display, x + 1, y, a);
+      if (draw.shadow == GlyphShadow::RubyQuarter && a > 64) Quarter(display, x + 1, y);
+    }
+  }
+}

@@ -1,0 +1,9 @@
+// The text subsystem's part of the game and run lifetimes.
+#pragma once
+
+struct Engine;
+
+// Game start, before the define block: the define-block settings return to their defaults.
+void ResetTextForGame(Engine& engine);
+// Run start: the run-time window values, the page, the modes and the click cursors.
+void ResetTextForRun(Engine& engine);

@@ -1,0 +1,175 @@
+#include "text/wait.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "graphics/blend.h"
+#include "save/persistent.h"
+#include "shell/engine.h"
+#include "shell/pump.h"
+#include "text/backlog.h"
+#include "text/sound_link.h"
+#include "text/window_screen.h"
+
+namespace {
+
+// The click cursor on the screen and the display pixels it covers.
+class CursorOverlay {
+ public:
+  CursorOverlay(Engine& engine, ClickCursor& cursor, int x, int y)
+      : engine_(engine), cursor_(cursor), x_(x), y_(y) {
+    width_ = VisibleWidth(cursor.slot) + 1;
+    height_ = cursor.slot.surface.height + 1;
+    saved_ = MakeSurface(width_, height_);
+    Copy(engine.graphics.display, x_, y_, saved_, 0, 0);
+  }
+
+  // Steps the animation when its interval has passed and draws the new cell.
+  void Animate(uint32_t now) {
+    SpriteSlot& slot = cursor_.slot;
+    if (slot.cellCount < 2) return;
+    const int interval = slot.cellInterval == kPerCellDurations &&
+                                 slot.currentCell < static_cast<int>(slot.cellDurations.size())
+                             ? slot.cellDurations[slot.currentCell]
+                             : slot.cellInterval;
+    if (static_cast<int64_t>(now) - cursor_.lastChange <= interval) return;
+    int cell = slot.currentCell + slot.animationDirection;
+    if (cell >= slot.cellCount || cell < 0) {
+      if (slot.animationMode == 1) return;
+      if (slot.animationMode == 2) {
+        cell = slot.currentCell - slot.animationDirection;
+        slot.animationDirection = -slot.animationDirection;
+      } else {
+        cell = 0;
+      }
+    }
+    slot.currentCell = cell;
+    Restore();
+    Surface& display = engine_.graphics.display;
+    BlitSlot(slot, display, ClipRect{x_, y_, x_ + width_ - 2, y_ + height_ - 2}, x_, y_,
+             engine_.screen.width, engine_.screen.height);
+    PresentDisplay(engine_);
+    cursor_.lastChange = now;
+  }
+
+  void Remove() {
+    Restore();
+    PresentDisplay(engine_);
+  }
+
+ private:
+  // Copies what of a width_ x height_ block at (fx, fy) lies inside both surfaces.
+  void Copy(const Surface& from, int fx, int fy, Surface& to, int tx, int ty) {
+    for (int j = 0; j < height_; ++j)
+      for (int i = 0; i < width_; ++i) {
+        const int sx = fx + i, sy = fy + j, dx = tx + i, dy = ty + j;
+        if (sx < 0 || sy < 0 || sx >= from.width || sy >= from.height || dx < 0 || dy < 0 ||
+            dx >= to.width || dy >= to.height)
+          continue;
+        const uint8_t* s = from.Row(sy) + 3 * sx;
+        uint8_t* d = to.Row(dy) + 3 * dx;
+        d[0] = s[0], d[1] = s[1], d[2] = s[2];
+      }
+  }
+  void Restore() { Copy(saved_, 0, 0, engine_.graphics.display, x_, y_); }
+
+  Engine& engine_;
+  ClickCursor& cursor_;
+  int x_, y_, width_, height_;
+  Surface saved_;
+};
+
+bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
+  const WaitSettings& wait = engine.text.wait;
+  if (VoicePlaying(engine)) return false;
+  const int64_t elapsed = static_cast<int64_t>(now) - start;
+  if (wait.autoTime >= 0) return elapsed >= wait.autoTime;
+  return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * wait.autoTime;
+}
+
+}  // namespace
+
+bool WaitInterrupted(const Engine& engine) {
+  const LifetimeRequests& r = engine.shell.requests;
+  return r.restart || r.pendingRestart || r.fullReset || r.exit;
+}
+
+void DiscardClickMessages(Engine& engine) {
+  engine.platform.RemovePending(MessageKind::LeftButtonUp);
+  engine.platform.RemovePending(MessageKind::Character);
+}
+
+int CharacterDelay(const Engine& engine) {
+  const int speed = engine.text.window.textSpeed;
+  if (speed != -1) return speed;
+  return engine.text.wait.speedValues[std::clamp(engine.shell.menu.textSpeed, 0, 2)];
+}
+
+void WaitClick(Engine& engine) {
+  WaitSettings& wait = engine.text.wait;
+  InputState& input = engine.input;
+  PumpMessageNoSleep(engine);
+  DiscardClickMessages(engine);
+  input.leftClick = input.rightClick = false;
+  const bool autoclick = wait.autoclickMs != 0;
+  if (!autoclick && (SkipKeyDown(engine) || input.skipMode)) {
+    wait.waitKind = 0;
+    return;
+  }
+  PlayerWait guard(engine.platform);
+  std::optional<CursorOverlay> cursor;
+  if (wait.waitKind != 0 && HasPicture(wait.cursors[wait.activeCursor].slot))
+    cursor.emplace(engine, wait.cursors[wait.activeCursor], wait.cursorX, wait.cursorY);
+  const uint32_t start = engine.platform.Ticks();
+  bool filesWritten = false;
+  while (!WaitInterrupted(engine)) {
+    const uint32_t now = engine.platform.Ticks();
+    if (!filesWritten && now - start > 1000) {
+      WritePersistentFiles(engine);
+      filesWritten = true;
+    }
+    if (input.autoMode && AutoModeDue(engine, start, now)) break;
+    if (autoclick && now - start >= static_cast<uint32_t>(wait.autoclickMs)) break;
+    PumpMessage(engine);
+    if (!autoclick) {
+      if (input.leftClick || SkipKeyDown(engine)) {
+        input.leftClick = false;
+        break;
+      }
+      if (input.skipMode) break;
+    }
+    if (wait.waitKind != 0 && !autoclick && (input.rightClick || KeyDown(engine, key::kEscape))) {
+      // The system menu takes the right click once the interaction subsystem is connected.
+      input.rightClick = false;
+    }
+    if (wait.waitKind != 0 && input.lastMessage == MessageKind::Wheel && input.lastKey > 0) {
+      input.lastMessage = MessageKind::Timer;
+      OpenLookback(engine);
+    }
+    RefreshScreen(engine);
+    if (cursor) cursor->Animate(engine.platform.Ticks());
+  }
+  if (!input.skipMode) {
+    const std::string& sound = wait.waitKind == 2 ? wait.clickVoicePage : wait.clickVoiceAt;
+    if (!sound.empty()) PlayClickSound(engine, sound);
+  }
+  if (cursor) cursor->Remove();
+  wait.waitKind = 0;
+}
+
+void WaitTime(Engine& engine, int ms, bool clickCancels) {
+  DiscardClickMessages(engine);
+  const uint32_t deadline = engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0));
+  bool enterDown = false;
+  while (static_cast<int32_t>(engine.platform.Ticks() - deadline) < 0 && !WaitInterrupted(engine)) {
+    const bool handled = PumpMessage(engine);
+    if (clickCancels &&
+        ((handled && engine.input.lastMessage == MessageKind::LeftButtonUp) || SkipKeyDown(engine)))
+      break;
+    const bool enter = KeyDown(engine, key::kEnter);
+    if (enterDown && !enter) break;
+    enterDown = enter;
+    if (clickCancels && engine.input.skipMode) break;
+    RefreshScreen(engine);
+  }
+}

@@ -1,0 +1,203 @@
+// Commands of the waits: click waits, timed waits, the script timer, the click cursors, the
+// mouse pointer and the traps.
+#include <filesystem>
+
+#include "archive/file_access.h"
+#include "graphics/image_load.h"
+#include "platform/files.h"
+#include "platform/os.h"
+#include "script/lexer.h"
+#include "script/variables.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+#include "shell/lifetime.h"
+#include "shell/pump.h"
+#include "text/text_commands.h"
+#include "text/traps.h"
+#include "text/wait.h"
+#include "text/window_screen.h"
+
+namespace {
+
+int NextNumber(Engine& engine) {
+  ExpectComma(engine);
+  return ReadNumber(engine);
+}
+
+void StoreNumber(Engine& engine, int variable, int32_t value) {
+  SetNumVar(engine, variable, value);
+  ApplyIntLimits(engine);
+}
+
+// After a script-level click wait: a game ended from a menu restarts the run.
+void AfterClickCommand(Engine& engine) {
+  if (engine.shell.requests.pendingRestart) RestartFromStart(engine);
+}
+
+void ClickCommand(Engine& engine) {
+  engine.text.wait.waitKind = 0;
+  WaitClick(engine);
+  AfterClickCommand(engine);
+}
+
+void LrclickCommand(Engine& engine) {
+  InputState& input = engine.input;
+  input.leftClick = input.rightClick = false;
+  {
+    PlayerWait guard(engine.platform);
+    while (!input.leftClick && !input.rightClick && !WaitInterrupted(engine)) {
+      engine.platform.Sleep(1);
+      PumpMessageNoSleep(engine);
+      RefreshScreen(engine);
+    }
+  }
+  engine.script.returnValue = input.leftClick ? 1 : 0;
+  input.leftClick = input.rightClick = false;
+  AfterClickCommand(engine);
+}
+
+void ClickposCommand(Engine& engine) {
+  const int vx = ReadNumVarTarget(engine, "clickposの第一引数は数字変数です。");
+  ExpectComma(engine);
+  const int vy = ReadNumVarTarget(engine, "clickposの第ニ引数は数字変数です。");
+  ClickCommand(engine);
+  SetNumVar(engine, vx, engine.input.clickX);
+  StoreNumber(engine, vy, engine.input.clickY);
+}
+
+void GetmouseposCommand(Engine& engine) {
+  const int vx = ReadNumVarTarget(engine, "getmouseposの第一引数は数字変数です。");
+  ExpectComma(engine);
+  const int vy = ReadNumVarTarget(engine, "getmouseposの第ニ引数は数字変数です。");
+  const PointerPosition pointer = engine.platform.Pointer();
+  SetNumVar(engine, vx, pointer.x);
+  StoreNumber(engine, vy, pointer.y);
+}
+
+void MovemousecursorCommand(Engine& engine) {
+  const int x = ReadNumber(engine);
+  engine.platform.WarpPointer(x, NextNumber(engine));
+}
+
+void MousecursorCommand(Engine& engine) {
+  const char c = SkipSpaces(engine);
+  if (c == 'o' || c == 'O') {
+    std::string word;
+    ReadToken(engine, word);
+    if (word != "off")
+      ErrorBox(engine, "エラー", "mousecursorのパラメータは、offかファイル名です。");
+    engine.text.wait.mouseCursor.clear();
+    engine.platform.SetPointerImage("");
+    return;
+  }
+  std::string name;
+  ReadString(engine, name);
+  engine.text.wait.mouseCursor = name;
+  if (auto loose = ResolveExisting(name)) {
+    engine.platform.SetPointerImage(*loose);
+    return;
+  }
+  // From the archives: through a temporary file, removed once the pointer holds the image.
+  auto bytes = ReadDataFile(engine, name);
+  const PrivateTempDir* temp = engine.shell.tempDir.get();
+  if (!bytes || !temp || temp->Path().empty())
+    ErrorBox(engine, "エラー", "カーソルファイルが見つかりません。");
+  const std::string path = temp->Path() + "mousecursor.cur";
+  if (!WriteFileAtomically(path, *bytes))
+    ErrorBox(engine, "エラー", "カーソルファイルが見つかりません。");
+  engine.platform.SetPointerImage(path);
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
+void LoadCursor(Engine& engine, bool relative) {
+  const int n = ReadNumber(engine);
+  if (n != 0 && n != 1)
+    ErrorBox(engine, "エラー", "カーソルは０（通常）と１（クリック消去用）です。");
+  ExpectComma(engine);
+  std::string spec;
+  ReadString(engine, spec);
+  ClickCursor& cursor = engine.text.wait.cursors[n];
+  cursor.offsetX = NextNumber(engine);
+  cursor.offsetY = NextNumber(engine);
+  cursor.relative = relative;
+  LoadImageSpec(engine, cursor.slot, spec);
+}
+
+void SetcursorCommand(Engine& engine) {
+  LoadCursor(engine, true);
+}
+
+void AbssetcursorCommand(Engine& engine) {
+  LoadCursor(engine, false);
+}
+
+void WaitCommand(Engine& engine) {
+  WaitTime(engine, ReadNumber(engine), false);
+}
+
+void DelayCommand(Engine& engine) {
+  WaitTime(engine, ReadNumber(engine), true);
+}
+
+void ResettimerCommand(Engine& engine) {
+  engine.text.wait.timerBase = engine.platform.Ticks();
+}
+
+void GettimerCommand(Engine& engine) {
+  const int variable = ReadNumVarTarget(engine, "gettimerの引数は数字変数です。");
+  StoreNumber(engine, variable,
+              static_cast<int32_t>(engine.platform.Ticks() - engine.text.wait.timerBase));
+}
+
+void WaittimerCommand(Engine& engine) {
+  const uint32_t until = engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine));
+  while (static_cast<int32_t>(engine.platform.Ticks() - until) < 0 && !WaitInterrupted(engine)) {
+    PumpMessage(engine);
+    RefreshScreen(engine);
+  }
+}
+
+void TrapCommand(Engine& engine) {
+  ClickTrapCommand(engine, ClickTrapKind::Left);
+}
+void LrTrapCommand(Engine& engine) {
+  ClickTrapCommand(engine, ClickTrapKind::LeftRight);
+}
+void RTrapCommand(Engine& engine) {
+  ClickTrapCommand(engine, ClickTrapKind::Right);
+}
+void Trap2Command(Engine& engine) {
+  ClickTrapCommand(engine, ClickTrapKind::LeftSkip);
+}
+void LrTrap2Command(Engine& engine) {
+  ClickTrapCommand(engine, ClickTrapKind::LeftRightSkip);
+}
+
+const CommandRow kRows[] = {
+    {"click", false, ClickCommand},
+    {"lrclick", false, LrclickCommand},
+    {"clickpos", false, ClickposCommand},
+    {"getmousepos", false, GetmouseposCommand},
+    {"movemousecursor", false, MovemousecursorCommand},
+    {"mousecursor", false, MousecursorCommand},
+    {"setcursor", false, SetcursorCommand},
+    {"abssetcursor", false, AbssetcursorCommand},
+    {"wait", false, WaitCommand},
+    {"delay", false, DelayCommand},
+    {"resettimer", false, ResettimerCommand},
+    {"gettimer", false, GettimerCommand},
+    {"waittimer", false, WaittimerCommand},
+    {"trap", false, TrapCommand},
+    {"lr_trap", false, LrTrapCommand},
+    {"r_trap", false, RTrapCommand},
+    {"trap2", false, Trap2Command},
+    {"lr_trap2", false, LrTrap2Command},
+    {"timertrap", false, TimerTrapCommand},
+};
+
+}  // namespace
+
+std::span<const CommandRow> WaitCommandRows() {
+  return kRows;
+}
