@@ -77,16 +77,13 @@ void Dispatch(Engine& engine, std::string_view word, bool defineMode) {
   VoiceShorthandOrUnknown(engine, word);
 }
 
-void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
+namespace {
+
+// Reads the word of the statement at the cursor, dispatches it and remembers a built-in row in
+// `cached`. Kept out of line, so that the path of a remembered command stays short.
+[[gnu::noinline]] void LookUpAndDispatch(Engine& engine, std::string& word, bool defineMode,
+                                         CachedCommand& cached) {
   ScriptState& script = engine.script;
-  if (script.commandCache.empty()) script.commandCache.resize(kCommandCacheSize);
-  CachedCommand& cached = script.commandCache[script.cursor & (kCommandCacheSize - 1)];
-  if (cached.offset == script.cursor && cached.generation == script.commandCacheGeneration &&
-      cached.defineMode == defineMode && !Interposed(engine)) {
-    script.cursor = cached.operands;
-    cached.row->handler(engine);
-    return;
-  }
   const int offset = script.cursor;
   ReadToken(engine, word);
   std::string_view command = word;
@@ -97,6 +94,20 @@ void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
   }
   cached = {offset, script.cursor, script.commandCacheGeneration, defineMode, row};
   row->handler(engine);
+}
+
+}  // namespace
+
+void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
+  ScriptState& script = engine.script;
+  CachedCommand& cached = script.commandCache[script.cursor & (kCommandCacheSize - 1)];
+  if (cached.offset != script.cursor || cached.generation != script.commandCacheGeneration ||
+      cached.defineMode != defineMode || Interposed(engine)) {
+    LookUpAndDispatch(engine, word, defineMode, cached);
+    return;
+  }
+  script.cursor = cached.operands;
+  cached.row->handler(engine);
 }
 
 void ForgetDispatchedCommands(Engine& engine) {

@@ -3,6 +3,9 @@
 // command (a letter or "_") or text line.
 #include "script/executor.h"
 
+#include <array>
+#include <cstdint>
+
 #include "platform/encoding.h"
 #include "save/read_history.h"
 #include "save/snapshot.h"
@@ -27,19 +30,27 @@ bool IsCommandStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+// The bytes between statements, as a table: the executor tests one after every command.
+constexpr std::array<bool, 256> kSeparators = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {' ', '\t', '\n', ':', '~'}) table[static_cast<uint8_t>(c)] = true;
+  return table;
+}();
+
 bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == ':' || c == '~';
+  return kSeparators[static_cast<uint8_t>(c)];
 }
 
 // With no trap armed and no read history, nothing observes separators one by one (the
 // page-start snapshot taken before the next statement holds the same state), so a run of
 // them is passed at once.
-void SkipUnobservedSeparators(Engine& engine) {
+inline void SkipUnobservedSeparators(Engine& engine) {
   const TrapState& traps = engine.text.traps;
   if (traps.timerEnabled || !traps.click.label.empty() || !engine.save.readHistory.empty()) return;
   const char* text = engine.script.buffer.c_str();
-  int& cursor = engine.script.cursor;
+  int cursor = engine.script.cursor;
   while (IsSeparator(text[cursor])) ++cursor;
+  engine.script.cursor = cursor;
 }
 
 bool AtLineStart(const ScriptState& script) {
@@ -147,6 +158,14 @@ void Execute(Engine& engine, bool defineMode) {
     SnapshotIfPageEmpty(engine, defineMode);
     if (!engine.save.readHistory.empty()) MarkReadHistory(engine);
 
+    // Commands first: they are most statements, and no byte below starts one.
+    if (IsCommandStart(b)) {
+      DispatchStatement(engine, word, defineMode);
+      if (engine.shell.debug.windowOpen) StepExecutionPause(engine);
+      if ((defineMode && script.defineEnded) || requests.exit) return;
+      SkipUnobservedSeparators(engine);
+      continue;
+    }
     switch (b) {
       case '\0':
         ErrorBox(engine, "スクリプトエラー", "ファイルの終端に達しました。");
@@ -174,13 +193,6 @@ void Execute(Engine& engine, bool defineMode) {
     if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
-      continue;
-    }
-    if (IsCommandStart(b)) {
-      DispatchStatement(engine, word, defineMode);
-      if (engine.shell.debug.windowOpen) StepExecutionPause(engine);
-      if ((defineMode && script.defineEnded) || requests.exit) return;
-      SkipUnobservedSeparators(engine);
       continue;
     }
     if (!textLineStarted && pretext && AtLineStart(script)) {

@@ -58,6 +58,25 @@ bool IsModOperator(const char* p) {
          (p[2] == 'd' || p[2] == 'D') && (IsBlank(p[3]) || p[3] == '\n');
 }
 
+// Whether pass 1 reads the byte at `p` as an operator or parenthesis (else, after an operand,
+// the expression ends there; where an operand is expected, a term is read).
+bool ContinuesExpression(const char* p) {
+  switch (*p) {
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case '/':
+    case '-':
+      return true;
+    case 'm':
+    case 'M':
+      return IsModOperator(p);
+    default:
+      return false;
+  }
+}
+
 // Pass 1: reads the expression's tokens; it ends at NUL or at anything that cannot follow an
 // operand (a comma, a line end, ":", a word).
 void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
@@ -197,14 +216,21 @@ int32_t Evaluate(Engine& engine, const std::vector<Token>& postfix, std::vector<
   return stack.back();
 }
 
-}  // namespace
-
-// Whether pass 1 reads the byte at `p` as an operator or parenthesis (else, after an operand,
-// the expression ends there; where an operand is expected, a term is read).
-bool ContinuesExpression(const char* p) {
-  return *p == '(' || *p == ')' || *p == '*' || *p == '+' || *p == '/' || *p == '-' ||
-         IsModOperator(p);
+// Passes 1 to 3 for an expression that is more than a lone term; `term` is its first term when
+// `startsWithTerm`. Kept out of line, so that reading a lone term stays short.
+[[gnu::noinline]] int32_t ReadCompoundExpression(Engine& engine, bool startsWithTerm,
+                                                 int32_t term) {
+  ListsForLevel level;
+  Lists& lists = *level;
+  if (startsWithTerm) lists.tokens.push_back({TokenKind::Operand, 0, term});
+  Tokenise(engine, lists.tokens, startsWithTerm);
+  if (lists.tokens.size() == 1 && lists.tokens[0].kind == TokenKind::Operand)
+    return lists.tokens[0].value;
+  ToPostfix(engine, lists.tokens, 0, lists.tokens.size(), lists.postfix);
+  return Evaluate(engine, lists.postfix, lists.stack);
 }
+
+}  // namespace
 
 int32_t ReadNumber(Engine& engine) {
   ScriptState& script = engine.script;
@@ -217,12 +243,5 @@ int32_t ReadNumber(Engine& engine) {
     term = ReadVarIndex(engine);
     if (!ContinuesExpression(script.buffer.c_str() + script.cursor)) return term;
   }
-  ListsForLevel level;
-  Lists& lists = *level;
-  if (startsWithTerm) lists.tokens.push_back({TokenKind::Operand, 0, term});
-  Tokenise(engine, lists.tokens, startsWithTerm);
-  if (lists.tokens.size() == 1 && lists.tokens[0].kind == TokenKind::Operand)
-    return lists.tokens[0].value;
-  ToPostfix(engine, lists.tokens, 0, lists.tokens.size(), lists.postfix);
-  return Evaluate(engine, lists.postfix, lists.stack);
+  return ReadCompoundExpression(engine, startsWithTerm, term);
 }

@@ -42,22 +42,31 @@ int32_t DecimalDigits(Engine& engine, const char*& p) {
   return AtoiValue(std::string_view(start, static_cast<size_t>(p - start)));
 }
 
-int32_t DecimalLiteral(Engine& engine) {
-  ScriptState& script = engine.script;
-  const char* start = script.buffer.c_str() + script.cursor;
-  const char* p = start;
-  // Up to nine digits (the common case) are converted here without a copy.
-  int32_t value = 0;
-  while (IsDigit(*p)) {
-    if (p - start == 9) {
-      p = start;
-      value = DecimalDigits(engine, p);
-      break;
-    }
-    value = value * 10 + (*p++ - '0');
-  }
+// Sets the cursor to `p` after skipping the blanks there.
+void SetCursorAfterBlanks(ScriptState& script, const char* p) {
   while (IsBlank(*p)) ++p;
   script.cursor = static_cast<int>(p - script.buffer.c_str());
+}
+
+// A literal of ten or more digits.
+[[gnu::noinline]] int32_t LongDecimalLiteral(Engine& engine) {
+  ScriptState& script = engine.script;
+  const char* p = script.buffer.c_str() + script.cursor;
+  const int32_t value = DecimalDigits(engine, p);
+  SetCursorAfterBlanks(script, p);
+  return value;
+}
+
+// Up to nine digits (the common case) are converted here without a copy.
+inline int32_t DecimalLiteral(Engine& engine) {
+  ScriptState& script = engine.script;
+  const char* p = script.buffer.c_str() + script.cursor;
+  int32_t value = 0;
+  for (int digits = 0; IsDigit(*p); ++digits, ++p) {
+    if (digits == 9) return LongDecimalLiteral(engine);
+    value = value * 10 + (*p - '0');
+  }
+  SetCursorAfterBlanks(script, p);
   return value;
 }
 
@@ -98,54 +107,10 @@ char LogConditional(Engine& engine, std::string& out, bool fileForm) {
   return ReadString(engine, seen ? other : out);
 }
 
-}  // namespace
-
-char SkipSpaces(Engine& engine) {
-  const char* text = engine.script.buffer.c_str();
-  int& cursor = engine.script.cursor;
-  while (IsBlank(text[cursor])) ++cursor;
-  return text[cursor];
-}
-
-char SkipSpacesAndNewlines(Engine& engine) {
-  const char* text = engine.script.buffer.c_str();
-  int& cursor = engine.script.cursor;
-  while (IsBlank(text[cursor]) || text[cursor] == '\n') ++cursor;
-  return text[cursor];
-}
-
-char ExpectComma(Engine& engine) {
-  if (SkipSpaces(engine) != ',')
-    ErrorBox(engine, kSyntaxErrorCaption, "コンマが必要なところにコンマが有りません。");
-  ++engine.script.cursor;
-  return SkipSpaces(engine);
-}
-
-char ReadToken(Engine& engine, std::string& word) {
-  SkipSpaces(engine);
-  const char* text = engine.script.buffer.c_str();
-  int& cursor = engine.script.cursor;
-  const char* start = text + cursor;
-  const char* p = start;
-  if (IsWordStart(*p)) {
-    ++p;
-    while (IsWordStart(*p) || IsDigit(*p)) ++p;
-  }
-  const size_t length = static_cast<size_t>(p - start);
-  word.resize(std::min(length, kMaxWord + 1));
-  for (size_t i = 0; i < word.size(); ++i) {
-    const char c = start[i];
-    word[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  if (length > kMaxWord) ErrorBox(engine, "命令エラー", "長すぎるトークンです:" + SjisToUtf8(word));
-  cursor += static_cast<int>(length);
-  return SkipSpaces(engine);
-}
-
-int32_t ReadVarIndex(Engine& engine) {
+// A term that is not a plain literal: "%", "?", a sign or an alias, starting with `first`.
+// Kept out of line, so that reading a literal stays short.
+[[gnu::noinline]] int32_t ReadNonLiteralTerm(Engine& engine, char first) {
   ScriptState& script = engine.script;
-  const char first = SkipSpaces(engine);
-  if (IsDigit(first)) return DecimalLiteral(engine);
   switch (first) {
     case '%': {
       ++script.cursor;
@@ -176,6 +141,46 @@ int32_t ReadVarIndex(Engine& engine) {
     default:
       return NumericAlias(engine);
   }
+}
+
+}  // namespace
+
+int32_t ReadVarIndex(Engine& engine) {
+  const char first = SkipSpaces(engine);
+  if (IsDigit(first)) return DecimalLiteral(engine);
+  return ReadNonLiteralTerm(engine, first);
+}
+
+char SkipSpacesAndNewlines(Engine& engine) {
+  const char* text = engine.script.buffer.c_str();
+  int& cursor = engine.script.cursor;
+  while (IsBlank(text[cursor]) || text[cursor] == '\n') ++cursor;
+  return text[cursor];
+}
+
+void CommaMissing(Engine& engine) {
+  ErrorBox(engine, kSyntaxErrorCaption, "コンマが必要なところにコンマが有りません。");
+}
+
+char ReadToken(Engine& engine, std::string& word) {
+  SkipSpaces(engine);
+  const char* text = engine.script.buffer.c_str();
+  int& cursor = engine.script.cursor;
+  const char* start = text + cursor;
+  const char* p = start;
+  if (IsWordStart(*p)) {
+    ++p;
+    while (IsWordStart(*p) || IsDigit(*p)) ++p;
+  }
+  const size_t length = static_cast<size_t>(p - start);
+  word.resize(std::min(length, kMaxWord + 1));
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = start[i];
+    word[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (length > kMaxWord) ErrorBox(engine, "命令エラー", "長すぎるトークンです:" + SjisToUtf8(word));
+  cursor += static_cast<int>(length);
+  return SkipSpaces(engine);
 }
 
 char ReadString(Engine& engine, std::string& out) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-struct Engine;
+#include "shell/engine.h"
 
 inline constexpr std::string_view kSyntaxErrorCaption = "構文エラー";
 inline constexpr std::string_view kErrorCaption = "エラー";
@@ -15,12 +15,27 @@ inline bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Skips blanks; returns the byte reached.
-char SkipSpaces(Engine& engine);
+// Skips blanks; returns the byte reached. Every operand reader calls it, so it is inline.
+inline char SkipSpaces(Engine& engine) {
+  ScriptState& script = engine.script;
+  const char* text = script.buffer.c_str();
+  int cursor = script.cursor;
+  while (IsBlank(text[cursor])) ++cursor;
+  script.cursor = cursor;
+  return text[cursor];
+}
+
 // Skips blanks and line feeds; returns the byte reached.
 char SkipSpacesAndNewlines(Engine& engine);
+// Reports the missing comma.
+[[noreturn]] void CommaMissing(Engine& engine);
 // Requires a "," (blanks around it allowed); returns the first significant byte after it.
-char ExpectComma(Engine& engine);
+// Inline like SkipSpaces: most commands read a comma.
+inline char ExpectComma(Engine& engine) {
+  if (SkipSpaces(engine) != ',') CommaMissing(engine);
+  ++engine.script.cursor;
+  return SkipSpaces(engine);
+}
 // Skips blanks, reads a word (letters, "_", digits after the first byte) in lower case, skips
 // blanks; returns the byte reached. The word may be empty.
 char ReadToken(Engine& engine, std::string& word);

@@ -100,7 +100,7 @@ struct ScriptState {
 
   // Command words already looked up, by position; a new script, a `defsub` or a rewrite of the
   // script text starts a new generation.
-  std::vector<CachedCommand> commandCache;
+  std::vector<CachedCommand> commandCache = std::vector<CachedCommand>(kCommandCacheSize);
   uint32_t commandCacheGeneration = 1;
 
   bool defineEnded = false;  // set by `game`

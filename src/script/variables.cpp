@@ -11,13 +11,6 @@ constexpr int kArrayCapacity = 4096;
 constexpr size_t kMaxDimensions = 20;
 constexpr int64_t kMaxElements = int64_t{1} << 26;
 
-int CheckedNumber(Engine& engine, int number) {
-  if (number < 0 || number >= kVariableCount)
-    ErrorBox(engine, kErrorCaption,
-             "変数番号" + std::to_string(number) + "は範囲外です（0～4095）。");
-  return number;
-}
-
 ArrayVar& FindArray(Engine& engine, int number) {
   const auto it = engine.script.arrayIndex.find(number);
   if (it == engine.script.arrayIndex.end())
@@ -35,35 +28,46 @@ int ElementIndex(Engine& engine, const ArrayVar& array, const std::vector<int32_
   return index;
 }
 
-// "%" or "$" then the variable number, read as a term or as a whole expression.
+// The variable number after a "%" or "$", read as a term or as a whole expression.
+int ReadNumberAfterSigil(Engine& engine, bool byExpression) {
+  const int number = byExpression ? ReadNumber(engine) : ReadVarIndex(engine);
+  SkipSpaces(engine);
+  return CheckedVariableNumber(engine, number);
+}
+
+// "%" or "$" then the variable number.
 int ReadTarget(Engine& engine, char sigil, bool byExpression, std::string_view message,
                std::string_view caption) {
   if (SkipSpaces(engine) != sigil) ErrorBox(engine, caption, message);
   ++engine.script.cursor;
-  const int number = byExpression ? ReadNumber(engine) : ReadVarIndex(engine);
-  SkipSpaces(engine);
-  return CheckedNumber(engine, number);
+  return ReadNumberAfterSigil(engine, byExpression);
+}
+
+// "?n[...]" after the "?". Kept out of line, so that the variable forms stay short.
+[[gnu::noinline]] VarRef ReadElementTarget(Engine& engine) {
+  ++engine.script.cursor;
+  const ArrayRef ref = ReadArrayRef(engine, ArrayRefMode::Element);
+  const int arrayIndex = engine.script.arrayIndex.at(ref.number);
+  const ArrayVar& array = engine.script.arrays[arrayIndex];
+  return {VarKind::ArrayElement, arrayIndex, ElementIndex(engine, array, ref.subscripts)};
 }
 
 }  // namespace
 
-int32_t GetNumVar(Engine& engine, int number) {
-  return engine.script.numVars[CheckedNumber(engine, number)];
-}
-
-void SetNumVar(Engine& engine, int number, int32_t value) {
-  engine.script.numVars[CheckedNumber(engine, number)] = value;
+void VariableNumberOutOfRange(Engine& engine, int number) {
+  ErrorBox(engine, kErrorCaption,
+           "変数番号" + std::to_string(number) + "は範囲外です（0～4095）。");
 }
 
 const std::string& GetStrVar(Engine& engine, int number) {
-  return engine.script.strVars[CheckedNumber(engine, number)];
+  return engine.script.strVars[CheckedVariableNumber(engine, number)];
 }
 
 void SetStrVar(Engine& engine, int number, std::string_view text) {
-  engine.script.strVars[CheckedNumber(engine, number)].assign(text);
+  engine.script.strVars[CheckedVariableNumber(engine, number)].assign(text);
 }
 
-void ApplyIntLimits(Engine& engine) {
+void ClampLimitedVars(Engine& engine) {
   ScriptState& script = engine.script;
   for (const int i : script.limitedVars) {
     const IntLimit& limit = script.limits[i];
@@ -75,7 +79,7 @@ void ApplyIntLimits(Engine& engine) {
 
 void SetIntLimit(Engine& engine, int number, int32_t minimum, int32_t maximum) {
   ScriptState& script = engine.script;
-  CheckedNumber(engine, number);
+  CheckedVariableNumber(engine, number);
   script.limits[number] = {minimum, maximum};
   auto& limited = script.limitedVars;
   const auto it = std::lower_bound(limited.begin(), limited.end(), number);
@@ -105,16 +109,17 @@ int ReadStrVarTargetByExpression(Engine& engine, std::string_view message,
 VarRef ReadVarTarget(Engine& engine, unsigned accept, std::string_view message,
                      std::string_view caption) {
   const char c = SkipSpaces(engine);
+  VarKind kind;
   if (c == '%' && (accept & kAcceptNum))
-    return {VarKind::Num, ReadNumVarTarget(engine, message, caption), 0};
-  if (c == '$' && (accept & kAcceptStr))
-    return {VarKind::Str, ReadStrVarTarget(engine, message, caption), 0};
-  if (c != '?' || !(accept & kAcceptArray)) ErrorBox(engine, caption, message);
+    kind = VarKind::Num;
+  else if (c == '$' && (accept & kAcceptStr))
+    kind = VarKind::Str;
+  else if (c == '?' && (accept & kAcceptArray))
+    return ReadElementTarget(engine);
+  else
+    ErrorBox(engine, caption, message);
   ++engine.script.cursor;
-  const ArrayRef ref = ReadArrayRef(engine, ArrayRefMode::Element);
-  const int arrayIndex = engine.script.arrayIndex.at(ref.number);
-  const ArrayVar& array = engine.script.arrays[arrayIndex];
-  return {VarKind::ArrayElement, arrayIndex, ElementIndex(engine, array, ref.subscripts)};
+  return {kind, ReadNumberAfterSigil(engine, false), 0};
 }
 
 int32_t LoadNumber(Engine& engine, const VarRef& ref) {

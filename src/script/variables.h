@@ -8,18 +8,33 @@
 #include <vector>
 
 #include "script/lexer.h"
+#include "shell/engine.h"
 
-struct Engine;
+// Reports a variable number outside 0-4095.
+[[noreturn]] void VariableNumberOutOfRange(Engine& engine, int number);
 
-// Variable access by number; a number outside 0-4095 is reported as an error.
-int32_t GetNumVar(Engine& engine, int number);
+inline int CheckedVariableNumber(Engine& engine, int number) {
+  if (number < 0 || number >= kVariableCount) VariableNumberOutOfRange(engine, number);
+  return number;
+}
+
+// Variable access by number; a number outside 0-4095 is reported as an error. The numeric ones
+// are inline: nearly every command reads or stores one.
+inline int32_t GetNumVar(Engine& engine, int number) {
+  return engine.script.numVars[CheckedVariableNumber(engine, number)];
+}
 // Stores without applying the limits; commands call ApplyIntLimits after their stores.
-void SetNumVar(Engine& engine, int number, int32_t value);
+inline void SetNumVar(Engine& engine, int number, int32_t value) {
+  engine.script.numVars[CheckedVariableNumber(engine, number)] = value;
+}
 const std::string& GetStrVar(Engine& engine, int number);
 void SetStrVar(Engine& engine, int number, std::string_view text);
 
-// Clamps every NumVar that has a limit pair to it.
-void ApplyIntLimits(Engine& engine);
+void ClampLimitedVars(Engine& engine);
+// Clamps every NumVar that has a limit pair to it; most scripts set none.
+inline void ApplyIntLimits(Engine& engine) {
+  if (!engine.script.limitedVars.empty()) ClampLimitedVars(engine);
+}
 void SetIntLimit(Engine& engine, int number, int32_t minimum, int32_t maximum);
 
 // The operand "%n" as a variable number to store into. Without the "%", reports `message` with

@@ -40,6 +40,35 @@ TEST(Lexer, LiteralLengths) {
   EXPECT_EQ(over.ErrorMessage(), "文字列が長すぎます。:" + text510 + "b");
 }
 
+// Literals of up to nine digits and longer ones are read by different paths; both end at the
+// same places and give C atoi values clamped to 32 bits.
+TEST(Lexer, LiteralValuesAroundNineDigits) {
+  struct Case {
+    std::string operand;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"999999999", 999999999},
+      {"1234567890", 1234567890},
+      {"0000000001", 1},
+      {"9999999999", INT32_MAX},
+      {"-9999999999", -INT32_MAX},
+      {"-123456789", -123456789},
+      {"12  +3", 15},
+      {"1234567890 - 1", 1234567889},
+      {"7 mod 4", 3},
+      {"%1", 5},
+      {"% 1 *2", 10},
+      {"2147483647+1", INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScript(Program("", "mov %1,5\nmov %0," + c.operand + "  :add %2 ,1"));
+    ASSERT_FALSE(run.error) << c.operand << ": " << run.error->text;
+    EXPECT_EQ(run.Num(0), c.value) << c.operand;
+    EXPECT_EQ(run.Num(2), 1) << c.operand;
+  }
+}
+
 TEST(Lexer, StringOperands) {
   const ScriptRun run =
       RunScript(Program("stralias greet,\"こんにちは\"",
