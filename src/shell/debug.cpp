@@ -44,8 +44,12 @@ void TraceCommand(Engine& engine, std::string_view word) {
   if (!debug.windowOpen) return;
   const ScriptState& script = engine.script;
   const ScriptLocation where = LocateInScript(script, script.cursor);
-  const size_t lineStart = script.buffer.rfind('\n', script.cursor ? script.cursor - 1 : 0);
-  const size_t from = lineStart == std::string::npos || script.cursor == 0 ? 0 : lineStart + 1;
+  // The current line starts after the last line feed before the cursor.
+  size_t from = 0;
+  if (script.cursor > 0) {
+    const size_t lineFeed = script.buffer.rfind('\n', script.cursor - 1);
+    if (lineFeed != std::string::npos) from = lineFeed + 1;
+  }
   size_t to = script.buffer.find('\n', script.cursor);
   to = to == std::string::npos ? script.buffer.size() : to + 1;
 
