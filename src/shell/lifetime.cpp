@@ -69,41 +69,40 @@ void ReadStartupFiles(Engine& engine) {
 }
 
 void GameInit(Engine& engine) {
-  // G1, G4-G6: the save directory, per-game defaults and stopping sound are set by their
-  // subsystems here as they come.
-  ResetScriptForGame(engine);  // G2-G3, G16: user commands, arrays, limits, aliases
+  // The save directory, the per-game defaults of the sound and save subsystems and stopping
+  // sound join here as those subsystems come.
+  ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   SeedRandom(engine.platform.Ticks());
-  LoadScript(engine);            // G7
-  CreateScreenSurfaces(engine);  // G8-G9, G12
-  ClearLocalVariables(engine);     // G10
-  LoadGlobalVariables(engine);     // G11
-  ResetTextForGame(engine);        // G4: the text Parts' per-game defaults
-  ResetEffectDefinitions(engine);  // G13
-  // G13-G14, G16: text layout, plug-in lists, the font menu.
-  if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // G15: menu bar back
+  LoadScript(engine);
+  CreateScreenSurfaces(engine);
+  ClearLocalVariables(engine);
+  LoadGlobalVariables(engine);
+  ResetTextForGame(engine);
+  ResetEffectDefinitions(engine);
+  // The plug-in lists and the font menu are reset here by their subsystems.
+  if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
-  BuildLabelTable(engine);  // G17
-  Execute(engine, true);    // G18
-  // G19-G20: file and label logs, lookback buttons, the environment file.
-  engine.platform.ShowWindow(true);  // G21
+  BuildLabelTable(engine);
+  Execute(engine, true);  // the *define block, until `game`
+  // The file and label logs, the lookback buttons and the environment file are applied here.
+  engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
-  engine.platform.StartTimer(10);  // G22
+  engine.platform.StartTimer(10);
 }
 
 void RestartFromStart(Engine& engine) {
-  // R1-R2: sound stopped, the sound thread started, the CD player reset (sound subsystem).
-  engine.script.callStack.clear();  // R3
+  // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
+  engine.script.callStack.clear();
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
-  engine.input.skipMode = false;  // R4
+  engine.input.skipMode = false;
   engine.input.autoMode = false;
-  ResetTextForRun(engine);      // R4-R6: per-run text state, backlog, click cursors, defaults
-  ClearScreenSurfaces(engine);  // R7
-  ClearSpriteTables(engine);    // R8
-  ClearLocalVariables(engine);  // R9
-  // R10: the OGG decoder (sound subsystem).
-  JumpToLabel(engine, "start");  // R11
+  ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
+  ClearScreenSurfaces(engine);
+  ClearSpriteTables(engine);
+  ClearLocalVariables(engine);
+  JumpToLabel(engine, "start");
 }
 
 void DestroyHandling(Engine& engine) {
