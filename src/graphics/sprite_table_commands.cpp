@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics/dirty.h"
-#include "graphics/extended_spec.h"
+#include "graphics/exbtn_string.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"

@@ -1,4 +1,4 @@
-#include "graphics/extended_spec.h"
+#include "graphics/exbtn_string.h"
 
 #include <string>
 
