@@ -10,6 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "support/bmp_bytes.h"
+#include "support/test_game.h"
+
 namespace {
 
 class SdlPlatformTest : public testing::Test {
@@ -30,6 +33,13 @@ class SdlPlatformTest : public testing::Test {
   static SDL_Window* FindGameWindow() {
     for (Uint32 id = 1; id < 256; ++id)
       if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+  }
+
+  // The window other than the game window (the debug window), if one is open.
+  SDL_Window* OtherWindow() const {
+    for (Uint32 id = 1; id < 256; ++id)
+      if (SDL_Window* window = SDL_GetWindowFromID(id); window && window != window_) return window;
     return nullptr;
   }
 
@@ -185,9 +195,7 @@ TEST_F(SdlPlatformTest, ScriptedInputAnswersWithoutShowingAnything) {
 TEST_F(SdlPlatformTest, DebugWindowOpensAndItsCloseButtonIsReported) {
   platform_->UpdateDebugWindow(true, "0.txt line:1 命令:bg");
   EXPECT_FALSE(platform_->DebugStepChecked());
-  SDL_Window* debug = nullptr;
-  for (Uint32 id = 1; id < 256 && !debug; ++id)
-    if (SDL_Window* window = SDL_GetWindowFromID(id); window && window != window_) debug = window;
+  SDL_Window* debug = OtherWindow();
   ASSERT_NE(debug, nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(debug), "デバッグウィンドウ");
   SDL_Event close{};
@@ -197,6 +205,95 @@ TEST_F(SdlPlatformTest, DebugWindowOpensAndItsCloseButtonIsReported) {
   ExpectMessages(After(close), {{MessageKind::DebugClosed, 0, 0, 0, {}}});
   platform_->UpdateDebugWindow(false, "");
   EXPECT_EQ(SDL_GetWindowFromID(close.window.windowID), nullptr);
+}
+
+// A one-entry cursor file: a 32-bit picture of the given size with its hot spot, every pixel
+// opaque red.
+std::string CursorFile(int side, int hotX, int hotY) {
+  std::string out;
+  const auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xff));
+  };
+  const int maskStride = (side + 31) / 32 * 4;
+  const uint32_t imageSize = 40 + side * side * 4 + maskStride * side;
+  put(0, 2), put(2, 2), put(1, 2);                                    // directory
+  put(side, 1), put(side, 1), put(0, 2), put(hotX, 2), put(hotY, 2);  // entry
+  put(imageSize, 4), put(22, 4);
+  put(40, 4), put(side, 4), put(2 * side, 4), put(1, 2), put(32, 2);  // header, XOR and AND
+  put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+  for (int i = 0; i < side * side; ++i) put(0xffff0000, 4);
+  out.append(static_cast<size_t>(maskStride) * side, '\0');
+  return out;
+}
+
+// The pointer is moved into the shown window and SDL must see it arrive there; without a
+// pointer device that follows warps, the test is skipped.
+class SdlPointerTest : public SdlPlatformTest {
+ protected:
+  void SetUp() override {
+    SdlPlatformTest::SetUp();
+    if (IsSkipped()) return;
+    platform_->ResizeScreen(320, 240);
+    SDL_SetWindowSize(window_, 640, 480);  // shown twice as big
+    platform_->ShowWindow(true);
+    platform_->WarpPointer(100, 50);
+    if (!PointerArrives()) GTEST_SKIP() << "the pointer never entered the window";
+  }
+
+  // Waits (a bounded number of rounds) for SDL to report the pointer over the game window.
+  bool PointerArrives() {
+    for (int tries = 0; tries < 200 && SDL_GetMouseFocus() != window_; ++tries) {
+      Drain();
+      SDL_Delay(10);
+    }
+    Drain();
+    return SDL_GetMouseFocus() == window_;
+  }
+
+  ScratchDir folder_;
+};
+
+TEST_F(SdlPointerTest, WarpTakesGamePixelsOfTheScaledScreen) {
+  EXPECT_EQ(platform_->Pointer().x, 100);
+  EXPECT_EQ(platform_->Pointer().y, 50);
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  EXPECT_EQ(x, 201);
+  EXPECT_EQ(y, 101);
+}
+
+TEST_F(SdlPointerTest, CustomImageStaysOverTheGameWindowUntilTurnedOff) {
+  folder_.Write("hand.cur", CursorFile(32, 4, 2));
+  platform_->SetPointerImage(folder_.Path() + "/hand.cur");
+  SDL_Cursor* custom = SDL_GetCursor();
+  EXPECT_NE(custom, SDL_GetDefaultCursor());
+  // The debug window's interface shapes the pointer only over its own window.
+  platform_->UpdateDebugWindow(true, "0.txt line:1 命令:mousecursor");
+  EXPECT_EQ(SDL_GetCursor(), custom);
+  // Out from under the pointer, which then lies over the game window again.
+  SDL_Window* debug = OtherWindow();
+  ASSERT_NE(debug, nullptr);
+  SDL_SetWindowPosition(debug, 0, 0);
+  ASSERT_TRUE(PointerArrives());
+  platform_->UpdateDebugWindow(true, "0.txt line:2 命令:click");
+  EXPECT_EQ(SDL_GetCursor(), custom);
+  platform_->SetPointerImage("");
+  EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+}
+
+TEST_F(SdlPointerTest, PicturesAreCursorsAndUnreadableFilesLeaveTheArrow) {
+  BmpLayout picture;
+  picture.width = 2;
+  picture.height = 2;
+  picture.pixels = Rows24(2, {0xff0000, 0, 0, 0xffffff});
+  folder_.Write("arrow.bmp", BmpBytes(picture));
+  platform_->SetPointerImage(folder_.Path() + "/arrow.bmp");
+  EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+  folder_.Write("broken.cur", "not a cursor");
+  for (const char* name : {"/broken.cur", "/missing.cur"}) {
+    platform_->SetPointerImage(folder_.Path() + name);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor()) << name;
+  }
 }
 
 }  // namespace

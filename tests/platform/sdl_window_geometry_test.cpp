@@ -60,9 +60,14 @@ struct PointerCase {
   PointerPosition expected;
 };
 
+// Negative positions are written "m1" for -1: test names take letters and digits only.
+std::string Coordinate(int n) {
+  return n < 0 ? "m" + std::to_string(-n) : std::to_string(n);
+}
+
 std::string Name(const PointerCase& c) {
   return "window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) + "_at" +
-         std::to_string(c.x) + "_" + std::to_string(c.y);
+         Coordinate(c.x) + "_" + Coordinate(c.y);
 }
 void PrintTo(const PointerCase& c, std::ostream* out) {
   *out << Name(c);
@@ -90,6 +95,40 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{1920, 1080, 0, 0, {-160, -30}}, PointerCase{1920, 1080, 1600, 1020, {640, 480}},
         // Shrunk to half.
         PointerCase{320, 240, 160, 120, {320, 240}}, PointerCase{320, 240, 319, 239, {638, 478}}),
+    [](const testing::TestParamInfo<PointerCase>& info) { return Name(info.param); });
+
+class ScreenToWindowTest : public testing::TestWithParam<PointerCase> {};
+
+// Here `x`, `y` is the game pixel and `expected` the window position.
+TEST_P(ScreenToWindowTest, MapsGamePixelsToTheCentreOfTheirWindowPixels) {
+  const PointerCase& c = GetParam();
+  const ScreenPlacement p = PlaceScreen(c.windowWidth, c.windowHeight, 640, 480);
+  const PointerPosition at = ScreenToWindow(c.x, c.y, p, 640, 480);
+  EXPECT_EQ(at.x, c.expected.x);
+  EXPECT_EQ(at.y, c.expected.y);
+  // Back through the pointer mapping: the same game pixel, wherever the picture is not shrunk.
+  if (p.width >= 640) {
+    const PointerPosition back = WindowToScreen(at.x, at.y, p, 640, 480);
+    EXPECT_EQ(back.x, c.x);
+    EXPECT_EQ(back.y, c.y);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warps, ScreenToWindowTest,
+    testing::Values(
+        PointerCase{640, 480, 0, 0, {0, 0}}, PointerCase{640, 480, 639, 479, {639, 479}},
+        // Doubled: the second of the two window pixels a game pixel covers.
+        PointerCase{1280, 960, 0, 0, {1, 1}}, PointerCase{1280, 960, 320, 240, {641, 481}},
+        PointerCase{1280, 960, 639, 479, {1279, 959}},
+        // Letterboxed full screen: offset by the border; outside the screen lands in it.
+        PointerCase{1920, 1080, 0, 0, {321, 61}}, PointerCase{1920, 1080, -1, -1, {319, 59}},
+        PointerCase{1920, 1080, 640, 480, {1601, 1021}},
+        // Shrunk to half: two game pixels share a window pixel.
+        PointerCase{320, 240, 320, 240, {160, 120}}, PointerCase{320, 240, 321, 241, {160, 120}},
+        PointerCase{320, 240, 639, 479, {319, 239}},
+        // A minimised window places nothing: the position is passed on unchanged.
+        PointerCase{0, 0, 12, 34, {12, 34}}),
     [](const testing::TestParamInfo<PointerCase>& info) { return Name(info.param); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/sdl/game_window.h"
 
 #include "platform/sdl/frame_copy.h"
-#include "platform/sdl/window_geometry.h"
 
 std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight,
                                                std::string& error) {
@@ -83,13 +82,22 @@ bool GameWindow::SetFullScreen(bool on) {
   return true;
 }
 
-PointerPosition GameWindow::ToScreen(int x, int y) const {
+GameWindow::Layout GameWindow::CurrentLayout() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   const int shownWidth = texture_ ? textureWidth_ : screenWidth_;
   const int shownHeight = texture_ ? textureHeight_ : screenHeight_;
-  return WindowToScreen(x, y, PlaceScreen(width, height, shownWidth, shownHeight), shownWidth,
-                        shownHeight);
+  return {PlaceScreen(width, height, shownWidth, shownHeight), shownWidth, shownHeight};
+}
+
+PointerPosition GameWindow::ToScreen(int x, int y) const {
+  const Layout layout = CurrentLayout();
+  return WindowToScreen(x, y, layout.placement, layout.shownWidth, layout.shownHeight);
+}
+
+PointerPosition GameWindow::ToWindow(int x, int y) const {
+  const Layout layout = CurrentLayout();
+  return ScreenToWindow(x, y, layout.placement, layout.shownWidth, layout.shownHeight);
 }
 
 void GameWindow::Centre() {

@@ -9,6 +9,7 @@
 
 #include "graphics/surface.h"
 #include "platform/platform.h"
+#include "platform/sdl/window_geometry.h"
 
 class GameWindow {
  public:
@@ -31,10 +32,18 @@ class GameWindow {
   bool SetFullScreen(bool on);
   // A window position (as in mouse events) as a game pixel.
   PointerPosition ToScreen(int x, int y) const;
+  // A game pixel as a window position (the inverse of ToScreen).
+  PointerPosition ToWindow(int x, int y) const;
 
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, int screenWidth, int screenHeight);
   void Centre();
+  // Where the shown picture lies in the window (in window units), and the picture's size.
+  struct Layout {
+    ScreenPlacement placement;
+    int shownWidth, shownHeight;
+  };
+  Layout CurrentLayout() const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;

@@ -99,6 +99,13 @@ void ImGuiLayer::HandleEvent(const SDL_Event& event) {
 
 void ImGuiLayer::BeginFrame() {
   ImGui::SetCurrentContext(context_);
+  // SDL has one pointer for all windows: ImGui shapes it only while it lies over this window,
+  // and leaves the other windows' pointers alone.
+  ImGuiIO& io = ImGui::GetIO();
+  if (SDL_GetMouseFocus() == window_)
+    io.ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+  else
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/sdl/debug_window.h"
 #include "platform/sdl/event_window.h"
+#include "platform/sdl/game_pointer.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_message_box.h"
@@ -28,9 +29,11 @@ std::optional<MessageKind> ButtonMessageKind(const SDL_MouseButtonEvent& event) 
 
 class SdlPlatform : public Platform {
  public:
-  explicit SdlPlatform(std::unique_ptr<GameWindow> window) : window_(std::move(window)) {}
+  explicit SdlPlatform(std::unique_ptr<GameWindow> window)
+      : window_(std::move(window)), pointer_(std::make_unique<GamePointer>(window_->Window())) {}
   ~SdlPlatform() override {
     debug_.reset();
+    pointer_.reset();
     window_.reset();
     SDL_QuitSubSystem(kSubsystems);
   }
@@ -47,6 +50,8 @@ class SdlPlatform : public Platform {
   void Minimize() override;
   bool HasFocus() override;
   PointerPosition Pointer() override;
+  void WarpPointer(int x, int y) override;
+  void SetPointerImage(const std::string& path) override;
 
   void UpdateDebugWindow(bool open, const std::string& utf8Trace) override;
   bool DebugStepChecked() override { return debug_ && debug_->StepChecked(); }
@@ -72,6 +77,7 @@ class SdlPlatform : public Platform {
   SDL_Window* ShownWindow() const;
 
   std::unique_ptr<GameWindow> window_;
+  std::unique_ptr<GamePointer> pointer_;
   std::unique_ptr<DebugWindow> debug_;
   std::optional<PointerPosition> scriptedPointer_;
   bool minimized_ = false;
@@ -125,6 +131,20 @@ PointerPosition SdlPlatform::Pointer() {
   return window_->ToScreen(x - left, y - top);
 }
 
+// Window events and a real pointer position follow the warp, as after a move by hand.
+void SdlPlatform::WarpPointer(int x, int y) {
+  scriptedPointer_.reset();
+  const PointerPosition at = window_->ToWindow(x, y);
+  SDL_WarpMouseInWindow(window_->Window(), at.x, at.y);
+}
+
+void SdlPlatform::SetPointerImage(const std::string& path) {
+  if (path.empty())
+    pointer_->SetArrow();
+  else
+    pointer_->SetImage(path);
+}
+
 void SdlPlatform::UpdateDebugWindow(bool open, const std::string& utf8Trace) {
   if (!open) {
     debug_.reset();
@@ -138,6 +158,7 @@ void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(event, queue);
   if (debug_) debug_->DrawIfDue();
+  pointer_->Refresh();
 }
 
 void SdlPlatform::Translate(const SDL_Event& event, std::deque<Message>& queue) {
@@ -255,6 +276,7 @@ std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
 }
 
 void SdlPlatform::HandleWhileModal(const SDL_Event& event) {
+  pointer_->Refresh();
   if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->Id() &&
       (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))

@@ -42,3 +42,11 @@ PointerPosition WindowToScreen(int x, int y, const ScreenPlacement& placement, i
   return {FloorDiv(1LL * (x - placement.x) * screenWidth, placement.width),
           FloorDiv(1LL * (y - placement.y) * screenHeight, placement.height)};
 }
+
+PointerPosition ScreenToWindow(int x, int y, const ScreenPlacement& placement, int screenWidth,
+                               int screenHeight) {
+  if (placement.width <= 0 || placement.height <= 0 || screenWidth <= 0 || screenHeight <= 0)
+    return {x, y};
+  return {placement.x + FloorDiv((2LL * x + 1) * placement.width, 2LL * screenWidth),
+          placement.y + FloorDiv((2LL * y + 1) * placement.height, 2LL * screenHeight)};
+}

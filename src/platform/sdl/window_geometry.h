@@ -22,3 +22,8 @@ ScreenPlacement PlaceScreen(int windowWidth, int windowHeight, int screenWidth, 
 // give coordinates outside 0 .. size - 1, as a pointer outside the client area would.
 PointerPosition WindowToScreen(int x, int y, const ScreenPlacement& placement, int screenWidth,
                                int screenHeight);
+
+// A game pixel as a window position (the centre of the window pixels it covers), the inverse of
+// WindowToScreen. Pixels outside the screen map into the border or beyond the window.
+PointerPosition ScreenToWindow(int x, int y, const ScreenPlacement& placement, int screenWidth,
+                               int screenHeight);
