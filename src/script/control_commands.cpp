@@ -9,6 +9,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "text/output.h"
+#include "text/text_lifetime.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void SkipRestOfLine(Engine& engine) {
 }
 
 void Game(Engine& engine) {
+  AdoptDefaultFace(engine);
   engine.script.defineEnded = true;
 }
 

@@ -13,6 +13,7 @@
 #include "text/line_break.h"
 #include "text/page.h"
 #include "text/text_digits.h"
+#include "text/text_routine.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 
@@ -38,7 +39,8 @@ class Typist {
   // Each returns false when the call must end.
   bool Step();
   bool Character(const char* c);
-  bool ClickWait(bool pageEnd);
+  // `unreadBytes`: the bytes of the line after an automatic wait, typed after a text routine.
+  bool ClickWait(bool pageEnd, int unreadBytes = 0);
   void Pace(uint32_t noted);
   void OpenRuby();
   void CloseRuby();
@@ -240,7 +242,8 @@ bool Typist::Character(const char* c) {
   const std::string& clicks = engine_.text.wait.clickStrings;
   if (suppressed || ahead.explicitWait || !ListHasCharacter(clicks, SjisCodeAt(c))) return true;
   if (!ahead.characters.empty() && ListHasCharacter(clicks, ahead.characters.front())) return true;
-  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines);
+  const int unread = static_cast<int>(text_.size() - (p_ - text_.c_str()));
+  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines, unread);
 }
 
 void Typist::Pace(uint32_t noted) {
@@ -260,7 +263,7 @@ void Typist::Pace(uint32_t noted) {
   }
 }
 
-bool Typist::ClickWait(bool pageEnd) {
+bool Typist::ClickWait(bool pageEnd, int unreadBytes) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
@@ -270,6 +273,10 @@ bool Typist::ClickWait(bool pageEnd) {
   if (page_.textMode == 0) return true;
   PresentWindowIfDrawn();
   page_.restInstant = false;
+  if (TextRoutineSet(engine_)) {
+    CallTextRoutine(engine_, pageEnd, unreadBytes);
+    return false;
+  }
   WaitSettings& wait = engine_.text.wait;
   wait.waitKind = pageEnd ? 2 : 1;
   wait.activeCursor = pageEnd ? 1 : 0;

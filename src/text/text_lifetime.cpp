@@ -52,6 +52,12 @@ void ResetTextForGame(Engine& engine) {
   text.linePage2Lines = 0;
 }
 
+void AdoptDefaultFace(Engine& engine) {
+  TextWindow& w = engine.text.window;
+  w.selectedFace = w.defaultFace;
+  w.currentFace = w.defaultFace;
+}
+
 void ResetTextForRun(Engine& engine) {
   TextState& text = engine.text;
   const TextWindow kept = text.window;

@@ -5,5 +5,7 @@ struct Engine;
 
 // Game start, before the define block: the define-block settings return to their defaults.
 void ResetTextForGame(Engine& engine);
+// The end of the define block (`game`): the window's face becomes the default face.
+void AdoptDefaultFace(Engine& engine);
 // Run start: the run-time window values, the page, the modes and the click cursors.
 void ResetTextForRun(Engine& engine);

@@ -1,0 +1,20 @@
+#include "text/text_routine.h"
+
+#include "script/labels.h"
+#include "shell/engine.h"
+
+bool TextRoutineSet(const Engine& engine) {
+  return engine.script.textGosub.enabled;
+}
+
+void CallTextRoutine(Engine& engine, bool pageEnd, int unreadBytes) {
+  ScriptState& script = engine.script;
+  const int kind = pageEnd ? 1 : 0;
+  engine.text.page.isPage = kind;
+  script.pendingText.pending = true;
+  script.pendingText.kind = kind;
+  script.cursor -= unreadBytes;
+  PushReturn(engine, script.cursor, "textgosub処理のせいでスタックが溢れました。");
+  script.pendingText.endedLine = !pageEnd && script.buffer.c_str()[script.cursor] == '\n';
+  JumpToLabel(engine, script.textGosub.label);
+}

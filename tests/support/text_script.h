@@ -1,0 +1,11 @@
+// Runs a text script in-process with the synthetic font of text_fixture.h, optionally with a
+// scripted input sequence.
+#pragma once
+
+#include <string>
+
+#include "support/script_runner.h"
+
+// Runs `body` after a define block with `define` lines (both UTF-8).
+ScriptRun RunText(const std::string& define, const std::string& body,
+                  const std::string& input = "");
