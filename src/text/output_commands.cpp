@@ -2,6 +2,7 @@
 // text, and reading the page and the typing position.
 #include <algorithm>
 
+#include "graphics/dirty.h"
 #include "script/lexer.h"
 #include "script/variables.h"
 #include "shell/engine.h"
@@ -65,8 +66,8 @@ void ErasetextwindowCommand(Engine& engine) {
   engine.text.page.eraseTextWindow = ReadNumber(engine);
 }
 
-// The window chips follow the window; the sprite table shows and hides them.
 void TextoffCommand(Engine& engine) {
+  SetWindowChipsVisible(engine, false);
   int& erase = engine.text.page.eraseTextWindow;
   const int kept = erase;
   erase = 1;
@@ -78,11 +79,16 @@ ScreenRect WindowShownRect(const TextWindow& w) {
   return {w.x1, w.y1, w.x2 + 1, w.y2 + 1};
 }
 
+// The window comes back with its chips: the whole screen is recomposed and the window's
+// rectangle, together with the chips' areas, is shown with the window effect.
 void TextonCommand(Engine& engine) {
   TextWindow& w = engine.text.window;
+  SetWindowChipsVisible(engine, true);
   w.drawn = true;
-  ShowArea(engine, {0, 0, engine.screen.width - 1, engine.screen.height - 1}, true,
-           WindowShownRect(w));
+  const ScreenRect shown = WindowShownRect(w);
+  MarkDirty(engine, shown.left, shown.top, shown.right, shown.bottom);
+  const ScreenRect dirty = engine.graphics.dirty;
+  ShowArea(engine, ScreenArea(engine), true, dirty);
   w.shown = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/dirty.h"
 #include "graphics/surface.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -83,7 +84,8 @@ void HideTextWindow(Engine& engine) {
   if (!w.shown || engine.text.page.eraseTextWindow == 0) return;
   w.drawn = false;
   w.shown = false;
-  ShowArea(engine, {w.x1, w.y1, w.x2, w.y2}, true);
+  MarkDirty(engine, w.x1, w.y1, w.x2, w.y2);
+  PresentDirtyWithWindowEffect(engine);
 }
 
 void ShowTextWindow(Engine& engine) {

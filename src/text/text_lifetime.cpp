@@ -86,6 +86,7 @@ void ResetTextForRun(Engine& engine) {
   FlushBacklog(engine);
   engine.input.skipMode = engine.input.autoMode = false;
   text.wait.autoclickMs = 0;
+  text.windowEffect = WindowEffect{};
   text.wait.waitKind = 0;
   LoadDefaultCursors(engine);
 }

@@ -56,6 +56,14 @@ struct TextWindow {
   SpriteTextFont spriteFont;
 };
 
+// How the text window appears and disappears (`windoweffect`): an effect type with its duration
+// and, for the rule wipes, the mask picture.
+struct WindowEffect {
+  int type = 1;
+  int durationMs = 0;
+  std::string image;
+};
+
 struct TextLink {
   int number = 0;
   int startX = 0, startY = 0, endX = 0;
@@ -137,6 +145,7 @@ struct TextState {
   TextWindow window;
   TextPage page;
   WaitSettings wait;
+  WindowEffect windowEffect;
   TrapState traps;
   bool linePage = false;   // `linepage`: every text line ends with a page wait
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait

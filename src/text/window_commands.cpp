@@ -139,6 +139,19 @@ void WindowchipCommand(Engine& engine) {
   engine.text.window.windowChips.push_back(ReadNumber(engine));
 }
 
+// The effect that shows and hides the window: a type, then for any type but 1 its duration, and
+// for the rule wipes (15, 18) their mask picture.
+void WindoweffectCommand(Engine& engine) {
+  WindowEffect& effect = engine.text.windowEffect;
+  effect = WindowEffect{};
+  effect.type = ReadNumber(engine);
+  if (effect.type == 1) return;
+  effect.durationMs = NextNumber(engine);
+  if (effect.type != 15 && effect.type != 18) return;
+  ExpectComma(engine);
+  ReadString(engine, effect.image);
+}
+
 void WindowbackCommand(Engine& engine) {
   engine.text.window.windowBehindSprites = true;
 }
@@ -209,6 +222,7 @@ const CommandRow kRows[] = {
     {"shadedistance", true, ShadedistanceCommand},
     {"windowchip", true, WindowchipCommand},
     {"windowback", true, WindowbackCommand},
+    {"windoweffect", false, WindoweffectCommand},
     {"linkcolor", true, LinkcolorCommand},
     {"spfont", true, SpfontCommand},
     {"zenkakko", true, ZenkakkoCommand},

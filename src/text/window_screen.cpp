@@ -2,17 +2,31 @@
 
 #include "graphics/compose.h"
 #include "graphics/effect.h"
+#include "graphics/sprite_table.h"
 #include "shell/engine.h"
 
-// The window effect is shown as effect 1 (instant) until `windoweffect` gives the text window
-// an effect of its own.
 void ShowArea(Engine& engine, ScreenRect area, bool windowEffect, std::optional<ScreenRect> shown) {
-  (void)windowEffect;
   Compose(engine, &area);
   const ScreenRect presented =
       ClipToSurface(shown.value_or(area), engine.screen.width, engine.screen.height);
   if (presented.Width() <= 0 || presented.Height() <= 0) return;
-  RunEffect(engine, 1, 0, "", &presented);
+  const WindowEffect instant;
+  const WindowEffect& effect = windowEffect ? engine.text.windowEffect : instant;
+  RunEffect(engine, effect.type, effect.durationMs, effect.image, &presented);
+}
+
+void PresentDirtyWithWindowEffect(Engine& engine) {
+  const WindowEffect& effect = engine.text.windowEffect;
+  PresentDirty(engine, effect.type, effect.durationMs, effect.image);
+}
+
+// A chip number outside the sprite table names no sprite and is passed over.
+void SetWindowChipsVisible(Engine& engine, bool visible) {
+  for (int n : engine.text.window.windowChips) {
+    if (n < 0 || n >= kSpriteCount) continue;
+    engine.graphics.sprites.sprites[n].visible = visible ? 1 : 0;
+    MarkSpriteChange(engine, n);
+  }
 }
 
 void RecomposeCell(Engine& engine, ScreenRect area) {

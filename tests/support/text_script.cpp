@@ -4,12 +4,18 @@
 
 ScriptRun RunText(const std::string& define, const std::string& body, const std::string& input) {
   auto dir = std::make_unique<ScratchDir>();
-  dir->Write("0.txt", Sjis("*define\n" + define + "\ngame\n*start\n" + body + "\nend\n"));
+  ScriptRun run = RunTextIn(*dir, define, body, input);
+  run.dir = std::move(dir);
+  return run;
+}
+
+ScriptRun RunTextIn(const ScratchDir& dir, const std::string& define, const std::string& body,
+                    const std::string& input) {
+  dir.Write("0.txt", Sjis("*define\n" + define + "\ngame\n*start\n" + body + "\nend\n"));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
   run.engine().text.fonts = std::make_shared<TestFont>();
   if (!input.empty()) run.test->platform.SetInput(InputFeeder(ParseInputScript(input)));
   RunGame(run);
-  run.dir = std::move(dir);
   return run;
 }

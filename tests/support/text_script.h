@@ -9,3 +9,6 @@
 // Runs `body` after a define block with `define` lines (both UTF-8).
 ScriptRun RunText(const std::string& define, const std::string& body,
                   const std::string& input = "");
+// The same in a folder the caller prepared (other files already written).
+ScriptRun RunTextIn(const ScratchDir& dir, const std::string& define, const std::string& body,
+                    const std::string& input = "");
