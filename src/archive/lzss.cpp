@@ -11,28 +11,53 @@ constexpr size_t kWindow = 256;
 constexpr size_t kSlack = 24;
 constexpr size_t kChunk = 1 << 20;
 
+// For each distance below 8: a word with a 1 in every byte whose offset is a multiple of the
+// distance (multiplying the distance's bytes by it repeats them over the word), and the largest
+// such multiple up to 8.
+constexpr uint64_t kSpread[8] = {0,
+                                 0x0101010101010101,
+                                 0x0001000100010001,
+                                 0x0001000001000001,
+                                 0x0000000100000001,
+                                 0x0000010000000001,
+                                 0x0001000000000001,
+                                 0x0100000000000001};
+constexpr size_t kRepeatPeriod[8] = {0, 8, 8, 6, 8, 5, 6, 7};
+
+// What window position `position` holds before anything is written there.
+uint8_t InitialWindowByte(size_t position) {
+  return (position & 255) < 239 ? ' ' : 0;
+}
+
 void CopyWord(uint8_t* to, const uint8_t* from) {
   std::memcpy(to, from, 8);
 }
 
+// A copy from fewer than 8 bytes back repeats the `distance` bytes before `to`. One word of that
+// repeat, stored at every multiple of `distance` up to 8 bytes apart, writes what the
+// byte-by-byte copy would. (Words are little-endian: the first byte is the lowest.)
+void CopyRepeat(uint8_t* to, const uint8_t* from, size_t distance, size_t length) {
+  uint64_t word;
+  std::memcpy(&word, from, 8);
+  const uint64_t pattern = (word & ((uint64_t{1} << (8 * distance)) - 1)) * kSpread[distance];
+  const size_t period = kRepeatPeriod[distance];
+  for (size_t k = 0; k < length; k += period) std::memcpy(to + k, &pattern, 8);
+}
+
 }  // namespace
 
-LzssDecoder::LzssDecoder(size_t expectedOutput)
-    : out_(new uint8_t[kWindow + std::max<size_t>(expectedOutput, 4096) + kSlack]),
-      capacity_(kWindow + std::max<size_t>(expectedOutput, 4096) + kSlack),
-      size_(kWindow) {
+LzssDecoder::LzssDecoder(size_t expectedOutput, bool keepWindow)
+    : base_(keepWindow ? kWindow : 0), size_(base_) {
+  out_.resize(base_ + std::max<size_t>(expectedOutput, 4096) + kSlack);
+  if (!keepWindow) return;
   // Window position q sits at out_[(q - 239) mod 256]: positions 239-255 (never read by a valid
   // stream before they are written) come first as zeros, then positions 0-238 as spaces.
-  std::memset(out_.get(), 0, kWindow - 239);
-  std::memset(out_.get() + kWindow - 239, ' ', 239);
+  std::memset(out_.data(), 0, kWindow - 239);
+  std::memset(out_.data() + kWindow - 239, ' ', 239);
 }
 
 void LzssDecoder::Grow() {
-  const size_t capacity = capacity_ * 2;
-  std::unique_ptr<uint8_t[]> larger(new uint8_t[capacity]);
-  std::memcpy(larger.get(), out_.get(), size_);
-  out_ = std::move(larger);
-  capacity_ = capacity;
+  out_.resize(out_.size() * 2);
 }
 
 void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
@@ -43,6 +68,9 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
   size_t n = size_;
   uint8_t write = writePos_;
   uint64_t decoded = decoded_;
+  // Kept in locals: stores through `out` could otherwise alias the string's own fields.
+  uint8_t* out = reinterpret_cast<uint8_t*>(out_.data());
+  size_t capacity = out_.size();
   for (;;) {
     if (count < 13) {
       if (end - in >= 8) {
@@ -62,11 +90,11 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
       }
     }
     if (count < 9 || decoded >= limit) break;
-    if (n + kSlack > capacity_) {
-      size_ = n;
+    if (n + kSlack > capacity) {
       Grow();
+      out = reinterpret_cast<uint8_t*>(out_.data());
+      capacity = out_.size();
     }
-    uint8_t* const out = out_.get();
     if (bits >> (count - 1) & 1) {
       const uint8_t literal = static_cast<uint8_t>(bits >> (count - 9));
       count -= 9;
@@ -83,14 +111,18 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
     const size_t distance = static_cast<uint8_t>(write - position - 1) + size_t{1};
     const uint8_t* from = out + n - distance;
     uint8_t* const to = out + n;
-    if (distance >= 8) {
+    if (distance > n) {
+      // Only without a kept window: the copy starts in the initial window.
+      for (size_t k = 0; k < length; ++k)
+        to[k] = k + n < distance ? InitialWindowByte(position + k) : to[k - distance];
+    } else if (distance >= 8) {
       // Each word lies wholly before its destination, and later words read what earlier ones
       // wrote, as the byte-by-byte copy would.
       CopyWord(to, from);
       CopyWord(to + 8, from + 8);
       CopyWord(to + 16, from + 16);
     } else {
-      for (size_t k = 0; k < length; ++k) to[k] = from[k];
+      CopyRepeat(to, from, distance, length);
     }
     n += length;
     write = static_cast<uint8_t>(write + length);
@@ -109,19 +141,24 @@ void LzssDecoder::Feed(std::span<const uint8_t> input, uint64_t limit) {
 }
 
 std::string_view LzssDecoder::Pending() const {
-  return {reinterpret_cast<const char*>(out_.get()) + kWindow, size_ - kWindow};
+  return std::string_view(out_).substr(base_, size_ - base_);
 }
 
 void LzssDecoder::Take() {
-  std::memmove(out_.get(), out_.get() + size_ - kWindow, kWindow);
+  std::memmove(out_.data(), out_.data() + size_ - kWindow, kWindow);
   size_ = kWindow;
+}
+
+std::string LzssDecoder::TakeAll() && {
+  out_.resize(size_);
+  return std::move(out_);
 }
 
 std::string LzssDecode(std::string_view packed, uint64_t limit, size_t expectedSize) {
   const uint64_t guess = expectedSize ? expectedSize : packed.size() * uint64_t{4};
-  LzssDecoder decoder(static_cast<size_t>(std::min(limit, guess)));
+  LzssDecoder decoder(static_cast<size_t>(std::min(limit, guess)), false);
   decoder.Feed({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()}, limit);
-  return std::string(decoder.Pending());
+  return std::move(decoder).TakeAll();
 }
 
 bool LzssDecodeToFile(std::FILE* in, uint64_t packedLength, std::FILE* out) {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,8 +14,9 @@
 // Decoder state; the input may arrive in pieces of any size.
 class LzssDecoder {
  public:
-  // `expectedOutput` sizes the first output buffer; it grows as needed.
-  explicit LzssDecoder(size_t expectedOutput = 0);
+  // `expectedOutput` sizes the first output buffer; it grows as needed. Without `keepWindow`
+  // every decoded byte stays in the buffer (no Take), so copies need no separate window.
+  explicit LzssDecoder(size_t expectedOutput = 0, bool keepWindow = true);
 
   // Decodes every token completed by `input`; a token's leftover bits wait for the next piece.
   // Stops early once `limit` bytes have been decoded in all.
@@ -25,14 +25,17 @@ class LzssDecoder {
   std::string_view Pending() const;
   // Forgets the pending bytes (the window is kept).
   void Take();
+  // Every decoded byte, for a decoder made without `keepWindow`.
+  std::string TakeAll() &&;
   uint64_t Decoded() const { return decoded_; }
 
  private:
   void Grow();
 
-  // The last 256 bytes of the window, then the pending bytes, then slack for whole-word copies.
-  std::unique_ptr<uint8_t[]> out_;
-  size_t capacity_;
+  // With a kept window: its last 256 bytes, then the pending bytes, then slack for whole-word
+  // copies. Without: the decoded bytes, then the slack.
+  std::string out_;
+  size_t base_;        // where the pending bytes start in out_
   size_t size_;        // used bytes of out_
   uint64_t bits_ = 0;  // unread input bits, the lowest `bitCount_` of them
   int bitCount_ = 0;
