@@ -63,6 +63,17 @@ std::string FarRepeats() {
   return s;
 }
 
+// Repeats of 1 to 9 bytes, so that copies reach back less than a word, between random bytes.
+std::string ShortPeriods() {
+  std::string s;
+  for (int period = 1; period <= 9; ++period) {
+    const std::string seed = RandomBytes(static_cast<size_t>(period), 256, 10 + period);
+    s += RandomBytes(20, 256, 20 + period);
+    for (int i = 0; i < 60; ++i) s += seed[static_cast<size_t>(i % period)];
+  }
+  return s;
+}
+
 struct RoundTrip {
   const char* what;
   std::string data;
@@ -80,6 +91,7 @@ std::vector<RoundTrip> RoundTrips() {
       {"zeros longer than the window", std::string(70000, '\0')},
       {"text", text},
       {"far repeats", FarRepeats()},
+      {"short periods", ShortPeriods()},
   };
 }
 
@@ -92,7 +104,7 @@ TEST(LzssDecodeTest, CompressorRoundTrips) {
 }
 
 TEST(LzssDecodeTest, InputInPiecesDecodesLikeTheWhole) {
-  const std::string data = FarRepeats() + RandomBytes(5000, 4, 3);
+  const std::string data = FarRepeats() + ShortPeriods() + RandomBytes(5000, 4, 3);
   const std::string packed = LzssEncode(data);
   for (size_t piece : {1, 2, 3, 7, 64}) {
     LzssDecoder decoder;
