@@ -11,7 +11,9 @@
 
 bool InstanceLock::Acquire(const std::string& name) {
   Release();
-  const std::string path = RuntimeDirectory() + "/" + name + ".lock";
+  const std::string dir = RuntimeDirectory();
+  if (dir.empty()) return true;  // no safe place for a lock: do not refuse to start
+  const std::string path = dir + "/" + name + ".lock";
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ < 0) return true;  // no lock can be taken: do not refuse to start
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -44,11 +46,20 @@ void PrivateTempDir::Remove() {
   path_.clear();
 }
 
+// A folder for the user's lock and sockets: $XDG_RUNTIME_DIR, else /tmp/vesk-UID. A /tmp folder
+// that is not a real directory of our own, closed to others, may have been planted by another
+// user; then there is none (empty), and the lock and the notify socket are left out.
 std::string RuntimeDirectory() {
   if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir && IsDirectory(dir)) return dir;
   std::string dir = "/tmp/vesk-" + std::to_string(getuid());
   mkdir(dir.c_str(), 0700);
-  return dir;
+  return IsPrivateDirectory(dir) ? dir : "";
+}
+
+bool IsPrivateDirectory(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+         (st.st_mode & 077) == 0;
 }
 
 std::string ConfigDirectory() {

@@ -39,7 +39,10 @@ class PrivateTempDir {
   std::string path_;
 };
 
-std::string RuntimeDirectory();     // $XDG_RUNTIME_DIR, else a per-user folder in /tmp
+// $XDG_RUNTIME_DIR, else a per-user folder in /tmp; empty when that folder is not safely ours.
+std::string RuntimeDirectory();
+// A real directory (not a link) owned by this user and closed to everyone else.
+bool IsPrivateDirectory(const std::string& path);
 std::string ConfigDirectory();      // $XDG_CONFIG_HOME/vesk, else ~/.config/vesk
 std::string ExecutableDirectory();  // the folder of the running program
 bool ChangeDirectory(const std::string& path);

@@ -104,8 +104,9 @@ NotifySocket::~NotifySocket() {
 
 bool NotifySocket::Open() {
   if (fd_ >= 0) return true;
-  const std::string path =
-      RuntimeDirectory() + "/vesk-notify-" + std::to_string(getpid()) + ".sock";
+  const std::string dir = RuntimeDirectory();
+  if (dir.empty()) return false;
+  const std::string path = dir + "/vesk-notify-" + std::to_string(getpid()) + ".sock";
   sockaddr_un address{};
   if (path.size() >= sizeof(address.sun_path)) return false;
   address.sun_family = AF_UNIX;
