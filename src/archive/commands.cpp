@@ -1,5 +1,6 @@
 // The archive subsystem's rows of the command table: the archive switch and prefixes, where
 // archives are looked for, the unarchiver plug-in list and the file-log switch.
+#include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
 #include "shell/engine.h"
@@ -47,9 +48,7 @@ void Arc(Engine& engine) {
   std::string line = StringOperand(engine);
   if (engine.archive.pluginList.size() >= kArchivePluginCapacity)
     ErrorBox(engine, kErrorCaption, "SPI設定が多すぎます。");
-  for (char& c : line)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  engine.archive.pluginList.push_back(std::move(line));
+  engine.archive.pluginList.push_back(AsciiLower(line));
 }
 
 void FileLog(Engine& engine) {

@@ -31,12 +31,6 @@ std::string WithBackslashes(std::string_view name) {
   return working;
 }
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // The text after the last "\" or "/"; a Shift-JIS trail byte equal to "\" is not a separator.
 std::string_view AfterLastSeparator(std::string_view name) {
   size_t start = 0;
@@ -198,7 +192,7 @@ bool FetchArchivedFile(Engine& engine, std::string& name) {
   }
   PluginHit hit = FindThroughPlugins(engine, name, *baseName);
   if (hit.bytes) {
-    const std::string path = TemporaryPath(engine, LowerAscii(*baseName));
+    const std::string path = TemporaryPath(engine, AsciiLower(*baseName));
     if (!WriteTemporaryFile(path, *hit.bytes)) return false;
     hit.path = path;
   }

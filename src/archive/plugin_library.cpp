@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "shell/engine.h"
 
@@ -10,10 +11,7 @@ namespace {
 
 bool EndsWithDll(std::string_view path) {
   if (path.size() < 4) return false;
-  std::string tail(path.substr(path.size() - 4));
-  for (char& c : tail)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return tail == ".dll";
+  return AsciiLower(path.substr(path.size() - 4)) == ".dll";
 }
 
 std::unique_ptr<DynamicLibrary> LoadLibraryFile(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include "graphics/bmp_decode.h"
 #include "graphics/spb.h"
+#include "platform/encoding.h"
 #include "platform/picture_decoder.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -33,10 +34,7 @@ std::optional<LoadedPicture> Wrap(std::optional<Surface> surface) {
 std::string FileExtension(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot < 1) return "";
-  std::string extension(name.substr(dot + 1));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extension;
+  return AsciiLower(name.substr(dot + 1));
 }
 
 std::optional<LoadedPicture> DecodePictureFile(Engine& engine, std::string_view name,

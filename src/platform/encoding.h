@@ -10,6 +10,10 @@
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
 
+// ASCII letters lowered or raised; every other byte is kept.
+std::string AsciiLower(std::string_view text);
+std::string AsciiUpper(std::string_view text);
+
 // True for the first byte of a two-byte Shift-JIS character.
 inline bool IsSjisLeadByte(uint8_t b) {
   return (b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc);

@@ -16,13 +16,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 std::vector<std::string> SplitComponents(std::string_view name) {
   std::vector<std::string> parts;
   std::string part;
@@ -55,10 +48,10 @@ std::optional<std::string> MatchComponent(const std::string& dir, const std::str
   if (Exists(prefix + utf8)) return utf8;
   DIR* handle = opendir(dir.empty() ? "." : dir.c_str());
   if (!handle) return std::nullopt;
-  const std::string lowerSjis = Lower(component), lowerUtf8 = Lower(utf8);
+  const std::string lowerSjis = AsciiLower(component), lowerUtf8 = AsciiLower(utf8);
   std::optional<std::string> found;
   while (dirent* entry = readdir(handle)) {
-    const std::string lowerEntry = Lower(entry->d_name);
+    const std::string lowerEntry = AsciiLower(entry->d_name);
     if (lowerEntry == lowerSjis || lowerEntry == lowerUtf8) {
       found = entry->d_name;
       break;

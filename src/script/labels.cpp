@@ -7,16 +7,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
-namespace {
-
-std::string Lower(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void BuildLabelTable(Engine& engine) {
   ScriptState& script = engine.script;
@@ -50,7 +41,7 @@ void BuildLabelTable(Engine& engine) {
 }
 
 void JumpToLabel(Engine& engine, std::string_view name) {
-  const auto it = engine.script.labelIndex.find(Lower(name));
+  const auto it = engine.script.labelIndex.find(AsciiLower(name));
   if (it == engine.script.labelIndex.end())
     ErrorBox(engine, "ラベルエラー", "ラベル*" + SjisToUtf8(name) + "は存在しません");
   engine.script.cursor = engine.script.labels[it->second].offset;
@@ -58,7 +49,7 @@ void JumpToLabel(Engine& engine, std::string_view name) {
 }
 
 bool LabelExists(const Engine& engine, std::string_view name) {
-  return engine.script.labelIndex.count(Lower(name)) != 0;
+  return engine.script.labelIndex.count(AsciiLower(name)) != 0;
 }
 
 void PushReturn(Engine& engine, int position, std::string_view overflowMessage) {

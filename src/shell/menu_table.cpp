@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/encoding.h"
+
 namespace {
 
 struct MenuName {
@@ -37,9 +39,7 @@ constexpr MenuName kMenuNames[] = {
 }  // namespace
 
 std::optional<int> MenuCommandId(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string upper = AsciiUpper(name);
   for (const MenuName& entry : kMenuNames)
     if (entry.name == upper) return entry.id;
   return std::nullopt;
