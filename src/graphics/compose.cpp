@@ -9,6 +9,7 @@
 #include "plugin/layers.h"
 #include "shell/engine.h"
 #include "text/text_layer.h"
+#include "ui/buttons.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ void Compose(Engine& engine, const ScreenRect* rect) {
   if (!graphics.windowBack) ApplyColourFilters(pass);
   if (!SystemMenuHidesOverlays(engine)) ComposeBarsAndNumbers(engine, pass.area);
   if (!graphics.windowBack) DrawTextWindow(engine, pass.scene, pass.area);
+  DrawButtonHighlight(engine, pass.scene, pass.area);
 }
 
 void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image) {

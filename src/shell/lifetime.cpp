@@ -79,6 +79,7 @@ void GameInit(Engine& engine) {
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
   ResetEffectDefinitions(engine);
+  engine.ui.game = UiGameState{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
@@ -101,6 +102,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
+  engine.ui.run = UiRunState{};  // buttons, their image and settings, the choices
+  engine.ui.saved = UiSaved{};
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
 }
