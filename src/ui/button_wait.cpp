@@ -15,6 +15,7 @@
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
+#include "ui/pointer_move.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ class ButtonWait {
   std::optional<int> KeyEnd(int key) {
     if (key == key::kEnter && !enterSeenUp_) return std::nullopt;
     if (key == key::kEscape && settings_.escPointer && engine_.ui.run.highlight >= 0) {
-      engine_.platform.WarpPointer(settings_.escX, settings_.escY);
+      MovePointerTo(engine_, settings_.escX, settings_.escY);
       return std::nullopt;
     }
     WaitKeyRelease(engine_, key);
@@ -245,7 +246,7 @@ class ButtonWait {
     }
     if (index < 0 || index >= count) return;
     if (std::optional<PointerPosition> p = ButtonPointerTarget(engine_, index))
-      engine_.platform.WarpPointer(p->x, p->y);
+      MovePointerTo(engine_, p->x, p->y);
   }
 
   void Pass(uint32_t now) {

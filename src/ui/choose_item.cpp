@@ -17,6 +17,7 @@
 #include "text/sound_link.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
+#include "ui/pointer_move.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ class ChoiceLoop {
     lastArrow_ = now;
     const int target = rules_.arrowTarget(highlight_, up ? -1 : 1);
     if (target < 0 || target >= static_cast<int>(items_.size())) return;
-    engine_.platform.WarpPointer(items_[target].target.x, items_[target].target.y);
+    MovePointerTo(engine_, items_[target].target.x, items_[target].target.y);
   }
 
   Engine& engine_;
