@@ -46,6 +46,8 @@ void ReadChoices(Engine& engine, bool withLabels, size_t capacity) {
     if (withLabels) {
       if (!NextOperandFollows(engine)) CommaMissing(engine);
       ReadLabel(engine, label);
+      // A missing label stops the script here rather than after the player chose it.
+      if (!LabelExists(engine, label)) JumpToLabel(engine, label);
     }
     if (text.empty()) continue;
     if (run.choiceTexts.size() >= capacity)
