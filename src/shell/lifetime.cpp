@@ -13,6 +13,7 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "text/backlog.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
 
@@ -86,7 +87,8 @@ void GameInit(Engine& engine) {
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
   Execute(engine, true);  // the *define block, until `game`
-  // The file and label logs, the lookback buttons and the environment file are applied here.
+  // The file and label logs and the environment file are applied here.
+  LoadLookbackButtons(engine);
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);

@@ -16,6 +16,7 @@
 #include "text/text_routine.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
+#include "ui/right_click.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ class Typist {
   void OpenRuby();
   void CloseRuby();
   void DrawRuby();
-  void Record(std::string_view bytes) {
-    if (page_.recording) page_.pageRecord.append(bytes);
-  }
+  void Record(std::string_view bytes) { RecordPageText(engine_, bytes); }
   uint32_t DrawingColour() const {
     if (!inLink_) return page_.textColour;
     return static_cast<uint32_t>(w_.linkRed << 16 | w_.linkGreen << 8 | w_.linkBlue);
@@ -281,7 +280,7 @@ bool Typist::ClickWait(bool pageEnd, int unreadBytes) {
   wait.cursorY = cursor.offsetY + (cursor.relative ? y_ : 0);
   WaitClick(engine_);
   swappedSizes_ = false;
-  if (WaitInterrupted(engine_)) return false;
+  if (WaitInterrupted(engine_) || RightClickEndedWait(engine_)) return false;
   if (!pageEnd) return true;
   CommitPage(engine_);
   ClearPage(engine_);

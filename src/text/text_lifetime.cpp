@@ -50,6 +50,7 @@ void ResetTextForGame(Engine& engine) {
   wait.waveDemo = false;
   text.linePage = text.linePage2 = false;
   text.linePage2Lines = 0;
+  text.lookback = LookbackSettings{};
 }
 
 void AdoptDefaultFace(Engine& engine) {
@@ -84,6 +85,8 @@ void ResetTextForRun(Engine& engine) {
   page.textHidden = false;
   ClearPage(engine);
   FlushBacklog(engine);
+  page.recording = true;
+  text.backlog.viewerActive = false;
   engine.input.skipMode = engine.input.autoMode = false;
   text.wait.autoclickMs = 0;
   text.windowEffect = WindowEffect{};

@@ -3,6 +3,7 @@
 #include "shell/engine.h"
 #include "shell/pump.h"
 #include "shell/wait_loop.h"
+#include "ui/system_menu.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ void WaitForEscapeRelease(Engine& engine) {
 bool RunRightClickAction(Engine& engine) {
   WaitForEscapeRelease(engine);
   engine.input.rightClick = false;
-  // Every mode acts as roff does until the system menu is built: the click is taken and the
-  // wait goes on.
-  return false;
+  engine.ui.run.routineStarted = false;
+  SystemMenu(engine, kRightClickRequest);
+  return RightClickEndedWait(engine);
+}
+
+bool RightClickEndedWait(const Engine& engine) {
+  return engine.ui.run.routineStarted || engine.ui.run.gameLoaded;
 }
