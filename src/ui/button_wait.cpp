@@ -230,7 +230,7 @@ class ButtonWait {
 
   // The keyboard moves the pointer between the buttons: Up to the previous, Down to the next.
   void Arrows(uint32_t now) {
-    if (settings_.keys.cursor || now - lastArrow_ < kArrowRepeatMs) return;
+    if (settings_.keys.cursor || (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs)) return;
     const int step = KeyDown(engine_, key::kUp) ? -1 : KeyDown(engine_, key::kDown) ? 1 : 0;
     if (step == 0) return;
     lastArrow_ = now;
@@ -285,7 +285,7 @@ class ButtonWait {
   std::optional<int> result_;
   bool enterSeenUp_ = false;
   bool persisted_ = false;
-  uint32_t lastArrow_ = 0;
+  std::optional<uint32_t> lastArrow_;  // when an arrow key last moved the pointer
 };
 
 // The link under the pointer: its index in the page's link table, or -1.

@@ -132,7 +132,7 @@ class ChoiceLoop {
 
   void Pass(uint32_t now) {
     Highlight(ItemAt(items_, engine_.input.pointerX, engine_.input.pointerY));
-    if (now - lastArrow_ < kArrowRepeatMs) return;
+    if (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs) return;
     const bool up =
         KeyDown(engine_, key::kUp) || (rules_.enterChooses && KeyDown(engine_, key::kLeft));
     const bool down =
@@ -148,7 +148,7 @@ class ChoiceLoop {
   std::vector<ChoiceItem>& items_;
   const ChoiceRules& rules_;
   int highlight_ = -1;
-  uint32_t lastArrow_ = 0;
+  std::optional<uint32_t> lastArrow_;  // when an arrow key last moved the pointer
 };
 
 // Up goes to the previous item (the last from the first or none), Down to the next.

@@ -67,8 +67,8 @@ struct MenuSounds {
 struct MenuFont {
   int fontWidth = 26, fontHeight = 26;
   int advanceX = 26, advanceY = 28;
-  bool bold = true, shadow = true;
-  uint32_t dimColour = 0x808080;
+  bool bold = false, shadow = false;
+  uint32_t dimColour = 0x999999;
 };
 
 // Set in the define block; lasts the game.
