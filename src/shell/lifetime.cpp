@@ -79,6 +79,7 @@ void GameInit(Engine& engine) {
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
   ResetEffectDefinitions(engine);
+  engine.graphics.windowBack = false;
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
