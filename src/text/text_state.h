@@ -150,8 +150,6 @@ struct TextState {
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
   int linePage2Lines = 0;  // the `linepage2` operand
   bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
-  // Every text line handed to OutputText, as the executor collected it (its tests read them).
-  std::vector<std::string> outputLines;
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
 };
