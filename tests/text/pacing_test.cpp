@@ -128,8 +128,8 @@ TEST_P(ClickStringTest, WaitsAfterClickCharacters) {
   engine.text.window.textSpeed = 0;
   engine.text.window.line = c.startLine;
   engine.text.wait.autoclickMs = 1000;
-  engine.text.wait.clickStrings = Sjis(c.clickStrings);
-  engine.text.wait.clickLines = 1;
+  engine.text.game.clickStrings = Sjis(c.clickStrings);
+  engine.text.game.clickLines = 1;
   const uint32_t ms = TypingTime(t, c.text);
   EXPECT_EQ(static_cast<int>(ms / 1000), c.waits);
   EXPECT_EQ(engine.text.window.line == 0, c.pageEnded);
