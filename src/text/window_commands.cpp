@@ -153,7 +153,7 @@ void WindoweffectCommand(Engine& engine) {
 }
 
 void WindowbackCommand(Engine& engine) {
-  engine.graphics.windowBack = true;
+  engine.graphics.game.windowBack = true;
 }
 
 void LinkcolorCommand(Engine& engine) {
