@@ -79,7 +79,7 @@ void AutomodeTime2Command(Engine& engine) {
 void AutoclickCommand(Engine& engine) {
   const int ms = ReadNumber(engine);
   engine.text.wait.autoclickMs = ms;
-  if (ms != 0) engine.shell.menu.pageMode = false;
+  if (ms != 0) engine.ui.menu.pageMode = false;
 }
 
 void SkipoffCommand(Engine& engine) {
@@ -93,7 +93,7 @@ void IsskipCommand(Engine& engine) {
 }
 
 void KidokumodeCommand(Engine& engine) {
-  engine.shell.menu.readSkip = ReadNumber(engine) != 0;
+  engine.ui.menu.readSkip = ReadNumber(engine) != 0;
 }
 
 // Read text is known from here on: the history gets one bit per script byte (the saved

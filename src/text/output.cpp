@@ -277,7 +277,7 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
-  } else if (page_.pageSkip || engine_.shell.menu.pageMode) {
+  } else if (page_.pageSkip || engine_.ui.menu.pageMode) {
     return true;
   }
   if (page_.textMode == 0) return true;

@@ -89,7 +89,7 @@ void DiscardClickMessages(Engine& engine) {
 int CharacterDelay(const Engine& engine) {
   const int speed = engine.text.window.textSpeed;
   if (speed != -1) return speed;
-  return engine.text.game.speedValues[std::clamp(engine.shell.menu.textSpeed, 0, 2)];
+  return engine.text.game.speedValues[std::clamp(engine.ui.menu.textSpeed, 0, 2)];
 }
 
 void WaitClick(Engine& engine) {

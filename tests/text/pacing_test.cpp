@@ -29,11 +29,11 @@ TEST(PacingTest, WindowSpeedPerCharacter) {
 TEST(PacingTest, PlayerChoiceWhenSpeedIsDefault) {
   TextEngine t;
   t.engine().text.window.textSpeed = -1;
-  t.engine().shell.menu.textSpeed = 0;  // slow: 40 ms
+  t.engine().ui.menu.textSpeed = 0;  // slow: 40 ms
   const uint32_t ms = TypingTime(t, "あいうえお");
   EXPECT_GE(ms, 200u);
   EXPECT_LT(ms, 206u);
-  t.engine().shell.menu.textSpeed = 2;  // fast: 0 ms, drawn at once
+  t.engine().ui.menu.textSpeed = 2;  // fast: 0 ms, drawn at once
   EXPECT_EQ(TypingTime(t, "あいうえお"), 0u);
 }
 
