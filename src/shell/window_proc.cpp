@@ -1,8 +1,5 @@
 #include "shell/window_proc.h"
 
-#include <cstdlib>
-
-#include "platform/encoding.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
