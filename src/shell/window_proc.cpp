@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/encoding.h"
+#include "plugin/layers.h"
 #include "script/variables.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
@@ -227,7 +228,8 @@ void WindowProc(Engine& engine, const Message& message) {
       input.lastUserMessage = message.param;
       break;
     case MessageKind::Paint:
-      engine.platform.Present(engine.graphics.display);
+      // A plug-in drawing into the window itself keeps its picture.
+      if (!engine.plugin.run.externalDrawing) engine.platform.Present(engine.graphics.display);
       break;
     case MessageKind::Restored:
       if (input.fullScreen) {
@@ -243,6 +245,7 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Timer:
       // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      PluginTimerTick(engine);
       break;
   }
 }
