@@ -105,11 +105,12 @@ int32_t VeskGetWindowSize(int32_t* width, int32_t* height) {
 }
 
 int32_t VeskDoEvents(void) {
-  if (!HostEngine()) return 1;  // closing (or not inside a plug-in call): the loop should end
-  return ForPlugin([](Engine& engine) -> int32_t {
+  const int32_t closing = ForPlugin([](Engine& engine) -> int32_t {
     PumpMessage(engine);
     return engine.shell.requests.exit ? 1 : 0;
   });
+  // Once the close (or an error) is held, or outside a plug-in call, the loop should end.
+  return HostEngine() ? closing : 1;
 }
 
 VeskPicture* VeskGetDestDC(void) {
