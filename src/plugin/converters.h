@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 struct Engine;
 

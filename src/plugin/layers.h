@@ -2,8 +2,8 @@
 // the window timer. `setlayer` fills the slots in the *define block.
 #pragma once
 
-#include "graphics/screen_rect.h"
-#include "graphics/surface.h"
+#include "platform/screen_rect.h"
+#include "platform/surface.h"
 
 struct Engine;
 

@@ -2,7 +2,7 @@
 // device context): it points straight at the surface's pixel rows.
 #pragma once
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 #include "vesk/plugin.h"
 
 inline VeskPicture PictureRecord(Surface& surface) {

@@ -11,7 +11,7 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 
 namespace {
 
@@ -94,15 +94,19 @@ void Shell(Engine& engine) {
 
 // Waits until a started program posts 1034 (continue) or 1044 (close the engine).
 void WaitForStartedProgram(Engine& engine, NotifySocket& socket) {
-  PlayerWait guard(engine.platform);
-  for (;;) {
-    if (PumpMessage(engine) && engine.input.lastMessage == MessageKind::User) {
-      if (engine.input.lastUserMessage == kContinueMessage) return;
-      if (engine.input.lastUserMessage == kCloseMessage) throw ProcessExit{0};
-    }
+  InputState& input = engine.input;
+  input.lastUserMessage = 0;
+  WaitSpec spec;
+  spec.playerWait = true;
+  spec.until = [&input] {
+    if (input.lastUserMessage == kCloseMessage) throw ProcessExit{0};
+    return input.lastUserMessage == kContinueMessage;
+  };
+  spec.eachPass = [&](uint32_t) {
     if (const std::optional<int> number = socket.Receive(10))
       engine.platform.PostMessage({MessageKind::User, 0, 0, *number, ""});
-  }
+  };
+  Wait(engine, spec);
 }
 
 void WinExec(Engine& engine) {

@@ -80,6 +80,7 @@ void GameInit(Engine& engine) {
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
   ResetEffectDefinitions(engine);
+  engine.graphics.windowBack = false;
   ResetPluginsForGame(engine);
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back

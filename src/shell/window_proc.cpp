@@ -188,6 +188,7 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleCharacter(engine, message.param);
       break;
     case MessageKind::KeyDown:
+      input.lastKeyDown = message.param;
       if (message.param == key::kEnter && engine.platform.KeyDown(key::kAlt))
         HandleMenuCommand(engine, menu::kToggleFullScreen);
       break;

@@ -7,7 +7,7 @@
 #include "platform/encoding.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
 #include "text/line_break.h"
@@ -249,18 +249,14 @@ bool Typist::Character(const char* c) {
 void Typist::Pace(uint32_t noted) {
   InputState& input = engine_.input;
   if (instant_ || page_.pageSkip || page_.restInstant || input.skipMode) return;
-  const uint32_t deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
-  while (static_cast<int32_t>(engine_.platform.Ticks() - deadline) < 0) {
-    PumpMessage(engine_);
-    if (input.leftClick || SkipKeyDown(engine_)) {
-      input.leftClick = false;
-      page_.restInstant = true;
-      if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
-      return;
-    }
-    if (input.skipMode || WaitInterrupted(engine_)) return;
-    RefreshScreen(engine_);
-  }
+  WaitSpec spec;
+  spec.deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
+  spec.clickEnds = spec.skipEnds = true;
+  const WaitEnd end = Wait(engine_, spec).end;
+  if (end != WaitEnd::Click && end != WaitEnd::SkipKey) return;
+  // A click or the skip key while typing shows the rest of the text at once.
+  page_.restInstant = true;
+  if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
 }
 
 bool Typist::ClickWait(bool pageEnd, int unreadBytes) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "graphics/sprite_slot.h"
-#include "graphics/surface.h"
 #include "platform/font.h"
+#include "platform/surface.h"
 
 // "ＭＳ ゴシック" in Shift-JIS.
 inline constexpr const char* kDefaultFaceName =
@@ -51,7 +51,6 @@ struct TextWindow {
   bool shadeDistanceGiven = false;
   int shadeDx = 0, shadeDy = 0;
   std::vector<int> windowChips;
-  bool windowBehindSprites = false;
   int linkRed = 255, linkGreen = 255, linkBlue = 64;
   SpriteTextFont spriteFont;
 };

@@ -1,6 +1,7 @@
 // Commands of the waits: click waits, timed waits, the script timer, the click cursors, the
 // mouse pointer and the traps.
 #include <filesystem>
+#include <functional>
 
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
@@ -12,7 +13,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/lifetime.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "text/text_commands.h"
 #include "text/traps.h"
 #include "text/wait.h"
@@ -44,14 +45,11 @@ void ClickCommand(Engine& engine) {
 void LrclickCommand(Engine& engine) {
   InputState& input = engine.input;
   input.leftClick = input.rightClick = false;
-  {
-    PlayerWait guard(engine.platform);
-    while (!input.leftClick && !input.rightClick && !WaitInterrupted(engine)) {
-      engine.platform.Sleep(1);
-      PumpMessageNoSleep(engine);
-      RefreshScreen(engine);
-    }
-  }
+  WaitSpec spec;
+  spec.playerWait = true;
+  spec.sleepMs = 1;
+  spec.until = [&input] { return input.leftClick || input.rightClick; };
+  Wait(engine, spec);
   engine.script.returnValue = input.leftClick ? 1 : 0;
   input.leftClick = input.rightClick = false;
   AfterClickCommand(engine);
@@ -152,26 +150,24 @@ void GettimerCommand(Engine& engine) {
 }
 
 void WaittimerCommand(Engine& engine) {
-  const uint32_t until = engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine));
-  while (static_cast<int32_t>(engine.platform.Ticks() - until) < 0 && !WaitInterrupted(engine)) {
-    PumpMessage(engine);
-    RefreshScreen(engine);
-  }
+  WaitSpec spec;
+  spec.deadline = engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine));
+  Wait(engine, spec);
 }
 
 // Waits in 1 ms steps, keeping the animations going, while `waiting` holds.
-template <typename Condition>
-void WaitWhile(Engine& engine, Condition waiting) {
-  while (waiting() && !WaitInterrupted(engine)) {
-    engine.platform.Sleep(1);
-    PumpMessageNoSleep(engine);
-    RefreshScreen(engine);
-  }
+void WaitWhile(Engine& engine, std::function<bool()> waiting) {
+  WaitSpec spec;
+  spec.sleepMs = 1;
+  spec.until = [&waiting] { return !waiting(); };
+  Wait(engine, spec);
 }
 
 void WaitFor(Engine& engine, uint32_t ms) {
-  const uint32_t until = engine.platform.Ticks() + ms;
-  WaitWhile(engine, [&] { return static_cast<int32_t>(engine.platform.Ticks() - until) < 0; });
+  WaitSpec spec;
+  spec.sleepMs = 1;
+  spec.deadline = engine.platform.Ticks() + ms;
+  Wait(engine, spec);
 }
 
 // spwait: waits until the sprite's animation has run to its end, then one interval more. A

@@ -2,7 +2,7 @@
 // refusal of libraries that are missing, lack the entry or carry another ABI stamp.
 #include <gtest/gtest.h>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 #include "plugin/plugin_library.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
