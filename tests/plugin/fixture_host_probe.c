@@ -1,5 +1,7 @@
-/* A one-shot plug-in for the tests that calls the host export its argument names
- * ("NAME operands...") and reports the outcome in the return register. */
+/* A plug-in for the tests. As a one-shot plug-in it calls the host export its argument names
+ * ("NAME operands...") and reports the outcome in the return register (any other argument is
+ * echoed in brackets). As a layer plug-in it logs its calls to "layer.log"; its Timer never
+ * asks for a redraw. */
 #include <stdio.h>
 #include <string.h>
 #include <vesk/plugin.h>
@@ -17,6 +19,33 @@ static void ReportBlit(int use_sprite, int sprite, char* text) {
     BltBGTo(&picture);
   REPORT("%d %d %d / %d %d %d", pixels[0], pixels[1], pixels[2], pixels[12], pixels[13],
          pixels[14]);
+}
+
+static void Log(const char* line, const char* argument) {
+  FILE* log = fopen("layer.log", "a");
+  if (!log) return;
+  fprintf(log, "%s%s%s\n", line, argument ? " " : "", argument ? argument : "");
+  fclose(log);
+}
+
+VESK_EXPORT void Initialize(const char* argument) {
+  Log("initialize", argument);
+}
+
+VESK_EXPORT void Finalize(void) {
+  Log("finalize", NULL);
+}
+
+VESK_EXPORT int32_t Timer(void) {
+  Log("timer", NULL);
+  return 0;
+}
+
+VESK_EXPORT void Draw(uint8_t* scene, const VeskRect* clip) {
+  char area[64];
+  (void)scene;
+  snprintf(area, sizeof area, "%d %d %d %d", clip->left, clip->top, clip->right, clip->bottom);
+  Log("draw", area);
 }
 
 VESK_EXPORT int32_t VeskPlugInMain(void* instance, void* window, const char* argument,
@@ -84,6 +113,8 @@ VESK_EXPORT int32_t VeskPlugInMain(void* instance, void* window, const char* arg
     int32_t offset = -1, length = -1;
     *value = VPKGetFile(name, path, &offset, &length);
     REPORT("%s %d %d", path, offset, length);
+  } else {
+    REPORT("[%s]", argument);
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/surface.h"
 #include "plugin/plugin_library.h"
+#include "shell/lifetime.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"
@@ -51,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLibrary{"other_abi.dll", "built for another ABI version"},
                     RefusedLibrary{"no_abi.dll", "built without the header"}));
 
+TEST(OneShotPluginTest, ArgumentIsTheTextAfterTheFirstSlash) {
+  PluginGame game;
+  const ScriptRun run =
+      game.Run("", "exec_dll \"probe.dll\"\ngetret $0\nexec_dll \"PROBE.DLL/a/b\"\ngetret $1");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Str(0), "[]");
+  EXPECT_EQ(run.Str(1), "[a/b]");
+}
+
 TEST(PluginLibraryTest, SplitsAtTheFirstSlash) {
   const struct {
     const char* text;
@@ -78,6 +88,28 @@ TEST(LayerPluginTest, SnowIsDrawnAsTheSpriteAndFallsOnTheTimer) {
   EXPECT_FALSE(Flake(shown, 5, 3));
   EXPECT_TRUE(Flake(shown, 5, 6) || Flake(shown, 5, 7));
   EXPECT_TRUE(Flake(shown, 42, 59) || Flake(shown, 42, 60));
+}
+
+TEST(LayerPluginTest, InitializedWhenTheDefineBlockEndsAndFinalizedOnceAtExit) {
+  PluginGame game;
+  ScriptRun run = game.Run("setlayer 7,0,\"probe.dll/seven\"\nsetlayer 2,0,\"probe.dll/two\"",
+                           "exec_dll \"probe.dll/x\"");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(game.dir.Read("layer.log"), "initialize two\ninitialize seven\n");
+  DestroyHandling(run.engine());
+  DestroyHandling(run.engine());
+  EXPECT_EQ(game.dir.Read("layer.log"), "initialize two\ninitialize seven\nfinalize\nfinalize\n");
+}
+
+TEST(LayerPluginTest, TimerThatReturnsZeroCausesNoRedraw) {
+  PluginGame game;
+  const ScriptRun run =
+      game.Run("setlayer 4,20,\"probe.dll\"", "lsp 3,\"*4\",0,0\nprint 1\nwait 100");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const std::string log = game.dir.Read("layer.log");
+  const std::string whole = "draw 0 0 639 479\n";  // the whole screen, composed by print only
+  EXPECT_EQ(log.find(whole), log.rfind(whole)) << log;
+  EXPECT_GE(std::count(log.begin(), log.end(), 't'), 3) << log;  // timer, every 20 ms
 }
 
 TEST(LayerPluginTest, IntervalZeroNeverTicksButIsDrawnAtEveryComposition) {
