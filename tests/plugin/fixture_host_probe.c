@@ -64,6 +64,8 @@ VESK_EXPORT int32_t VeskPlugInMain(void* instance, void* window, const char* arg
     int count = 0;
     while (count < 100000 && !VeskDoEvents()) ++count;
     *value = count;
+  } else if (strcmp(argument, "pump") == 0) {
+    *value = VeskDoEvents();
   } else if (strcmp(argument, "dest") == 0 || strcmp(argument, "src") == 0) {
     const VeskPicture* picture = argument[0] == 'd' ? VeskGetDestDC() : VeskGetSrcDC();
     *value = picture->pixels[0];

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+
+#include "archive/archive_fixture.h"
 
 #include "plugin/converters.h"
 #include "plugin/host_call.h"
@@ -111,6 +114,23 @@ TEST(HostExportTest, RenderSpriteDrawsIntoTheSceneAndRefreshShowsTheDisplay) {
   EXPECT_EQ(PixelAt(run.engine().graphics.scene, 100, 50), 0xff0000u);
   EXPECT_EQ(PixelAt(run.engine().graphics.scene, 103, 51), 0x00ffffu);
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 0, 0), 0x404040u);
+}
+
+TEST(HostExportTest, VpkGetFileFindsEntriesWithTheArchiveSwitchOff) {
+  PluginGame game;
+  game.dir.Write("arc.vpk", ArchiveBytes({Stored("intro.txt", "hello"), Lzss("b.txt", "bbbb")}));
+  const ScriptRun run = game.Run("",
+                                 "exec_dll \"probe.dll/vpk INTRO.TXT\"\ngetret %0\ngetret $0\n"
+                                 "exec_dll \"probe.dll/vpk nothing.txt\"\ngetret %1");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), 1);
+  EXPECT_EQ(run.Num(1), 0);
+  std::istringstream report(run.Str(0));
+  std::string path;
+  int offset = -1, length = -1;
+  report >> path >> offset >> length;
+  EXPECT_EQ(length, 5);
+  EXPECT_EQ(game.dir.Read("arc.vpk").substr(offset, 5), "hello") << path;
 }
 
 // A plug-in looping on VeskDoEvents learns that the window is closing; the close then ends the

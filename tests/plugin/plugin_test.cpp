@@ -29,6 +29,18 @@ TEST(OneShotPluginTest, FillsTheWindowAndSetsTheReturnRegister) {
   EXPECT_FALSE(run.engine().plugin.run.externalDrawing);
 }
 
+// The fill plug-in's answer 1 asks for a repaint; a repaint while another one-shot plug-in runs
+// leaves the window to that plug-in.
+TEST(OneShotPluginTest, RepaintsLeaveTheWindowAloneWhileAPluginDraws) {
+  PluginGame game;
+  const ScriptRun run = game.Run("",
+                                 "exec_dll \"fill.dll/16,32,48\"\nexec_dll \"probe.dll/clear\"\n"
+                                 "exec_dll \"probe.dll/pump\"\nexec_dll \"probe.dll/pump\"");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(PixelAt(run.engine().graphics.display, 0, 0), 0u);
+  EXPECT_EQ(PixelAt(run.test->platform.Presented(), 0, 0), 0x102030u);
+}
+
 struct RefusedLibrary {
   const char* library;
   const char* why;
