@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kInfoHeaderSize = 40;
+constexpr size_t kInfoHeaderSize = 40;
 
 // Frees a block the plug-in allocated, whatever became of the call.
 struct OwnedBlock {
@@ -28,19 +28,20 @@ void PutLittleEndian(std::string& out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>(value >> (8 * i));
 }
 
-// The information block (header and palette) and the pixel rows as one BMP file, so that the
-// engine's own decoder checks every size against the bytes handed back.
-std::string AsBmpFile(std::string_view info, std::string_view pixels) {
+}  // namespace
+
+// The blocks become one BMP file, so that the engine's own decoder checks every size against
+// the bytes handed back.
+std::optional<Surface> PictureFromPluginBlocks(std::string_view info, std::string_view pixels) {
+  if (info.size() < kInfoHeaderSize || pixels.empty()) return std::nullopt;
   std::string file = "BM";
   PutLittleEndian(file, static_cast<uint32_t>(14 + info.size() + pixels.size()));
   PutLittleEndian(file, 0);
   PutLittleEndian(file, static_cast<uint32_t>(14 + info.size()));
   file += info;
   file += pixels;
-  return file;
+  return DecodeBmp(file);
 }
-
-}  // namespace
 
 std::optional<Surface> LoadPictureWithPlugin(Engine& engine, std::string_view library,
                                              std::string_view fileName) {
@@ -52,8 +53,7 @@ std::optional<Surface> LoadPictureWithPlugin(Engine& engine, std::string_view li
   if (CallPlugin(engine, getPicture, path.c_str(), 0, 0u, &info.block, &pixels.block, nullptr, 0) !=
       0)
     return std::nullopt;
-  if (info.Bytes().size() < kInfoHeaderSize || pixels.Bytes().empty()) return std::nullopt;
-  return DecodeBmp(AsBmpFile(info.Bytes(), pixels.Bytes()));
+  return PictureFromPluginBlocks(info.Bytes(), pixels.Bytes());
 }
 
 bool ExpandSound(Engine& engine, std::string_view library, const std::string& source,

@@ -16,6 +16,10 @@ struct Engine;
 std::optional<Surface> LoadPictureWithPlugin(Engine& engine, std::string_view library,
                                              std::string_view fileName);
 
+// The picture an image plug-in handed back: the information block (40-byte header and
+// palette) and the pixel rows; nothing when they do not hold a picture.
+std::optional<Surface> PictureFromPluginBlocks(std::string_view info, std::string_view pixels);
+
 // Runs the library's `expand` from the sound file `source` to the file `destination` (on-disk
 // paths); false when the library lacks `expand`. Its result is not used: the caller looks at
 // what was written.

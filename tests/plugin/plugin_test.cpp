@@ -2,12 +2,16 @@
 // refusal of libraries that are missing, lack the entry or carry another ABI stamp.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "graphics/effect.h"
 #include "platform/surface.h"
 #include "plugin/plugin_library.h"
 #include "shell/lifetime.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
@@ -177,6 +181,35 @@ TEST(ImagePluginTest, PpmPicturesLoadThroughGetPicture) {
   EXPECT_EQ(Pixels(picture), std::vector<uint32_t>(6, 0x336699));
   const ScriptRun broken = game.Run("spi \"ppm.dll|ppm\"", "lsp 1,\"cg\\broken.ppm\",0,0");
   EXPECT_EQ(broken.ErrorMessage(), "ロード失敗!");
+}
+
+}  // namespace
+
+namespace {
+
+// The wipe over a 32 x 16 screen, from a black display to a white scene, 40 ms: four frames of
+// a quarter more each, then the engine's own presentation of the whole rectangle.
+TEST(EffectPluginTest, WipeFramesGrowByAQuarterFromTheChosenSide) {
+  const struct {
+    const char* text;
+    int firstWhite, lastWhite;  // columns of frame 1 (the second)
+  } cases[] = {{"wipe.dll", 0, 15}, {"wipe.dll/right", 16, 31}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    std::filesystem::copy_file(std::string(VESK_SAMPLE_PLUGINS) + "/wipe.so",
+                               dir.Path() + "/wipe.so");
+    TinyScreen screen;
+    FillSurface(screen.graphics().scene, 0xffffff);
+    RunEffect(*screen.engine, 99, 40, c.text, nullptr);
+    ASSERT_EQ(screen.platform.frames.size(), 5u) << c.text;
+    const Surface& half = screen.platform.frames[1];
+    for (int x = 0; x < 32; ++x) {
+      const bool white = x >= c.firstWhite && x <= c.lastWhite;
+      EXPECT_EQ(PixelAt(half, x, 9), white ? 0xffffffu : 0u) << c.text << " x " << x;
+    }
+    EXPECT_EQ(Pixels(screen.platform.frames[4]), std::vector<uint32_t>(32 * 16, 0xffffff));
+    EXPECT_EQ(screen.engine->platform.Ticks(), 40u + 30u) << "four steps of 10 ms, the blank";
+  }
 }
 
 }  // namespace
