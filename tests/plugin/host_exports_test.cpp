@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ProbeCase{"", "", "dib pic.bmp", 1, "4 2 0 0"},
                     ProbeCase{"noloaderror", "", "dib missing.bmp", 0, "0 0 0 -1"},
                     ProbeCase{"", "lsp 5,\"pic.bmp\",0,0", "bltsp 5", 0, "0 0 0 / 0 0 255"},
-                    ProbeCase{"", "", "bltsp -1", 0, "7 7 7 / 7 7 7"}));
+                    ProbeCase{"", "", "bltsp -1", 0, "7 7 7 / 7 7 7"},
+                    ProbeCase{"", "bg white,1", "bltbg", 0, "255 255 255 / 255 255 255"}));
 
 TEST(HostExportTest, MissingPictureForAllocDibStopsWithTheLoadErrorAfterThePluginReturns) {
   PluginGame game;
@@ -80,6 +81,8 @@ TEST(HostExportTest, DrawingIntoTheDisplaySurface) {
       {"sp 999 0 255 10 20", 10, 20, 0},       // an empty sprite draws nothing
       {"bg", 0, 0, 0xffffff},                  // the background's top-left area
       {"bg2 320 240 100 100 0", 0, 0, 0xffffff},
+      {"sp2 5 0 255 2 1 100 100 0", 0, 0, 0xff0000},  // the sprite centred on (2, 1)
+      {"sp2 5 0 255 2 1 100 100 0", 3, 1, 0x00ffff},
   };
   PluginGame game;
   game.dir.Write("pic.bmp", ProbePicture());
