@@ -34,6 +34,8 @@ void DrawPluginLayer(Engine& engine, int layer, Surface& scene, const ScreenRect
 }
 
 void PluginTimerTick(Engine& engine) {
+  // A plug-in that pumps messages (VeskDoEvents) owns the screen until it returns.
+  if (HostEngine()) return;
   const uint32_t now = engine.platform.Ticks();
   bool redraw = false;
   for (const Sprite& sprite : engine.graphics.sprites.sprites) {

@@ -11,6 +11,7 @@ struct Engine;
 void DrawPluginLayer(Engine& engine, int layer, Surface& scene, const ScreenRect& clip);
 // The timer pass over the layers shown by visible sprites: each layer whose interval has passed
 // gets its Timer call; when one asks for it, the whole screen is recomposed and presented.
+// Nothing ticks while a plug-in call is in progress.
 void PluginTimerTick(Engine& engine);
 
 // Empties the layer slots for a new game (the libraries stay loaded).

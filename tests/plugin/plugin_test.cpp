@@ -128,6 +128,19 @@ TEST(LayerPluginTest, TimerThatReturnsZeroCausesNoRedraw) {
   EXPECT_GE(std::count(log.begin(), log.end(), 't'), 3) << log;  // timer, every 20 ms
 }
 
+// The wipe pumps messages for a second; the layer (20 ms) must not tick or recompose meanwhile.
+TEST(LayerPluginTest, LayersDoNotTickWhileAPluginRuns) {
+  PluginGame game;
+  const ScriptRun run = game.Run("setlayer 4,20,\"probe.dll\"",
+                                 "lsp 3,\"*4\",0,0\nprint 1\nbg white,99,1000,\"wipe.dll\"");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const std::string log = game.dir.Read("layer.log");
+  size_t ticks = 0;
+  for (size_t at = log.find("timer"); at != std::string::npos; at = log.find("timer", at + 1))
+    ++ticks;
+  EXPECT_LT(ticks, 3u) << log;  // those before the wipe starts
+}
+
 TEST(LayerPluginTest, IntervalZeroNeverTicksButIsDrawnAtEveryComposition) {
   PluginGame game;
   const ScriptRun run =
