@@ -166,7 +166,6 @@ void GetSpMode(Engine& engine) {
   ExpectComma(engine);
   const Sprite& sprite = SpriteNumbered(engine, ReadNumber(engine));
   SetNumVar(engine, target, sprite.visible);
-  ApplyIntLimits(engine);
 }
 
 void GetSpSize(Engine& engine) {
@@ -182,7 +181,6 @@ void GetSpSize(Engine& engine) {
     const int cells = ReadNumVarTarget(engine, "getspsizeの第四引数は数字変数です。");
     SetNumVar(engine, cells, sprite.slot.cellCount);
   }
-  ApplyIntLimits(engine);
 }
 
 // Loads the picture again from its file: the remembered spec text is cleared first so that

@@ -132,7 +132,7 @@ void VeskGetFontType(char* face, int32_t* index) {
   (void)index;
   ForPlugin([&](Engine& engine) {
     if (!face) return;
-    const std::string& chosen = engine.text.window.selectedFace;
+    const std::string& chosen = engine.text.game.selectedFace;
     const size_t length = std::min<size_t>(chosen.size(), VESK_FACE_NAME_SIZE - 1);
     std::memcpy(face, chosen.data(), length);
     face[length] = '\0';
