@@ -1,6 +1,7 @@
 // Image plug-ins and sound converters: calling them and taking over what they hand back.
 #include "plugin/converters.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,7 +67,12 @@ bool ExpandSound(Engine& engine, std::string_view library, const std::string& so
 
 std::optional<std::string> ConvertSoundBytes(Engine& engine, std::string_view library,
                                              std::string_view extension, std::string_view bytes) {
-  if (!engine.shell.tempDir) return std::nullopt;
+  // The extension names a file of the engine's own folder: letters and digits only.
+  const bool plainExtension =
+      !extension.empty() && std::all_of(extension.begin(), extension.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+      });
+  if (!engine.shell.tempDir || !plainExtension) return std::nullopt;
   const std::string directory = engine.shell.tempDir->Path();
   const std::string source = directory + "Vesksrc." + std::string(extension);
   const std::string destination = directory + "Vesktmp.wav";

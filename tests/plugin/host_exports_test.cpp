@@ -176,6 +176,7 @@ TEST(SoundConverterTest, ResamplerDoublesAnElevenKilohertzSound) {
   EXPECT_EQ(*wav, Wav16(22050, {0, 500, 1000, 1500, 2000, 2000}));
   EXPECT_FALSE(ConvertSoundBytes(engine, "resample.dll", "rsw", "not a sound"));
   EXPECT_FALSE(ConvertSoundBytes(engine, "fill.dll", "rsw", Wav16(11025, {0})));
+  EXPECT_FALSE(ConvertSoundBytes(engine, "resample.dll", "/../x", Wav16(11025, {0})));
   EXPECT_TRUE(std::filesystem::is_empty(engine.shell.tempDir->Path()));
   engine.shell.tempDir->Remove();
 }
