@@ -314,7 +314,8 @@ void DrawLink(Engine& engine, const Surface& copy, int index, bool underlined) {
   CopyRect(copy, display, area);
   const int y = link.startY + w.advanceY - 2;
   if (underlined && y >= area.top && y <= area.bottom) {
-    const uint32_t colour = static_cast<uint32_t>(w.linkRed << 16 | w.linkGreen << 8 | w.linkBlue);
+    const TextGameSettings& g = engine.text.game;
+    const uint32_t colour = static_cast<uint32_t>(g.linkRed << 16 | g.linkGreen << 8 | g.linkBlue);
     FillRect(display, {area.left, y, std::min(area.right, link.endX - 1), y}, colour);
   }
   PresentDisplay(engine);

@@ -260,7 +260,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
   rules.off = ui.selectOff;
   rules.moveSound = ui.selectSounds.move;
   rules.arrowTarget = CyclingArrows(static_cast<int>(items.size()));
-  engine.script.waitResume = false;
+  engine.script.run.waitResume = false;
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
   if (result.end == ChoiceEnd::Chosen) PlaySound(engine, ui.selectSounds.click);
   return Outcome(result);
