@@ -350,6 +350,10 @@ int RunLinkWait(Engine& engine) {
   const WaitResult r = Wait(engine, spec);
   if (r.end == WaitEnd::RightClick) return -1;
   if (r.end != WaitEnd::Click) return 0;
-  const int at = LinkAt(engine, engine.input.clickX, engine.input.clickY);
+  // A click of the mouse counts where it was made; Enter and space take the highlighted link.
+  const InputState& input = engine.input;
+  const int at = input.lastMessage == MessageKind::LeftButtonUp
+                     ? LinkAt(engine, input.clickX, input.clickY)
+                     : highlight;
   return at >= 0 ? engine.text.page.links[at].number : 0;
 }

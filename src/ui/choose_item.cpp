@@ -196,6 +196,33 @@ void DimScreen(Engine& engine) {
   PresentDisplay(engine);
 }
 
+// An item drawn at an absolute position, chosen inside `box`.
+ChoiceItem AbsoluteItem(Engine& engine, const std::string& text, int x, int y, ScreenRect box) {
+  return {box, PointerPosition{x, y},
+          [&engine, &text, x, y](uint32_t c) { DrawAt(engine, text, x, y, c); }};
+}
+
+// The rules of the system menu's choices: menu colours and sounds, cancelled by a right click.
+ChoiceRules MenuRules(const UiGameState& ui, std::function<int(int, int)> arrows) {
+  ChoiceRules rules;
+  rules.on = ui.menuOn;
+  rules.off = ui.menuOff;
+  rules.moveSound = ui.menuSounds.move;
+  rules.menu = true;
+  rules.arrowTarget = std::move(arrows);
+  return rules;
+}
+
+// Plays the sound of how a menu choice ended: `chosen` for a choice, cancel for a cancel.
+int MenuOutcome(Engine& engine, const ChoiceResult& result, const std::string& chosen) {
+  if (result.end == ChoiceEnd::Chosen) {
+    PlaySound(engine, chosen);
+    return result.index;
+  }
+  if (result.end == ChoiceEnd::Cancelled) PlaySound(engine, engine.ui.game.menuSounds.cancel);
+  return -1;
+}
+
 // Keeps the menu mode on while a menu routine runs and puts back what it was.
 class MenuModeScope {
  public:
@@ -279,26 +306,13 @@ int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   std::vector<ChoiceItem> items;
   for (int j = 0; j < count; ++j) {
     const int y = engine.screen.height / 2 + (j - count / 2) * font.advanceY;
-    const std::string& text = texts[j];
     const int left = half - quarter;
-    items.push_back({ScreenRect{left, y, half + quarter - 1, y + font.advanceY - 1},
-                     PointerPosition{left, y},
-                     [&engine, &text, left, y](uint32_t c) { DrawAt(engine, text, left, y, c); }});
+    items.push_back(AbsoluteItem(engine, texts[j], left, y,
+                                 ScreenRect{left, y, half + quarter - 1, y + font.advanceY - 1}));
     items.back().draw(ui.menuOff);
   }
-  ChoiceRules rules;
-  rules.on = ui.menuOn;
-  rules.off = ui.menuOff;
-  rules.moveSound = ui.menuSounds.move;
-  rules.menu = true;
-  rules.arrowTarget = CyclingArrows(count);
-  const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
-  if (result.end == ChoiceEnd::Chosen) {
-    PlaySound(engine, ui.menuSounds.click);
-    return result.index;
-  }
-  if (result.end == ChoiceEnd::Cancelled) PlaySound(engine, ui.menuSounds.cancel);
-  return -1;
+  const ChoiceRules rules = MenuRules(ui, CyclingArrows(count));
+  return MenuOutcome(engine, ChoiceLoop(engine, items, rules).Run(), ui.menuSounds.click);
 }
 
 int ConfirmYesNo(Engine& engine, std::string_view question) {
@@ -325,27 +339,15 @@ int ConfirmYesNo(Engine& engine, std::string_view question) {
   std::vector<ChoiceItem> items;
   for (int i = 0; i < 2; ++i) {
     const int x = xs[i];
-    const std::string& text = kAnswers[i];
-    items.push_back({ScreenRect{x, y, x + 3 * font.advanceX - 1, y + w.advanceY - 1},
-                     PointerPosition{x, y},
-                     [&engine, &text, x, y](uint32_t c) { DrawAt(engine, text, x, y, c); }});
+    items.push_back(AbsoluteItem(engine, kAnswers[i], x, y,
+                                 ScreenRect{x, y, x + 3 * font.advanceX - 1, y + w.advanceY - 1}));
     items.back().draw(ui.menuOff);
   }
-  ChoiceRules rules;
-  rules.on = ui.menuOn;
-  rules.off = ui.menuOff;
-  rules.moveSound = ui.menuSounds.move;
-  rules.menu = true;
-  rules.enterChooses = true;
-  rules.arrowTarget = [](int highlight, int step) {
+  ChoiceRules rules = MenuRules(ui, [](int highlight, int step) {
     if (step < 0) return highlight == 1 ? 0 : 1;
     return highlight <= 0 ? 1 : 0;
-  };
+  });
+  rules.enterChooses = true;
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
-  if (result.end == ChoiceEnd::Chosen) {
-    PlaySound(engine, result.index == 1 ? ui.menuSounds.yes : ui.menuSounds.no);
-    return result.index;
-  }
-  if (result.end == ChoiceEnd::Cancelled) PlaySound(engine, ui.menuSounds.cancel);
-  return -1;
+  return MenuOutcome(engine, result, result.index == 1 ? ui.menuSounds.yes : ui.menuSounds.no);
 }
