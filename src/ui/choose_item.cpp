@@ -296,6 +296,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
 int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   const UiGameState& ui = engine.ui.game;
   const MenuFont& font = ui.menuFont;
+  if (texts.empty()) return -1;
   MenuModeScope menuMode(engine);
   PlaySound(engine, ui.menuSounds.shown);
   DimScreen(engine);
