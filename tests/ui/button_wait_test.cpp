@@ -153,6 +153,27 @@ TEST(ButtonWait, DownArrowMovesThePointerToTheNextButton) {
   EXPECT_EQ(run.Num(0), 8);
 }
 
+TEST(ButtonWait, PressModeEndsWhileTheButtonIsStillDown) {
+  struct Case {
+    const char* pressMode;
+    int32_t held;  // isdown right after the wait
+  };
+  const Case cases[] = {{"btndown 1:", 1}, {"btndown 0:", 0}};
+  for (const Case& c : cases) {
+    const ScriptRun run = RunUi(
+        "", std::string(kSpriteButton) + c.pressMode + "btnwait2 %0:isdown %1", "click 110 110");
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.Num(0), 7) << c.pressMode;
+    EXPECT_EQ(run.Num(1), c.held) << c.pressMode;
+  }
+}
+
+TEST(ButtonWait, StringResultOperandIsAcceptedAndNamesNoVariable) {
+  const ScriptRun run = RunUi("", std::string(kSpriteButton) + "btnwait2 $0", "click 110 110");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Str(0), "");
+}
+
 TEST(ButtonWait, TextButtonWaitEndsWithZeroInTheSkipMode) {
   const ScriptRun run =
       RunUi("", std::string(kSpriteButton) + "btntime 300:textbtnwait %0", "menu 40006");
