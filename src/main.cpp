@@ -9,6 +9,7 @@
 #include "platform/os.h"
 #include "platform/png.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/stop_signals.h"
 #include "shell/command_line.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   if (gameDir.empty()) gameDir = HoldsScript(ExecutableDirectory()) ? ExecutableDirectory() : ".";
   if (!ChangeDirectory(gameDir)) return Usage("cannot open the game folder " + gameDir);
 
+  InstallStopSignals();
   std::unique_ptr<Platform> platform;
   if (line.headless) {
     platform = std::make_unique<HeadlessPlatform>(&std::cout);

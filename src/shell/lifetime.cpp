@@ -1,5 +1,6 @@
 #include "shell/lifetime.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "graphics/screen.h"
@@ -20,22 +21,25 @@ namespace {
 
 constexpr const char* kInstanceLockName = "MutexDesu2";
 
+// A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
+bool RefuseStart(Engine& engine, const char* text) {
+  std::cerr << "起動エラー: " << text << std::endl;
+  engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return false;
+}
+
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
-  if (!engine.shell.instanceLock->Acquire(kInstanceLockName)) {
-    engine.platform.ShowMessageBox("起動エラー", "同時に二つ実行しないでください",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.instanceLock->Acquire(kInstanceLockName))
+    return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
   engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  if (!engine.shell.tempDir->Create()) {
-    engine.platform.ShowMessageBox("起動エラー", "一時フォルダを作成できません。",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
+  // The title until the script's `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
   return true;
 }
 

@@ -10,3 +10,5 @@ void WindowProc(Engine& engine, const Message& message);
 void HandleMenuCommand(Engine& engine, int id);
 // The close button, Alt+F4 or the menu END: asks first unless switched off, then ends.
 void HandleCloseRequest(Engine& engine);
+// Ends the process as a confirmed close does (exit status 0), without asking.
+[[noreturn]] void EndAsClosed(Engine& engine);

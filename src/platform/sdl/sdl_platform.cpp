@@ -263,7 +263,9 @@ MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const
                                                MessageBoxStyle style, MessageBoxIcon icon,
                                                std::optional<MessageBoxAnswer> scripted) {
   if (scripted) return *scripted;
-  return ShowSdlMessageBox(ShownWindow(), caption, text, style, icon);
+  GameWindow* shown = ShownWindow() ? window_.get() : nullptr;
+  return ShowSdlMessageBox(shown, caption, text, style, icon,
+                           [this](const SDL_Event& event) { HandleWhileModal(event); });
 }
 
 std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
@@ -291,8 +293,10 @@ SDL_Window* SdlPlatform::ShownWindow() const {
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform(std::string& error) {
-  // Closing the game window is a Close message of its own; quit stays for signals.
+  // Closing the game window is a Close message of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SIGTERM and SIGINT are the engine's own (platform/stop_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return nullptr;
