@@ -40,7 +40,11 @@ class Platform {
   virtual void CreateWindow(int width, int height) = 0;
   virtual void ResizeScreen(int width, int height) = 0;
   virtual void ShowWindow(bool shown) = 0;
-  virtual void SetTitle(const std::string& utf8) = 0;
+  void SetTitle(const std::string& utf8) {
+    title_ = utf8;
+    DeviceSetTitle(utf8);
+  }
+  const std::string& Title() const { return title_; }
   // Shows the display Surface (screen-sized, 24-bit) in the window.
   virtual void Present(const Surface& display) = 0;
   // Switches between desktop full screen and the window; false when the switch failed.
@@ -103,6 +107,7 @@ class Platform {
                                                    const std::string& prompt,
                                                    const std::string& initial,
                                                    std::optional<std::string> scripted) = 0;
+  virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;
 
@@ -114,6 +119,7 @@ class Platform {
   InputFeeder feeder_;
   std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
   bool stopQueued_ = false;
+  std::string title_;
   uint32_t timerPeriod_ = 0;
   uint32_t nextTick_ = 0;
   int playerWaits_ = 0;

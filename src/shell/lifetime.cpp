@@ -88,6 +88,9 @@ void GameInit(Engine& engine) {
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
+  // The title until the script gives its `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   // The file and label logs, the lookback buttons and the environment file are applied here.
   engine.platform.ShowWindow(true);

@@ -18,7 +18,7 @@ TEST(SdlProgram, FolderWithoutScriptEndsWithTheErrorBoxAnswered) {
       RunVesk({"--timeout", "20000", "--input", game.Path() + "/answers.input", game.Path()});
   if (run.err.find("cannot start SDL") != std::string::npos) GTEST_SKIP() << run.err;
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("ラベル*defineは存在しません"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("スクリプトが見つかりません"), std::string::npos) << run.err;
   EXPECT_EQ(run.out.find("messagebox:"), std::string::npos) << "the headless report: " << run.out;
 }
 

@@ -44,7 +44,6 @@ class SdlPlatform : public Platform {
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override;
-  void SetTitle(const std::string& utf8) override;
   void Present(const Surface& display) override;
   bool SetFullScreen(bool on) override;
   void Minimize() override;
@@ -65,6 +64,7 @@ class SdlPlatform : public Platform {
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
                                            const std::string& initial,
                                            std::optional<std::string> scripted) override;
+  void DeviceSetTitle(const std::string& utf8) override;
   void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
 
  private:
@@ -102,7 +102,7 @@ void SdlPlatform::ShowWindow(bool shown) {
   }
 }
 
-void SdlPlatform::SetTitle(const std::string& utf8) {
+void SdlPlatform::DeviceSetTitle(const std::string& utf8) {
   SDL_SetWindowTitle(window_->Window(), utf8.c_str());
 }
 
