@@ -7,6 +7,21 @@ namespace {
 
 constexpr float kFontPixels = 16.0f;
 
+// ImGui's Japanese ranges (kana, the common kanji, full-width forms) and the symbols of
+// Shift-JIS that games write in their texts: punctuation such as "…" and "※", arrows,
+// mathematical signs, box drawing, shapes such as "○" and "▼", "★" and "♪".
+const ImWchar* InterfaceGlyphRanges(ImFontAtlas& atlas) {
+  static ImVector<ImWchar> ranges;
+  if (ranges.empty()) {
+    static const ImWchar kSymbols[] = {0x2000, 0x206F, 0x2100, 0x22FF, 0x2500, 0x26FF, 0};
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(atlas.GetGlyphRangesJapanese());
+    builder.AddRanges(kSymbols);
+    builder.BuildRanges(&ranges);
+  }
+  return ranges.Data;
+}
+
 }  // namespace
 
 std::string InterfaceFontFile() {
@@ -38,7 +53,7 @@ ImFontAtlas& SharedFontAtlas() {
     ImFont* font = nullptr;
     if (!file.empty())
       font = atlas.AddFontFromFileTTF(file.c_str(), kFontPixels, nullptr,
-                                      atlas.GetGlyphRangesJapanese());
+                                      InterfaceGlyphRanges(atlas));
     if (!font) atlas.AddFontDefault();
     atlas.Build();
   }
