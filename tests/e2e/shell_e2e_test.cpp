@@ -120,14 +120,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusalTest, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The operating system's reason for a file the user may not read (root reads everything).
-TEST(ShellEndToEnd, ScriptWithoutReadPermissionGivesTheReason) {
+TEST(ShellEndToEnd, ScriptOrArchiveWithoutReadPermissionGivesTheReason) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  ScratchDir game;
-  game.Write("0.txt", "*define\ngame\n*start\nend\n");
-  chmod((game.Path() + "/0.txt").c_str(), 0);
-  const ProgramRun run = RunVesk({"--headless", game.Path()});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("0.txtを読み込めません: Permission denied"), std::string::npos) << run.err;
+  for (const char* locked : {"0.txt", "arc.vpk"}) {
+    ScratchDir game;
+    game.Write("0.txt", "*define\nvpk\ngame\n*start\nbg \"a.bmp\",1\nend\n");
+    game.Write("arc.vpk", std::string(16, '\0'));
+    chmod((game.Path() + "/" + locked).c_str(), 0);
+    const ProgramRun run = RunVesk({"--headless", game.Path()});
+    EXPECT_EQ(run.status, 1) << locked;
+    EXPECT_NE(run.err.find(std::string(locked) + "を読み込めません: Permission denied"),
+              std::string::npos)
+        << run.err;
+  }
 }
 
 }  // namespace

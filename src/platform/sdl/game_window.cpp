@@ -1,6 +1,7 @@
 #include "platform/sdl/game_window.h"
 
 #include "platform/sdl/frame_copy.h"
+#include "platform/sdl/window_icon.h"
 
 std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight,
                                                std::string& error) {
@@ -11,6 +12,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight
     error = SDL_GetError();
     return nullptr;
   }
+  SetProgramIcon(window);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) {
     error = SDL_GetError();
