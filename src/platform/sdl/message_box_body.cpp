@@ -62,10 +62,6 @@ void DrawIcon(const IconLook& look) {
   ImGui::Dummy({kIconSize, kIconSize});
 }
 
-bool KeyPressed(ImGuiKey key) {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
-}
-
 }  // namespace
 
 MessageBoxAnswer CancellingAnswer(MessageBoxStyle style) {
@@ -101,8 +97,18 @@ std::optional<MessageBoxAnswer> DrawMessageBoxBody(const std::string& text, Mess
     if (i) ImGui::SameLine(0, kGap);
     if (ImGui::Button(buttons[i].label, {kButtonWidth, kButtonHeight})) answer = buttons[i].answer;
   }
-  if (KeyPressed(ImGuiKey_Enter) || KeyPressed(ImGuiKey_KeyPadEnter))
-    answer = buttons.front().answer;
-  if (KeyPressed(ImGuiKey_Escape)) answer = buttons.back().answer;
   return answer;
+}
+
+std::optional<MessageBoxAnswer> AnswerForKey(const SDL_Event& event, MessageBoxStyle style) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return std::nullopt;
+  switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return ButtonsOf(style).front().answer;
+    case SDL_SCANCODE_ESCAPE:
+      return ButtonsOf(style).back().answer;
+    default:
+      return std::nullopt;
+  }
 }

@@ -62,14 +62,14 @@ MessageBoxAnswer Run(const BoxContent& box, Handle handle, Draw draw) {
 MessageBoxAnswer ShowOverGame(GameWindow& window, const BoxContent& box,
                               const std::function<void(const SDL_Event&)>& otherEvent) {
   auto handle = [&](const SDL_Event& event) -> std::optional<MessageBoxAnswer> {
-    if (EventWindowId(event) == window.Id()) {
-      // The box is modal: the game window's close button waits until it is answered.
-      if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_CLOSE)
-        window.HandleOverlayEvent(event);
-    } else {
+    if (EventWindowId(event) != window.Id()) {
       otherEvent(event);
+      return std::nullopt;
     }
-    return std::nullopt;
+    // The box is modal: the game window's close button waits until it is answered.
+    if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_CLOSE)
+      window.HandleOverlayEvent(event);
+    return AnswerForKey(event, box.style);
   };
   const MessageBoxAnswer answer = Run(box, handle, [&] {
     std::optional<MessageBoxAnswer> chosen;
@@ -96,7 +96,7 @@ MessageBoxAnswer ShowInOwnWindow(const BoxContent& box,
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
       return CancellingAnswer(box.style);
     dialog->HandleEvent(event);
-    return std::nullopt;
+    return AnswerForKey(event, box.style);
   };
   return Run(box, handle, [&] {
     std::optional<MessageBoxAnswer> chosen;
