@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "graphics/surface.h"
 #include "platform/platform.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/window_geometry.h"
+#include "platform/surface.h"
 
 class GameWindow {
  public:
