@@ -54,6 +54,8 @@ TEST(StartupEndToEnd, SameGameTwiceIsRefusedAnotherGameRunsBesideIt) {
   EXPECT_NE(again.out.find("messagebox: 起動エラー | 同時に二つ実行しないでください"),
             std::string::npos)
       << again.out;
+  EXPECT_NE(again.err.find("起動エラー: 同時に二つ実行しないでください"), std::string::npos)
+      << again.err;
   const ProgramRun beside = RunVesk({"--headless", second.Path()}, runtimeDir.Path());
   EXPECT_EQ(beside.status, 0) << beside.out << beside.err;
 }
