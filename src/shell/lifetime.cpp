@@ -109,7 +109,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
-  engine.script.callStack.clear();
+  engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;
