@@ -134,10 +134,10 @@ int main(int argc, char** argv) {
   }
   if (gameDir.empty()) gameDir = ".";
   gameDir = Absolute(gameDir);
-  if (const std::string why = FolderProblem(gameDir); !why.empty())
+  std::string why = FolderProblem(gameDir);
+  if (why.empty() && !ChangeDirectory(gameDir)) why = "cannot make it the working folder";
+  if (!why.empty())
     return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
-  if (!ChangeDirectory(gameDir))
-    return RefuseGame(*platform, windowed, "cannot open the game folder " + std::string(gameDir));
 
   auto engine = std::make_unique<Engine>(*platform);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
