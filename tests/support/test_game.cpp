@@ -63,9 +63,13 @@ StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& r
   const std::string outPath = started.work + "/out", errPath = started.work + "/err";
 
   std::vector<std::string> envStrings;
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0) envStrings.emplace_back(*e);
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+      envStrings.emplace_back(*e);
+  }
   envStrings.push_back("XDG_RUNTIME_DIR=" + runtime);
+  envStrings.push_back("XDG_CONFIG_HOME=" + started.work + "/config");
   std::vector<char*> envp;
   for (auto& s : envStrings) envp.push_back(s.data());
   envp.push_back(nullptr);
