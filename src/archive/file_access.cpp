@@ -6,9 +6,9 @@
 #include "archive/archive_lookup.h"
 #include "archive/flat_archive.h"
 #include "archive/lzss.h"
-#include "archive/plugin_library.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "plugin/plugin_library.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
@@ -132,7 +132,7 @@ struct PluginHit {
 
 PluginHit FindThroughPlugins(Engine& engine, const std::string& working,
                              std::string_view baseName) {
-  for (const std::string& line : engine.archive.pluginList) {
+  for (const std::string& line : engine.archive.game.pluginList) {
     const size_t bar = line.find('|');
     if (bar == std::string::npos) continue;
     const std::string archive = line.substr(0, bar), library = line.substr(bar + 1);

@@ -29,7 +29,6 @@ void FileExist(Engine& engine) {
   const int number = ReadNumVarTarget(engine, "fileexistの第一引数は数字変数です。", kErrorCaption);
   ExpectComma(engine);
   SetNumVar(engine, number, DataFileExists(engine, StringOperand(engine)) ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 void LabelExist(Engine& engine) {
@@ -39,7 +38,6 @@ void LabelExist(Engine& engine) {
   std::string label;
   ReadLabel(engine, label);
   SetNumVar(engine, number, LabelExists(engine, label) ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 // The file's bytes up to its first zero byte; a file found nowhere leaves the variable as it was.
@@ -156,7 +154,6 @@ void QuestionBox(Engine& engine) {
   const MessageBoxAnswer answer = MessageBox(engine, kStyle);
   const bool accepted = answer == MessageBoxAnswer::Yes || answer == MessageBoxAnswer::Ok;
   SetNumVar(engine, number, accepted ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 constexpr CommandRow kRows[] = {

@@ -1,10 +1,13 @@
 #include "shell/lifetime.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
 #include "platform/files.h"
+#include "plugin/layers.h"
 #include "save/persistent.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
@@ -19,23 +22,23 @@
 
 namespace {
 
-constexpr const char* kInstanceLockName = "MutexDesu2";
+// A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
+bool RefuseStart(Engine& engine, const char* text) {
+  std::cerr << "起動エラー: " << text << std::endl;
+  engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return false;
+}
 
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
-  if (!engine.shell.instanceLock->Acquire(kInstanceLockName)) {
-    engine.platform.ShowMessageBox("起動エラー", "同時に二つ実行しないでください",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  std::error_code ignored;
+  const std::string folder = std::filesystem::weakly_canonical(".", ignored).string();
+  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder)))
+    return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
   engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  if (!engine.shell.tempDir->Create()) {
-    engine.platform.ShowMessageBox("起動エラー", "一時フォルダを作成できません。",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
 }
@@ -55,6 +58,16 @@ void RunGameLoop(Engine& engine) {
 }
 
 }  // namespace
+
+// One copy per game folder: the lock is named after the folder's canonical path, so two
+// different games (or two headless test runs in different folders) run side by side.
+std::string InstanceLockName(const std::string& canonicalFolder) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : canonicalFolder) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string("MutexDesu2-") + hex;
+}
 
 void ReadStartupFiles(Engine& engine) {
   if (auto config = ReadWholeFile("config.txt")) {
@@ -79,14 +92,20 @@ void GameInit(Engine& engine) {
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
-  ResetEffectDefinitions(engine);
+  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  engine.archive.game = ArchiveGameSettings{};
+  ResetPluginsForGame(engine);
   engine.ui.game = UiGameState{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
+  // The title until the script gives its `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
+  InitializeLayers(engine);
   // The file and label logs and the environment file are applied here.
   LoadLookbackButtons(engine);
   engine.platform.ShowWindow(true);
@@ -96,7 +115,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
-  engine.script.callStack.clear();
+  engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;
@@ -111,6 +130,7 @@ void RestartFromStart(Engine& engine) {
 }
 
 void DestroyHandling(Engine& engine) {
+  FinalizeLayers(engine);
   WritePersistentFiles(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
   if (engine.shell.tempDir) engine.shell.tempDir->Remove();

@@ -21,7 +21,7 @@ void CommitPage(Engine& engine) {
   backlog.committed = true;
   if (!page.pageRecord.empty()) backlog.pages.push_back(std::move(page.pageRecord));
   page.pageRecord.clear();
-  const size_t capacity = static_cast<size_t>(std::max(engine.text.lookback.capacity, 0));
+  const size_t capacity = static_cast<size_t>(std::max(engine.text.game.lookback.capacity, 0));
   while (backlog.pages.size() > capacity) backlog.pages.pop_front();
 }
 
@@ -43,7 +43,7 @@ int BacklogCount(const Engine& engine) {
 }
 
 void LoadLookbackButtons(Engine& engine) {
-  LookbackSettings& lookback = engine.text.lookback;
+  LookbackSettings& lookback = engine.text.game.lookback;
   for (size_t i = 0; i < lookback.buttonImages.size(); ++i) {
     const std::string& spec = lookback.buttonSpecs[i];
     // The default files are optional; pictures the script named are reported when missing.

@@ -14,18 +14,18 @@ void LookbackcolorCommand(Engine& engine) {
   static constexpr const char* kMessage = "lookbackcolorのパラメータは#rrggbbの色指定です。";
   ScriptState& script = engine.script;
   if (SkipSpaces(engine) == '#') {
-    engine.text.lookback.colour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
+    engine.text.game.lookback.colour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
     script.cursor += 7;
     return;
   }
   std::string colour;
   ReadString(engine, colour);
   if (colour.empty() || colour[0] != '#') ErrorBox(engine, "エラー", kMessage);
-  engine.text.lookback.colour = ParseColor(engine, colour.c_str() + 1);
+  engine.text.game.lookback.colour = ParseColor(engine, colour.c_str() + 1);
 }
 
 void LookbackbuttonCommand(Engine& engine) {
-  LookbackSettings& lookback = engine.text.lookback;
+  LookbackSettings& lookback = engine.text.game.lookback;
   for (size_t i = 0; i < lookback.buttonSpecs.size(); ++i) {
     if (i > 0) ExpectComma(engine);
     ReadString(engine, lookback.buttonSpecs[i]);
@@ -41,7 +41,7 @@ int ReadSpriteNumber(Engine& engine) {
 }
 
 void LookbackspCommand(Engine& engine) {
-  LookbackSettings& lookback = engine.text.lookback;
+  LookbackSettings& lookback = engine.text.game.lookback;
   lookback.upSprite = ReadSpriteNumber(engine);
   ExpectComma(engine);
   lookback.downSprite = ReadSpriteNumber(engine);
@@ -66,11 +66,11 @@ const CommandRow kRows[] = {
     {"lookbackoff", false, [](Engine& e) { e.text.page.recording = false; }},
     {"textcommit", false, CommitPage},
     {"lookbackflush", false, FlushBacklog},
-    {"maxkaisoupage", true, [](Engine& e) { e.text.lookback.capacity = ReadNumber(e); }},
+    {"maxkaisoupage", true, [](Engine& e) { e.text.game.lookback.capacity = ReadNumber(e); }},
     {"lookbackbutton", true, LookbackbuttonCommand},
     {"lookbackcolor", true, LookbackcolorCommand},
     {"lookbacksp", true, LookbackspCommand},
-    {"lookbackvoice", true, [](Engine& e) { ReadString(e, e.text.lookback.pageSound); }},
+    {"lookbackvoice", true, [](Engine& e) { ReadString(e, e.text.game.lookback.pageSound); }},
     {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }},
     {"getlog", false, GetlogCommand},
     {"checkpage", false, CheckpageCommand},

@@ -43,7 +43,7 @@ class Viewer {
   explicit Viewer(Engine& engine)
       : engine_(engine),
         w_(engine.text.window),
-        lookback_(engine.text.lookback),
+        lookback_(engine.text.game.lookback),
         keptLayer_(engine.text.page.layer),
         keptCoverage_(engine.text.page.coverage) {}
 

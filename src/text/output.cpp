@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/encoding.h"
@@ -22,16 +24,20 @@ namespace {
 
 constexpr const char* kFullWidthSpace = "\x81\x40";
 
-GlyphShadow WindowShadow(const TextWindow& w) {
-  if (!w.shadow) return GlyphShadow::None;
-  return w.shadeDistanceGiven ? GlyphShadow::Distance : GlyphShadow::RightPixel;
+GlyphShadow WindowShadow(const Engine& engine) {
+  if (!engine.text.window.shadow) return GlyphShadow::None;
+  return engine.text.game.shadeDistanceGiven ? GlyphShadow::Distance : GlyphShadow::RightPixel;
 }
 
 // The typing of one text line.
 class Typist {
  public:
-  Typist(Engine& engine, std::string_view line)
-      : engine_(engine), w_(engine.text.window), page_(engine.text.page), text_(line) {}
+  Typist(Engine& engine, std::string_view line, std::span<const int> origins)
+      : engine_(engine),
+        w_(engine.text.window),
+        page_(engine.text.page),
+        text_(line),
+        origins_(origins) {}
 
   void Run();
 
@@ -40,8 +46,15 @@ class Typist {
   // Each returns false when the call must end.
   bool Step();
   bool Character(const char* c);
-  // `unreadBytes`: the bytes of the line after an automatic wait, typed after a text routine.
-  bool ClickWait(bool pageEnd, int unreadBytes = 0);
+  // `resumeAt`: where the script goes on after a text routine (the cursor when not given).
+  bool ClickWait(bool pageEnd, std::optional<int> resumeAt = std::nullopt);
+  // The script position of the line's byte at `p` (for text that did not come from the script:
+  // the cursor less the bytes left).
+  int ScriptPositionOf(const char* p) const {
+    const size_t at = static_cast<size_t>(p - text_.c_str());
+    if (at < origins_.size()) return origins_[at];
+    return engine_.script.cursor - static_cast<int>(text_.size() - at);
+  }
   void Pace(uint32_t noted);
   void OpenRuby();
   void CloseRuby();
@@ -49,7 +62,8 @@ class Typist {
   void Record(std::string_view bytes) { RecordPageText(engine_, bytes); }
   uint32_t DrawingColour() const {
     if (!inLink_) return page_.textColour;
-    return static_cast<uint32_t>(w_.linkRed << 16 | w_.linkGreen << 8 | w_.linkBlue);
+    const TextGameSettings& game = engine_.text.game;
+    return static_cast<uint32_t>(game.linkRed << 16 | game.linkGreen << 8 | game.linkBlue);
   }
   void PresentWindowIfDrawn() {
     if (instant_ && drew_) PresentDisplay(engine_);
@@ -59,6 +73,7 @@ class Typist {
   TextWindow& w_;
   TextPage& page_;
   std::string text_;
+  std::span<const int> origins_;
   const char* p_ = nullptr;
   int x_ = 0, y_ = 0;
   bool instant_ = false;
@@ -123,7 +138,7 @@ bool Typist::Step() {
     case '!': {
       const char kind = p_[1];
       if (kind == 's' && p_[2] == 'd') {
-        w_.textSpeed = engine_.text.wait.sliderInUse ? engine_.text.wait.speedValues[0] : -1;
+        w_.textSpeed = engine_.text.game.sliderInUse ? engine_.text.game.speedValues[0] : -1;
         p_ += 3;
       } else if (kind == 'w' || kind == 'd' || kind == 's') {
         p_ += 2;
@@ -215,9 +230,9 @@ bool Typist::Character(const char* c) {
                         w_.vertical && swappedSizes_);
   draw.bold = w_.bold;
   draw.colour = DrawingColour();
-  draw.shadow = WindowShadow(w_);
-  draw.shadeDx = w_.shadeDx;
-  draw.shadeDy = w_.shadeDy;
+  draw.shadow = WindowShadow(engine_);
+  draw.shadeDx = engine_.text.game.shadeDx;
+  draw.shadeDy = engine_.text.game.shadeDy;
   DrawGlyph(engine_, chars, draw);
   drew_ = true;
   if (!instant_) PresentDisplay(engine_);
@@ -238,11 +253,10 @@ bool Typist::Character(const char* c) {
   }
   const bool suppressed = noClickString_;
   noClickString_ = false;
-  const std::string& clicks = engine_.text.wait.clickStrings;
+  const std::string& clicks = engine_.text.game.clickStrings;
   if (suppressed || ahead.explicitWait || !ListHasCharacter(clicks, SjisCodeAt(c))) return true;
   if (!ahead.characters.empty() && ListHasCharacter(clicks, ahead.characters.front())) return true;
-  const int unread = static_cast<int>(text_.size() - (p_ - text_.c_str()));
-  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines, unread);
+  return ClickWait(w_.line >= w_.lines - engine_.text.game.clickLines, ScriptPositionOf(p_));
 }
 
 void Typist::Pace(uint32_t noted) {
@@ -255,21 +269,21 @@ void Typist::Pace(uint32_t noted) {
   if (end != WaitEnd::Click && end != WaitEnd::SkipKey) return;
   // A click or the skip key while typing shows the rest of the text at once.
   page_.restInstant = true;
-  if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
+  if (engine_.text.game.clickSkipPage) page_.pageSkip = true;
 }
 
-bool Typist::ClickWait(bool pageEnd, int unreadBytes) {
+bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
-  } else if (page_.pageSkip || engine_.shell.menu.pageMode) {
+  } else if (page_.pageSkip || engine_.ui.menu.pageMode) {
     return true;
   }
   if (page_.textMode == 0) return true;
   PresentWindowIfDrawn();
   page_.restInstant = false;
   if (TextRoutineSet(engine_)) {
-    CallTextRoutine(engine_, pageEnd, unreadBytes);
+    CallTextRoutine(engine_, pageEnd, resumeAt.value_or(engine_.script.cursor));
     return false;
   }
   WaitSettings& wait = engine_.text.wait;
@@ -358,9 +372,8 @@ void Typist::DrawRuby() {
 
 }  // namespace
 
-void OutputText(Engine& engine, std::string_view line) {
-  engine.text.outputLines.emplace_back(line);
-  Typist(engine, line).Run();
+void OutputText(Engine& engine, std::string_view line, std::span<const int> scriptOrigins) {
+  Typist(engine, line, scriptOrigins).Run();
 }
 
 namespace {
@@ -419,9 +432,9 @@ int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, 
       GlyphFont(w.currentFace, form.fontWidth, form.fontHeight, w.vertical, form.bold, false);
   draw.bold = form.bold;
   draw.colour = colour;
-  draw.shadow = form.shadow ? WindowShadow(w) : GlyphShadow::None;
-  draw.shadeDx = w.shadeDx;
-  draw.shadeDy = w.shadeDy;
+  draw.shadow = form.shadow ? WindowShadow(engine) : GlyphShadow::None;
+  draw.shadeDx = engine.text.game.shadeDx;
+  draw.shadeDy = engine.text.game.shadeDy;
   const int cells = w.vertical ? w.lines : w.charsPerLine;
   int drawn = 0;
   for (const char* p = chars.c_str(); *p && p[1];) {

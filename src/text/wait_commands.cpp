@@ -26,11 +26,6 @@ int NextNumber(Engine& engine) {
   return ReadNumber(engine);
 }
 
-void StoreNumber(Engine& engine, int variable, int32_t value) {
-  SetNumVar(engine, variable, value);
-  ApplyIntLimits(engine);
-}
-
 // After a script-level click wait: a game ended from a menu restarts the run.
 void AfterClickCommand(Engine& engine) {
   if (engine.shell.requests.pendingRestart) RestartFromStart(engine);
@@ -61,7 +56,7 @@ void ClickposCommand(Engine& engine) {
   const int vy = ReadNumVarTarget(engine, "clickposの第ニ引数は数字変数です。");
   ClickCommand(engine);
   SetNumVar(engine, vx, engine.input.clickX);
-  StoreNumber(engine, vy, engine.input.clickY);
+  SetNumVar(engine, vy, engine.input.clickY);
 }
 
 void GetmouseposCommand(Engine& engine) {
@@ -70,7 +65,7 @@ void GetmouseposCommand(Engine& engine) {
   const int vy = ReadNumVarTarget(engine, "getmouseposの第ニ引数は数字変数です。");
   const PointerPosition pointer = engine.platform.Pointer();
   SetNumVar(engine, vx, pointer.x);
-  StoreNumber(engine, vy, pointer.y);
+  SetNumVar(engine, vy, pointer.y);
 }
 
 void MovemousecursorCommand(Engine& engine) {
@@ -85,13 +80,13 @@ void MousecursorCommand(Engine& engine) {
     ReadToken(engine, word);
     if (word != "off")
       ErrorBox(engine, "エラー", "mousecursorのパラメータは、offかファイル名です。");
-    engine.text.wait.mouseCursor.clear();
+    engine.text.pointerImage.clear();
     engine.platform.SetPointerImage("");
     return;
   }
   std::string name;
   ReadString(engine, name);
-  engine.text.wait.mouseCursor = name;
+  engine.text.pointerImage = name;
   if (auto loose = ResolveExisting(name)) {
     engine.platform.SetPointerImage(*loose);
     return;
@@ -145,8 +140,8 @@ void ResettimerCommand(Engine& engine) {
 
 void GettimerCommand(Engine& engine) {
   const int variable = ReadNumVarTarget(engine, "gettimerの引数は数字変数です。");
-  StoreNumber(engine, variable,
-              static_cast<int32_t>(engine.platform.Ticks() - engine.text.wait.timerBase));
+  SetNumVar(engine, variable,
+            static_cast<int32_t>(engine.platform.Ticks() - engine.text.wait.timerBase));
 }
 
 void WaittimerCommand(Engine& engine) {

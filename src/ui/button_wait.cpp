@@ -230,7 +230,7 @@ class ButtonWait {
 
   // The keyboard moves the pointer between the buttons: Up to the previous, Down to the next.
   void Arrows(uint32_t now) {
-    if (settings_.keys.cursor || now - lastArrow_ < kArrowRepeatMs) return;
+    if (settings_.keys.cursor || (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs)) return;
     const int step = KeyDown(engine_, key::kUp) ? -1 : KeyDown(engine_, key::kDown) ? 1 : 0;
     if (step == 0) return;
     lastArrow_ = now;
@@ -285,7 +285,7 @@ class ButtonWait {
   std::optional<int> result_;
   bool enterSeenUp_ = false;
   bool persisted_ = false;
-  uint32_t lastArrow_ = 0;
+  std::optional<uint32_t> lastArrow_;  // when an arrow key last moved the pointer
 };
 
 // The link under the pointer: its index in the page's link table, or -1.
@@ -314,7 +314,8 @@ void DrawLink(Engine& engine, const Surface& copy, int index, bool underlined) {
   CopyRect(copy, display, area);
   const int y = link.startY + w.advanceY - 2;
   if (underlined && y >= area.top && y <= area.bottom) {
-    const uint32_t colour = static_cast<uint32_t>(w.linkRed << 16 | w.linkGreen << 8 | w.linkBlue);
+    const TextGameSettings& g = engine.text.game;
+    const uint32_t colour = static_cast<uint32_t>(g.linkRed << 16 | g.linkGreen << 8 | g.linkBlue);
     FillRect(display, {area.left, y, std::min(area.right, link.endX - 1), y}, colour);
   }
   PresentDisplay(engine);
@@ -349,6 +350,10 @@ int RunLinkWait(Engine& engine) {
   const WaitResult r = Wait(engine, spec);
   if (r.end == WaitEnd::RightClick) return -1;
   if (r.end != WaitEnd::Click) return 0;
-  const int at = LinkAt(engine, engine.input.clickX, engine.input.clickY);
+  // A click of the mouse counts where it was made; Enter and space take the highlighted link.
+  const InputState& input = engine.input;
+  const int at = input.lastMessage == MessageKind::LeftButtonUp
+                     ? LinkAt(engine, input.clickX, input.clickY)
+                     : highlight;
   return at >= 0 ? engine.text.page.links[at].number : 0;
 }

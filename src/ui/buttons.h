@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "graphics/screen_rect.h"
 #include "platform/platform.h"
+#include "platform/screen_rect.h"
 #include "ui/ui_state.h"
 
 struct Engine;

@@ -132,7 +132,7 @@ class ChoiceLoop {
 
   void Pass(uint32_t now) {
     Highlight(ItemAt(items_, engine_.input.pointerX, engine_.input.pointerY));
-    if (now - lastArrow_ < kArrowRepeatMs) return;
+    if (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs) return;
     const bool up =
         KeyDown(engine_, key::kUp) || (rules_.enterChooses && KeyDown(engine_, key::kLeft));
     const bool down =
@@ -148,7 +148,7 @@ class ChoiceLoop {
   std::vector<ChoiceItem>& items_;
   const ChoiceRules& rules_;
   int highlight_ = -1;
-  uint32_t lastArrow_ = 0;
+  std::optional<uint32_t> lastArrow_;  // when an arrow key last moved the pointer
 };
 
 // Up goes to the previous item (the last from the first or none), Down to the next.
@@ -194,6 +194,33 @@ void DimScreen(Engine& engine) {
   }
   CopyRect(scene, engine.graphics.display, ScreenArea(engine));
   PresentDisplay(engine);
+}
+
+// An item drawn at an absolute position, chosen inside `box`.
+ChoiceItem AbsoluteItem(Engine& engine, const std::string& text, int x, int y, ScreenRect box) {
+  return {box, PointerPosition{x, y},
+          [&engine, &text, x, y](uint32_t c) { DrawAt(engine, text, x, y, c); }};
+}
+
+// The rules of the system menu's choices: menu colours and sounds, cancelled by a right click.
+ChoiceRules MenuRules(const UiGameState& ui, std::function<int(int, int)> arrows) {
+  ChoiceRules rules;
+  rules.on = ui.menuOn;
+  rules.off = ui.menuOff;
+  rules.moveSound = ui.menuSounds.move;
+  rules.menu = true;
+  rules.arrowTarget = std::move(arrows);
+  return rules;
+}
+
+// Plays the sound of how a menu choice ended: `chosen` for a choice, cancel for a cancel.
+int MenuOutcome(Engine& engine, const ChoiceResult& result, const std::string& chosen) {
+  if (result.end == ChoiceEnd::Chosen) {
+    PlaySound(engine, chosen);
+    return result.index;
+  }
+  if (result.end == ChoiceEnd::Cancelled) PlaySound(engine, engine.ui.game.menuSounds.cancel);
+  return -1;
 }
 
 // Keeps the menu mode on while a menu routine runs and puts back what it was.
@@ -260,7 +287,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
   rules.off = ui.selectOff;
   rules.moveSound = ui.selectSounds.move;
   rules.arrowTarget = CyclingArrows(static_cast<int>(items.size()));
-  engine.script.waitResume = false;
+  engine.script.run.waitResume = false;
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
   if (result.end == ChoiceEnd::Chosen) PlaySound(engine, ui.selectSounds.click);
   return Outcome(result);
@@ -269,6 +296,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
 int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   const UiGameState& ui = engine.ui.game;
   const MenuFont& font = ui.menuFont;
+  if (texts.empty()) return -1;
   MenuModeScope menuMode(engine);
   PlaySound(engine, ui.menuSounds.shown);
   DimScreen(engine);
@@ -279,26 +307,13 @@ int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   std::vector<ChoiceItem> items;
   for (int j = 0; j < count; ++j) {
     const int y = engine.screen.height / 2 + (j - count / 2) * font.advanceY;
-    const std::string& text = texts[j];
     const int left = half - quarter;
-    items.push_back({ScreenRect{left, y, half + quarter - 1, y + font.advanceY - 1},
-                     PointerPosition{left, y},
-                     [&engine, &text, left, y](uint32_t c) { DrawAt(engine, text, left, y, c); }});
+    items.push_back(AbsoluteItem(engine, texts[j], left, y,
+                                 ScreenRect{left, y, half + quarter - 1, y + font.advanceY - 1}));
     items.back().draw(ui.menuOff);
   }
-  ChoiceRules rules;
-  rules.on = ui.menuOn;
-  rules.off = ui.menuOff;
-  rules.moveSound = ui.menuSounds.move;
-  rules.menu = true;
-  rules.arrowTarget = CyclingArrows(count);
-  const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
-  if (result.end == ChoiceEnd::Chosen) {
-    PlaySound(engine, ui.menuSounds.click);
-    return result.index;
-  }
-  if (result.end == ChoiceEnd::Cancelled) PlaySound(engine, ui.menuSounds.cancel);
-  return -1;
+  const ChoiceRules rules = MenuRules(ui, CyclingArrows(count));
+  return MenuOutcome(engine, ChoiceLoop(engine, items, rules).Run(), ui.menuSounds.click);
 }
 
 int ConfirmYesNo(Engine& engine, std::string_view question) {
@@ -325,27 +340,15 @@ int ConfirmYesNo(Engine& engine, std::string_view question) {
   std::vector<ChoiceItem> items;
   for (int i = 0; i < 2; ++i) {
     const int x = xs[i];
-    const std::string& text = kAnswers[i];
-    items.push_back({ScreenRect{x, y, x + 3 * font.advanceX - 1, y + w.advanceY - 1},
-                     PointerPosition{x, y},
-                     [&engine, &text, x, y](uint32_t c) { DrawAt(engine, text, x, y, c); }});
+    items.push_back(AbsoluteItem(engine, kAnswers[i], x, y,
+                                 ScreenRect{x, y, x + 3 * font.advanceX - 1, y + w.advanceY - 1}));
     items.back().draw(ui.menuOff);
   }
-  ChoiceRules rules;
-  rules.on = ui.menuOn;
-  rules.off = ui.menuOff;
-  rules.moveSound = ui.menuSounds.move;
-  rules.menu = true;
-  rules.enterChooses = true;
-  rules.arrowTarget = [](int highlight, int step) {
+  ChoiceRules rules = MenuRules(ui, [](int highlight, int step) {
     if (step < 0) return highlight == 1 ? 0 : 1;
     return highlight <= 0 ? 1 : 0;
-  };
+  });
+  rules.enterChooses = true;
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
-  if (result.end == ChoiceEnd::Chosen) {
-    PlaySound(engine, result.index == 1 ? ui.menuSounds.yes : ui.menuSounds.no);
-    return result.index;
-  }
-  if (result.end == ChoiceEnd::Cancelled) PlaySound(engine, ui.menuSounds.cancel);
-  return -1;
+  return MenuOutcome(engine, result, result.index == 1 ? ui.menuSounds.yes : ui.menuSounds.no);
 }

@@ -5,8 +5,8 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/lifetime.h"
-#include "shell/menu_table.h"
 #include "text/wait.h"
+#include "ui/menu_table.h"
 #include "ui/system_menu.h"
 #include "ui/ui_commands.h"
 

@@ -157,22 +157,25 @@ uint32_t ReadColourOperand(Engine& engine, const std::string& message) {
   return static_cast<uint32_t>(std::stoul(text.substr(1, 6), nullptr, 16));
 }
 
+// Reads comma-separated colour operands into the fields, in order.
+void ReadColours(Engine& engine, const std::string& message, std::initializer_list<uint32_t*> out) {
+  bool first = true;
+  for (uint32_t* colour : out) {
+    if (!first) ExpectComma(engine);
+    first = false;
+    *colour = ReadColourOperand(engine, message);
+  }
+}
+
 void Selectcolor(Engine& engine) {
-  const std::string message = "selectcolorのパラメータが違います。";
   UiGameState& ui = engine.ui.game;
-  ui.selectOn = ReadColourOperand(engine, message);
-  ExpectComma(engine);
-  ui.selectOff = ReadColourOperand(engine, message);
+  ReadColours(engine, "selectcolorのパラメータが違います。", {&ui.selectOn, &ui.selectOff});
 }
 
 void Menuselectcolor(Engine& engine) {
-  const std::string message = "menuselectcolorのパラメータが違います。";
   UiGameState& ui = engine.ui.game;
-  ui.menuOn = ReadColourOperand(engine, message);
-  ExpectComma(engine);
-  ui.menuOff = ReadColourOperand(engine, message);
-  ExpectComma(engine);
-  ui.menuDisabled = ReadColourOperand(engine, message);
+  ReadColours(engine, "menuselectcolorのパラメータが違います。",
+              {&ui.menuOn, &ui.menuOff, &ui.menuDisabled});
 }
 
 // Reads the sound file operands into the fields, in order.

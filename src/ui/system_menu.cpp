@@ -11,12 +11,12 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/exit.h"
-#include "shell/menu_table.h"
 #include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/window_screen.h"
 #include "ui/choose_item.h"
+#include "ui/menu_table.h"
 #include "ui/save_slots.h"
 #include "ui/window_erase.h"
 
@@ -209,7 +209,7 @@ class MenuRun {
 void StartRightClickRoutine(Engine& engine) {
   PushReturn(engine, engine.script.cursor, "rgosub処理のせいでスタックが溢れました。");
   engine.ui.run.routineStarted = true;
-  JumpToLabel(engine, engine.script.rightClickLabel);
+  JumpToLabel(engine, engine.script.game.rightClickLabel);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// State of the ui subsystem: the button table and its settings, the choices of the selection
-// commands, the colours and sounds of choices and menus. What lasts a game, a run and what a save
+// State of the ui subsystem: the player's menu choices, the right-click mode, the button table
+// and its settings, the choices of the selection commands, the colours and sounds of choices and
+// menus. What lasts a game, a run and what a save
 // holds are separate records, so each reset is one assignment.
 #pragma once
 
@@ -74,8 +75,18 @@ struct MenuSounds {
 struct MenuFont {
   int fontWidth = 26, fontHeight = 26;
   int advanceX = 26, advanceY = 28;
-  bool bold = true, shadow = true;
-  uint32_t dimColour = 0x808080;
+  bool bold = false, shadow = false;
+  uint32_t dimColour = 0x999999;
+};
+
+// The player's menu choices. Subsystems that act on them read them here.
+struct MenuChoices {
+  int textSpeed = 1;  // 0 slow, 1 normal, 2 fast
+  bool pageMode = false;
+  bool soundOn = true;
+  bool cdOn = true;
+  bool readSkip = false;
+  int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
 };
 
 // Set in the define block; lasts the game.
@@ -108,6 +119,7 @@ struct UiRunState {
 };
 
 struct UiState {
+  MenuChoices menu;
   int rightClickMode = 0;  // 0 none, 1 rmenu, 2 rgosub, -1 rlookback, -2 roff
   UiGameState game;
   UiRunState run;

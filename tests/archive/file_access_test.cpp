@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "archive/plugin_library.h"
 #include "archive_fixture.h"
+#include "plugin/plugin_library.h"
 #include "shell/exit.h"
 
 namespace fs = std::filesystem;
@@ -133,7 +133,7 @@ TEST_F(FileAccessTest, ShiftJisTrailByteIsNotASeparator) {
 TEST_F(FileAccessTest, FlatArchiveThroughTheEngineUnarchiver) {
   dir.Write("Data.PAK", ArchiveBytes({Stored("se\\ok.wav", "flat ok")}, 0, IndexLayout::Flat));
   engine().archive.enabled = false;
-  engine().archive.pluginList = {"data.pak|c:\\tools\\veskunarc.dll"};
+  engine().archive.game.pluginList = {"data.pak|c:\\tools\\veskunarc.dll"};
   EXPECT_EQ(ReadDataFile(engine(), "SE/OK.WAV"), "flat ok");
   std::string name = "SE/OK.WAV";
   ASSERT_TRUE(FetchArchivedFile(engine(), name));
@@ -150,8 +150,8 @@ TEST_F(FileAccessTest, FlatArchiveThroughTheEngineUnarchiver) {
 }
 
 TEST_F(FileAccessTest, UnarchiverPluginWritesIntoTheTemporaryDirectory) {
-  engine().archive.pluginList = {"missing.arc|nolib.dll",
-                                 std::string("game.arc|") + VESK_TEST_UNARCHIVER};
+  engine().archive.game.pluginList = {"missing.arc|nolib.dll",
+                                      std::string("game.arc|") + VESK_TEST_UNARCHIVER};
   std::string name = "PLUG/DATA.TXT";
   ASSERT_TRUE(FetchArchivedFile(engine(), name));
   EXPECT_EQ(name, t.TempDir() + "data.txt");
@@ -165,18 +165,18 @@ TEST_F(FileAccessTest, UnarchiverPluginWritesIntoTheTemporaryDirectory) {
 
 TEST_F(FileAccessTest, LibraryCacheKeysOnThePathTextAndFallsBackToSo) {
   fs::copy_file(VESK_TEST_UNARCHIVER, dir.Path() + "/unarc.so");
-  ArchiveState& archive = engine().archive;
+  const PluginLibraries& libraries = engine().plugin.libraries;
   void* first = GetPluginProc(engine(), "UNARC.DLL", "GetFile");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(GetPluginProc(engine(), "UNARC.DLL", "GetFile"), first);
   EXPECT_EQ(GetPluginProc(engine(), "UNARC.DLL", "NoSuchProc"), nullptr);
-  EXPECT_EQ(archive.pluginLibraryCount, 1);
+  EXPECT_EQ(libraries.count, 1);
   EXPECT_NE(GetPluginProc(engine(), "unarc.so", "GetFileInfo"), nullptr);
-  EXPECT_EQ(archive.pluginLibraryCount, 2) << "another text is another slot";
+  EXPECT_EQ(libraries.count, 2) << "another text is another slot";
   EXPECT_EQ(GetPluginProc(engine(), "missing.dll", "GetFile"), nullptr);
   EXPECT_EQ(GetPluginProc(engine(), "missing.dll", "GetFile"), nullptr);
-  EXPECT_EQ(archive.pluginLibraryCount, 3) << "a failed load keeps its slot";
-  for (int i = archive.pluginLibraryCount; i < kPluginLibraryCapacity; ++i)
+  EXPECT_EQ(libraries.count, 3) << "a failed load keeps its slot";
+  for (int i = libraries.count; i < kPluginLibraryCapacity; ++i)
     GetPluginProc(engine(), "filler" + std::to_string(i), "x");
   EXPECT_EQ(GetPluginProc(engine(), "unarc.so", "GetFile"),
             GetPluginProc(engine(), "unarc.so", "GetFile"));

@@ -32,8 +32,8 @@ TEST(SystemMenuEndToEnd, MenuDimsResetRestartsBacklogPagesAndEndCloses) {
   const auto menu = ReadPng(shots + "menu.png");
   const auto older = ReadPng(shots + "older.png");
   ASSERT_TRUE(menu && older);
-  // The menu dims the scene by its grey (0x80) away from the entries.
-  EXPECT_EQ(Blue(*menu, 600, 20), 0xc0 * 0x80 / 255);
+  // The menu dims the scene by its grey (0x99) away from the entries.
+  EXPECT_EQ(Blue(*menu, 600, 20), 0xc0 * 0x99 / 255);
   // The oldest page of the run after the reset ("いち") is drawn in the lookback yellow.
   int yellow = 0;
   for (int y = 16; y < 44; ++y)

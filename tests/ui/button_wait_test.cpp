@@ -72,6 +72,13 @@ const WaitCase kWaitCases[] = {
     {"CancelledButton", "", "btncancel 1:", "click 110 110", 0},
     {"TransparentCornerWithTransbtn", "", "transbtn:", "click 100 100", 0},
     {"OpaquePointWithTransbtn", "", "transbtn:", "click 101 100", 7},
+    {"Spbtn2TakesTheSlotOfItsNumber", "", "btn 8,0,0,10,10,0,0:spbtn2 1,8:", "click 5 5", 0},
+    {"Spbtn2ButtonIsOverTheSprite", "", "btn 8,0,0,10,10,0,0:spbtn2 1,8:", "click 110 110", 8},
+    {"CellcheckspbtnNeedsTwoCells", "",
+     "lsp 3,\"img.bmp\",300,300:cellcheckspbtn 3,9:", "click 310 310", 0},
+    {"ExistspbtnTakesOneCell", "", "lsp 3,\"img.bmp\",300,300:existspbtn 3,9:", "click 310 310", 9},
+    {"SpbtnWithoutAPictureAddsNothing", "", "spbtn 4,9:btn 5,0,0,640,480,0,0:", "click 5 5", 5},
+    {"SkipModeDoesNotEndAPlainWait", "", "btntime 300:", "menu 40006", -2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonWaitReturns, testing::ValuesIn(kWaitCases),
@@ -144,6 +151,66 @@ TEST(ButtonWait, DownArrowMovesThePointerToTheNextButton) {
             "move 110 110\nkey down\nkey enter");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.Num(0), 8);
+}
+
+TEST(ButtonWait, PressModeEndsWhileTheButtonIsStillDown) {
+  struct Case {
+    const char* pressMode;
+    int32_t held;  // isdown right after the wait
+  };
+  const Case cases[] = {{"btndown 1:", 1}, {"btndown 0:", 0}};
+  for (const Case& c : cases) {
+    const ScriptRun run = RunUi(
+        "", std::string(kSpriteButton) + c.pressMode + "btnwait2 %0:isdown %1", "click 110 110");
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.Num(0), 7) << c.pressMode;
+    EXPECT_EQ(run.Num(1), c.held) << c.pressMode;
+  }
+}
+
+TEST(ButtonWait, StringResultOperandIsAcceptedAndNamesNoVariable) {
+  const ScriptRun run = RunUi("", std::string(kSpriteButton) + "btnwait2 $0", "click 110 110");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Str(0), "");
+}
+
+TEST(ButtonWait, TextButtonWaitEndsWithZeroInTheSkipMode) {
+  const ScriptRun run =
+      RunUi("", std::string(kSpriteButton) + "btntime 300:textbtnwait %0", "menu 40006");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), 0);
+}
+
+TEST(ButtonWait, ExtendedButtonRunsItsSpecWhileHighlighted) {
+  struct Probe {
+    const char* input;
+    int visible;  // sprite 5 when the wait times out
+  };
+  const Probe probes[] = {{"move 110 110", 1}, {"move 110 110\nmove 300 300", 0}, {"", 0}};
+  for (const Probe& probe : probes) {
+    const ScriptRun run = RunUi("",
+                                "lsp 1,\":l/2,0,3;btn.bmp\",100,100:lsph 5,\"img.bmp\",0,0:"
+                                "exbtn_d \"C5\":exbtn 1,3,\"P5\":btntime 500:btnwait2 %0",
+                                probe.input);
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.engine().graphics.sprites.sprites[5].visible, probe.visible) << probe.input;
+  }
+}
+
+TEST(LinkWait, ReturnsTheNumberOfTheClickedLink) {
+  // "<1はい>" from x 21 to 73 (end exclusive); "<2いいえ>" after one full-width space, from 99.
+  struct Case {
+    const char* input;
+    int32_t expected;
+  };
+  const Case cases[] = {{"click 30 20", 1},  {"click 72 43", 1}, {"click 73 20", 0},
+                        {"click 100 20", 2}, {"click 30 44", 0}, {"rclick 30 20", -1}};
+  for (const Case& c : cases) {
+    const ScriptRun run = RunUi("", "<1はい>　<2いいえ>\ntbtnwait %0", c.input);
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.Num(0), c.expected) << c.input;
+    EXPECT_TRUE(run.engine().text.page.links.empty());
+  }
 }
 
 struct ErrorCase {

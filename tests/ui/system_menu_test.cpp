@@ -88,7 +88,7 @@ TEST(Rgosub, RunsTheRoutineAndReturnsAfterTheWait) {
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.Num(2), 7);
   EXPECT_EQ(run.Num(0), 1);
-  EXPECT_TRUE(run.engine().script.callStack.empty());
+  EXPECT_TRUE(run.engine().script.run.callStack.empty());
 }
 
 TEST(Rgosub, SystemcallDoesNothing) {
