@@ -135,6 +135,13 @@ std::optional<int64_t> FileSize(std::string_view sjisName) {
   return st.st_size;
 }
 
+std::optional<int64_t> FileModificationTime(std::string_view sjisName) {
+  auto path = ResolveExisting(sjisName);
+  struct stat st;
+  if (!path || stat(path->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtime);
+}
+
 bool RemoveFile(std::string_view sjisName) {
   const std::optional<std::string> path = ResolveExisting(sjisName);
   return path && unlink(path->c_str()) == 0;

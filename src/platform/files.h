@@ -22,5 +22,7 @@ std::optional<std::string> ReadWholeFile(std::string_view sjisName);
 // writing never loses the previous content. False when it could not be written.
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content);
 std::optional<int64_t> FileSize(std::string_view sjisName);
+// Seconds since 1970 of the file's last change, or nothing when it does not exist.
+std::optional<int64_t> FileModificationTime(std::string_view sjisName);
 // Deletes the file; false when it did not exist or could not be deleted.
 bool RemoveFile(std::string_view sjisName);

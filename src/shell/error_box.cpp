@@ -5,6 +5,7 @@
 
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "save/save_game.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/script_location.h"
@@ -33,8 +34,8 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
 [[noreturn]] void ErrorBox(Engine& engine, std::string_view caption, std::string_view message) {
   // A new copy of the engine may start while the box is open.
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
-  // The error save into slot 999 and the layer plug-ins' Finalize calls belong here; they come
-  // with the save and plug-in subsystems.
+  ErrorSave(engine);
+  // The layer plug-ins' Finalize calls belong here; they come with the plug-in subsystem.
   const std::string text = ErrorBoxText(engine, message);
   std::cerr << caption << ": " << text << std::endl;
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,
