@@ -1,7 +1,7 @@
 // The two field kinds of every persistent file: 32-bit little-endian integers and texts ended
 // by one NUL byte. The reader never reads past its content: past the end it gives 0 (or the
-// bytes that are left) and the empty text and remembers that the content was short, so strict readers (saves) reject it and
-// lenient ones (settings, global variables) keep the defaults.
+// bytes that are left) and the empty text and remembers that the content was short, so strict
+// readers (saves) reject it and lenient ones (settings, global variables) keep the defaults.
 #pragma once
 
 #include <cstddef>

@@ -16,19 +16,23 @@ inline constexpr int kMaxSavedCallDepth = 1000;
 struct SavedSprite {
   std::string spec;  // "bklg" is stored empty
   int32_t x = 0, y = 0, visible = 0, cell = 0;
+  bool operator==(const SavedSprite&) const = default;
 };
 
 struct SavedVariable {
   int32_t number = 0;
   std::string text;
+  bool operator==(const SavedVariable&) const = default;
 };
 
 struct SavedBar {
   int32_t value = 0, x = 0, y = 0, width = 0, height = 0, maximum = 0, colour = 0;
+  bool operator==(const SavedBar&) const = default;
 };
 
 struct SavedNumber {
   int32_t value = 0, x = 0, y = 0, width = 0, height = 0, colour = 0;
+  bool operator==(const SavedNumber&) const = default;
 };
 
 // The `setwindow` geometry in file order.
@@ -37,6 +41,7 @@ struct SavedWindow {
   int32_t fontWidth = 0, fontHeight = 0, advanceX = 0, advanceY = 0;
   int32_t colour = 0, textSpeed = 0;
   int32_t left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const SavedWindow&) const = default;
 };
 
 struct SaveImage {
@@ -78,6 +83,7 @@ struct SaveImage {
   std::vector<std::string> backlog;
   int32_t resumeLine = 0, resumeStatement = 0;
   std::optional<std::string> comment;  // `savegame2`
+  bool operator==(const SaveImage&) const = default;
 };
 
 // What a save must agree with to be loaded by this game: the sizes the file does not store.
