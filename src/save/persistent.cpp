@@ -98,33 +98,58 @@ std::string SaveDirectoryOfEnvironment(std::string_view content) {
   return std::string(reader.Text());
 }
 
-void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
-  FieldReader reader(content);
-  const bool fullScreen = reader.Int() != 0;
-  const bool soundOn = reader.Int() != 0;
-  const int32_t textSpeed = reader.Int();
-  const bool pageMode = reader.Int() != 0;
-  const std::string face(reader.Text());
-  const bool cdOn = reader.Int() != 0;
-  reader.Text();  // the CD drive
-  for (int attenuation = 0; attenuation < 3; ++attenuation) reader.Int();
-  const bool readSkip = reader.Int() != 0;
-  reader.Int();   // bgm-down mode
-  reader.Text();  // the save directory, taken early in start-up
-  const int32_t autoTime = reader.Int();
-  if (autoTime != 0) engine.text.wait.autoTime = autoTime == kAutoTimeZero ? 0 : autoTime;
-  if (!face.empty()) engine.text.window.selectedFace = engine.text.window.currentFace = face;
+namespace {
 
-  ApplyMenuChoice(engine, fullScreen, menu::kFull);
-  ApplyMenuChoice(engine, !soundOn, menu::kWaveOff);
-  ApplyMenuChoice(engine, !cdOn, menu::kCdOff);
-  ApplyMenuChoice(engine, !readSkip, menu::kReadSkipOff);
-  ApplyMenuChoice(engine, readSkip, menu::kReadSkipOn);
-  ApplyMenuChoice(engine, pageMode, menu::kClickPage);
+// The settings of envdata in file order; `whole` counts the fields the file holds completely.
+struct EnvironmentSettings {
+  int32_t fullScreen = 0, soundOn = 0, textSpeed = 0, pageMode = 0;
+  std::string face;
+  int32_t cdOn = 0, readSkip = 0, autoTime = 0;
+  int whole = 0;
+};
+
+EnvironmentSettings ReadEnvironment(std::string_view content) {
+  FieldReader reader(content);
+  EnvironmentSettings s;
+  auto field = [&](auto read) {
+    read();
+    if (!reader.Short()) ++s.whole;
+  };
+  field([&] { s.fullScreen = reader.Int(); });
+  field([&] { s.soundOn = reader.Int(); });
+  field([&] { s.textSpeed = reader.Int(); });
+  field([&] { s.pageMode = reader.Int(); });
+  field([&] { s.face = reader.Text(); });
+  field([&] { s.cdOn = reader.Int(); });
+  field([&] { reader.Text(); });  // the CD drive
+  for (int attenuation = 0; attenuation < 3; ++attenuation) field([&] { reader.Int(); });
+  field([&] { s.readSkip = reader.Int(); });
+  field([&] { reader.Int(); });   // bgm-down mode
+  field([&] { reader.Text(); });  // the save directory, taken early in start-up
+  field([&] { s.autoTime = reader.Int(); });
+  return s;
+}
+
+}  // namespace
+
+void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
+  // A file cut short (a crash of another program, a full disk) leaves the settings it no longer
+  // holds at their defaults instead of turning them off.
+  const EnvironmentSettings s = ReadEnvironment(content);
+  auto held = [&](int field) { return s.whole >= field; };
+  if (held(14) && s.autoTime != 0)
+    engine.text.wait.autoTime = s.autoTime == kAutoTimeZero ? 0 : s.autoTime;
+  if (held(5) && !s.face.empty())
+    engine.text.window.selectedFace = engine.text.window.currentFace = s.face;
+  ApplyMenuChoice(engine, held(1) && s.fullScreen, menu::kFull);
+  ApplyMenuChoice(engine, held(2) && !s.soundOn, menu::kWaveOff);
+  ApplyMenuChoice(engine, held(6) && !s.cdOn, menu::kCdOff);
+  if (held(11)) ApplyMenuChoice(engine, true, s.readSkip ? menu::kReadSkipOn : menu::kReadSkipOff);
+  ApplyMenuChoice(engine, held(4) && s.pageMode, menu::kClickPage);
   constexpr int kSpeedItems[] = {menu::kTextSlow, menu::kTextMiddle, menu::kTextFast};
-  ApplyMenuChoice(engine, textSpeed >= 0 && textSpeed <= 2,
-                  kSpeedItems[std::clamp(textSpeed, 0, 2)]);
-  ApplyMenuChoice(engine, face == engine.text.window.defaultFace, menu::kDefaultFont);
+  ApplyMenuChoice(engine, held(3) && s.textSpeed >= 0 && s.textSpeed <= 2,
+                  kSpeedItems[std::clamp(s.textSpeed, 0, 2)]);
+  ApplyMenuChoice(engine, held(5) && s.face == engine.text.window.defaultFace, menu::kDefaultFont);
 }
 
 void ReadSaveDirectorySetting(Engine& engine) {
