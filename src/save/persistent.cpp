@@ -22,7 +22,9 @@ constexpr const char* kEnvironmentName = "envdata";
 constexpr const char* kReadHistoryName = "kidoku.dat";
 constexpr const char* kFileLogName = "Veskflog.dat";
 constexpr const char* kLabelLogName = "Veskllog.dat";
-constexpr char kLogKey = 0x5a;  // scrambles log entries so they are not read in the clear
+// Scrambles log entries so they are not read in the clear. A scrambled double quote would end
+// an entry early; with this key only the byte 0x7f turns into one, and names never hold it.
+constexpr char kLogKey = 0x5d;
 constexpr size_t kLogEntryLimit = 511;
 constexpr int32_t kAutoTimeZero = 99999;  // how an automatic-mode time of 0 is stored
 

@@ -55,16 +55,12 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
-  std::string base = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
-  const std::string work = mkdtemp(base.data());
-  const std::string runtime = runtimeDir.empty() ? work : runtimeDir;
-  const std::string outPath = work + "/out", errPath = work + "/err";
-
+pid_t StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir,
+                const std::string& outPath, const std::string& errPath) {
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e)
     if (std::string_view(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0) envStrings.emplace_back(*e);
-  envStrings.push_back("XDG_RUNTIME_DIR=" + runtime);
+  envStrings.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
   std::vector<char*> envp;
   for (auto& s : envStrings) envp.push_back(s.data());
   envp.push_back(nullptr);
@@ -82,14 +78,23 @@ ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runt
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
+  std::string base = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
+  const std::string work = mkdtemp(base.data());
+  const std::string outPath = work + "/out", errPath = work + "/err";
   ProgramRun run;
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+  const pid_t pid = StartVesk(args, runtimeDir.empty() ? work : runtimeDir, outPath, errPath);
+  if (pid > 0) {
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }
-  posix_spawn_file_actions_destroy(&actions);
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   std::error_code ignored;

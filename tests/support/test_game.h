@@ -2,6 +2,8 @@
 // platform, and running the vesk program itself.
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,3 +45,7 @@ struct ProgramRun {
 // Runs the vesk program with the arguments; XDG_RUNTIME_DIR points at a private folder unless
 // `runtimeDir` names one.
 ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
+// Starts the vesk program without waiting for it (XDG_RUNTIME_DIR = `runtimeDir`, output to the
+// two files); its process id, or -1.
+pid_t StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir,
+                const std::string& outPath, const std::string& errPath);
