@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first bytes choose the layout the file must agree with.
   if (size < 3) return 0;
-  const SaveLayout layout{data[0] % 64, static_cast<size_t>(data[1] % 16),
+  const SaveLayout layout{data[0], static_cast<size_t>(data[1] % 16),
                           static_cast<size_t>(data[2]) * 64};
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
   const std::optional<SaveImage> image = DecodeSaveImage(bytes, layout);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 
 #include "platform/encoding.h"
 #include "save/save_image.h"
@@ -185,6 +186,20 @@ TEST(SaveGame, SaveoffKeepsTheEarlierSnapshot) {
       DecodeSaveImage(dir.Read("save1.dat"), CurrentSaveLayout(run.engine()));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->locals[1].number, 1);
+}
+
+TEST(SaveGame, AFailedWriteReportsAndKeepsThePreviousSave) {
+  ScratchDir dir;
+  dir.Write("save1.dat", "the previous save");
+  // A folder where the temporary file would go makes every write of slot 1 fail.
+  std::filesystem::create_directory(dir.Path() + "/save1.dat.tmp");
+  const ScriptRun run =
+      RunScriptIn(dir, GameScript("", "savegame 1:getret %1:savegame 2:getret %2"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(1), 1);
+  EXPECT_EQ(run.Num(2), 0);
+  EXPECT_EQ(dir.Read("save1.dat"), "the previous save");
+  EXPECT_EQ(run.test->platform.ShownBoxes().size(), 1u);
 }
 
 }  // namespace
