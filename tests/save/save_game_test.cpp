@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* kDamaged = "セーブデータが壊れています。";
 
+// A save file the run wrote, read with the run's layout.
+std::optional<SaveImage> SavedImage(const ScratchDir& dir, const ScriptRun& run, const char* name) {
+  return DecodeSaveImage(dir.Read(name), CurrentSaveLayout(run.engine()));
+}
+
 std::string TwoPixelPicture() {
   return BmpBytes({2, 1, 24, 0, 0, {}, "", Rows24(2, {0xff0000, 0x00ff00})});
 }
@@ -171,8 +176,7 @@ TEST(SaveGame, ErrorSaveLeavesSlot999AtTheError) {
   const ScriptRun run = RunScriptIn(dir, GameScript("errorsave", "mov %1,7\nsetcolor 256"));
   ASSERT_TRUE(run.error);
   ASSERT_TRUE(dir.Exists("save999.dat"));
-  const std::optional<SaveImage> image =
-      DecodeSaveImage(dir.Read("save999.dat"), CurrentSaveLayout(run.engine()));
+  const std::optional<SaveImage> image = SavedImage(dir, run, "save999.dat");
   ASSERT_TRUE(image);
   EXPECT_EQ(image->locals[1].number, 7);
 }
@@ -182,8 +186,7 @@ TEST(SaveGame, SaveoffKeepsTheEarlierSnapshot) {
   const ScriptRun run =
       RunScriptIn(dir, GameScript("", "mov %1,1\nsaveoff\nmov %1,2\nsavegame 1\nsaveon"));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const std::optional<SaveImage> image =
-      DecodeSaveImage(dir.Read("save1.dat"), CurrentSaveLayout(run.engine()));
+  const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
   ASSERT_TRUE(image);
   EXPECT_EQ(image->locals[1].number, 1);
 }
