@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // The BMP file of a 24-bit surface; empty for a surface of another depth.
 std::string EncodeBmp24(const Surface& surface);
