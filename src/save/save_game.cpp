@@ -52,6 +52,7 @@ void WriteScreenCopy(Engine& engine, int slot) {
 }  // namespace
 
 bool SaveGame(Engine& engine, int slot, std::optional<std::string_view> comment) {
+  SettlePendingSnapshot(engine);
   AppendTail(engine);
   std::string bytes = EncodeSaveImage(engine.save.snapshot);
   if (comment) bytes += EncodeSaveComment(*comment);

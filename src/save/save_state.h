@@ -16,9 +16,10 @@ struct SaveState {
   // ($XDG_DATA_HOME/vesk/<game id>); empty while the game folder is used.
   std::string dataFolder;
 
-  SaveImage snapshot;         // fields 1-81 at the last page start, the tail once saved
-  int snapshotCursor = 0;     // the script position the snapshot was taken at
-  bool tailAppended = false;  // the snapshot's backlog and resume position are filled in
+  SaveImage snapshot;              // fields 1-81 at the last page start, the tail once saved
+  int snapshotCursor = 0;          // the script position the snapshot was taken at
+  int pendingSnapshotCursor = -1;  // a noted page start whose state is not yet copied
+  bool tailAppended = false;       // the snapshot's backlog and resume position are filled in
 
   std::string saveTitle, loadTitle, slotPrefix;  // `savename` (Shift-JIS)
   int slotCount = 9;                             // `savenumber`

@@ -4,9 +4,12 @@
 #include "save/save_parts.h"
 #include "shell/engine.h"
 
-void TakeSnapshot(Engine& engine) {
+namespace {
+
+void SnapshotAt(Engine& engine, int cursor) {
   SaveState& save = engine.save;
-  save.snapshotCursor = engine.script.cursor;
+  save.pendingSnapshotCursor = -1;
+  save.snapshotCursor = cursor;
   save.tailAppended = false;
   SaveImage& image = save.snapshot;
   image.version = 1;
@@ -16,4 +19,14 @@ void TakeSnapshot(Engine& engine) {
   WriteScriptPart(engine, image);
   WriteSoundPart(engine, image);
   WriteUiPart(engine, image);
+}
+
+}  // namespace
+
+void TakeSnapshot(Engine& engine) {
+  SnapshotAt(engine, engine.script.cursor);
+}
+
+void SettlePendingSnapshot(Engine& engine) {
+  if (engine.save.pendingSnapshotCursor >= 0) SnapshotAt(engine, engine.save.pendingSnapshotCursor);
 }

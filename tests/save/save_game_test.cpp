@@ -191,6 +191,19 @@ TEST(SaveGame, SaveoffKeepsTheEarlierSnapshot) {
   EXPECT_EQ(image->locals[1].number, 1);
 }
 
+// The page starts at the statement that first moves the text position; later statements of
+// the page are not in the save.
+TEST(SaveGame, TheSnapshotHoldsTheStateWhereThePageStarted) {
+  ScratchDir dir;
+  const ScriptRun run =
+      RunScriptIn(dir, GameScript("", "mov %1,1\nlocate 2,0\nmov %1,2\nsavegame 1"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->locals[1].number, 1);
+  EXPECT_EQ(image->resumeLine, 5);  // the locate line
+}
+
 TEST(SaveGame, AFailedWriteReportsAndKeepsThePreviousSave) {
   ScratchDir dir;
   dir.Write("save1.dat", "the previous save");
