@@ -27,8 +27,10 @@ void Savegame2(Engine& engine) {
   SaveGame(engine, slot, comment);
 }
 
+// The waits that were interrupted by the load see the flag and end.
 void Loadgame(Engine& engine) {
   LoadGame(engine, ReadNumber(engine));
+  engine.save.gameLoaded = true;
 }
 
 void Savefileexist(Engine& engine) {

@@ -85,7 +85,6 @@ void LoadGame(Engine& engine, int slot) {
   MarkScreenDirty(engine);
   PresentDirty(engine, 1, 0, "");
   TakeSnapshot(engine);
-  engine.save.gameLoaded = true;
   const HookLabel& hook = engine.script.loadGosub;
   if (hook.enabled && !hook.label.empty()) {
     PushReturn(engine, engine.script.cursor, "gosub文のせいでスタックが溢れました。");
