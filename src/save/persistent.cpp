@@ -12,8 +12,8 @@
 #include "script/name_log.h"
 #include "script/variables.h"
 #include "shell/engine.h"
-#include "shell/menu_table.h"
-#include "shell/window_proc.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_table.h"
 
 namespace {
 
@@ -71,13 +71,13 @@ void LoadGlobalVariables(Engine& engine) {
 }
 
 std::string EnvironmentFile(const Engine& engine) {
-  const MenuChoices& menu = engine.shell.menu;
+  const MenuChoices& menu = engine.ui.menu;
   std::string out;
   AppendInt(out, engine.input.fullScreen);
   AppendInt(out, menu.soundOn);
   AppendInt(out, menu.textSpeed);
   AppendInt(out, menu.pageMode);
-  AppendText(out, engine.text.window.selectedFace);
+  AppendText(out, engine.text.game.selectedFace);
   AppendInt(out, menu.cdOn);
   AppendText(out, "");  // the CD drive: drives are found by the CD player itself
   for (int attenuation = 0; attenuation < 3; ++attenuation) AppendInt(out, 0);
@@ -142,7 +142,7 @@ void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
   if (held(14) && s.autoTime != 0)
     engine.text.wait.autoTime = s.autoTime == kAutoTimeZero ? 0 : s.autoTime;
   if (held(5) && !s.face.empty())
-    engine.text.window.selectedFace = engine.text.window.currentFace = s.face;
+    engine.text.game.selectedFace = engine.text.window.currentFace = s.face;
   ApplyMenuChoice(engine, held(1) && s.fullScreen, menu::kFull);
   ApplyMenuChoice(engine, held(2) && !s.soundOn, menu::kWaveOff);
   ApplyMenuChoice(engine, held(6) && !s.cdOn, menu::kCdOff);
@@ -151,7 +151,7 @@ void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
   constexpr int kSpeedItems[] = {menu::kTextSlow, menu::kTextMiddle, menu::kTextFast};
   ApplyMenuChoice(engine, held(3) && s.textSpeed >= 0 && s.textSpeed <= 2,
                   kSpeedItems[std::clamp(s.textSpeed, 0, 2)]);
-  ApplyMenuChoice(engine, held(5) && s.face == engine.text.window.defaultFace, menu::kDefaultFont);
+  ApplyMenuChoice(engine, held(5) && s.face == engine.text.game.defaultFace, menu::kDefaultFont);
 }
 
 void ReadSaveDirectorySetting(Engine& engine) {
@@ -211,7 +211,7 @@ void WritePersistentFiles(Engine& engine) {
     WriteFileAtomically(SaveDirectoryFile(engine, kReadHistoryName),
                         std::string_view(reinterpret_cast<const char*>(bits.data()), bits.size()));
   }
-  if (engine.script.globalOn)
+  if (engine.script.game.globalOn)
     WriteFileAtomically(SaveDirectoryFile(engine, kGlobalVariablesName),
                         GlobalVariablesFile(engine));
   WriteFileAtomically(GameFolderFile(engine, kEnvironmentName), EnvironmentFile(engine));

@@ -85,7 +85,7 @@ void LoadGame(Engine& engine, int slot) {
   MarkScreenDirty(engine);
   PresentDirty(engine, 1, 0, "");
   TakeSnapshot(engine);
-  const HookLabel& hook = engine.script.loadGosub;
+  const HookLabel& hook = engine.script.game.loadGosub;
   if (hook.enabled && !hook.label.empty()) {
     PushReturn(engine, engine.script.cursor, "gosub文のせいでスタックが溢れました。");
     JumpToLabel(engine, hook.label);

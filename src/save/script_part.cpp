@@ -14,7 +14,7 @@ int LocalCount(const Engine& engine) {
 
 size_t ArrayElementCount(const Engine& engine) {
   size_t count = 0;
-  for (const ArrayVar& array : engine.script.arrays) count += array.elements.size();
+  for (const ArrayVar& array : engine.script.game.arrays) count += array.elements.size();
   return count;
 }
 
@@ -31,9 +31,9 @@ void WriteScriptPart(const Engine& engine, SaveImage& image) {
     image.locals[n].number = script.numVars[n];
     image.locals[n].text = script.strVars[n];
   }
-  image.callStack.assign(script.callStack.begin(), script.callStack.end());
+  image.callStack.assign(script.run.callStack.begin(), script.run.callStack.end());
   image.arrayElements.clear();
-  for (const ArrayVar& array : script.arrays)
+  for (const ArrayVar& array : script.game.arrays)
     image.arrayElements.insert(image.arrayElements.end(), array.elements.begin(),
                                array.elements.end());
 }
@@ -44,9 +44,9 @@ void ReadScriptPart(Engine& engine, const SaveImage& image) {
     script.numVars[n] = image.locals[n].number;
     script.strVars[n] = image.locals[n].text;
   }
-  script.callStack.assign(image.callStack.begin(), image.callStack.end());
+  script.run.callStack.assign(image.callStack.begin(), image.callStack.end());
   auto element = image.arrayElements.begin();
-  for (ArrayVar& array : script.arrays)
+  for (ArrayVar& array : script.game.arrays)
     for (int32_t& value : array.elements)
       if (element != image.arrayElements.end()) value = *element++;
 }

@@ -68,7 +68,7 @@ void WriteTextPart(const Engine& engine, SaveImage& image) {
   image.windowImage = w.image.specText;
   image.eraseTextWindowMode = text.page.eraseTextWindow;
   image.textMode = text.page.textMode;
-  image.textSpeedChoice = engine.shell.menu.textSpeed;
+  image.textSpeedChoice = engine.ui.menu.textSpeed;
   image.backlogEnabled = text.page.recording;
   image.textWindowErase = text.page.textHidden;
   image.rubyOn = text.page.ruby.on;
@@ -95,7 +95,7 @@ void ReadTextPart(Engine& engine, const SaveImage& image) {
   EachGeometryField(w, image.window, [](auto& live, const int32_t& saved) { live = saved; });
   text.page.eraseTextWindow = image.eraseTextWindowMode;
   text.page.textMode = image.textMode;
-  engine.shell.menu.textSpeed = image.textSpeedChoice;
+  engine.ui.menu.textSpeed = image.textSpeedChoice;
   text.page.recording = image.backlogEnabled != 0;
   text.page.textHidden = image.textWindowErase != 0;
   text.page.ruby.on = image.rubyOn != 0;

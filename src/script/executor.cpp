@@ -74,7 +74,7 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
 void CallPretextHook(Engine& engine) {
   ScriptState& script = engine.script;
   PushReturn(engine, script.cursor, "pretextgosub処理のせいでスタックが溢れました。");
-  JumpToLabel(engine, script.pretextGosub.label);
+  JumpToLabel(engine, script.game.pretextGosub.label);
   engine.save.snapshotOn = false;
 }
 
@@ -117,7 +117,7 @@ struct TextLine {
 // Copies the text line at the cursor with "$", "%" and "?" operands expanded.
 TextLine CollectTextLine(Engine& engine) {
   ScriptState& script = engine.script;
-  const bool stopAtWait = script.textGosub.enabled;
+  const bool stopAtWait = script.game.textGosub.enabled;
   const int lineStart = script.cursor;
   TextLine collected;
   std::string& line = collected.text;
@@ -151,7 +151,7 @@ TextLine CollectTextLine(Engine& engine) {
     script.cursor += length;
     if (!pair && stopAtWait && (c == '@' || c == '\\')) return finish();
   }
-  const TextState& text = engine.text;
+  const TextGameSettings& text = engine.text.game;
   if (text.linePage) line += '\\';
   if (text.linePage2)
     line +=
@@ -215,8 +215,8 @@ void Execute(Engine& engine, bool defineMode) {
       default:
         break;
     }
-    const bool pretext = script.pretextGosub.enabled;
-    if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(engine)))) {
+    const bool pretext = script.game.pretextGosub.enabled;
+    if (pretext && (b == '[' || (engine.text.game.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
       continue;

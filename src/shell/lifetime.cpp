@@ -92,8 +92,8 @@ void GameInit(Engine& engine) {
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
-  ResetEffectDefinitions(engine);
-  engine.graphics.windowBack = false;
+  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  engine.archive.game = ArchiveGameSettings{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
@@ -109,7 +109,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
-  engine.script.callStack.clear();
+  engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;

@@ -14,11 +14,11 @@ namespace {
 TEST(EnvironmentFile, SettingsSurviveARestart) {
   TestEngine first;
   Engine& before = *first.engine;
-  before.shell.menu.textSpeed = 0;
-  before.shell.menu.pageMode = true;
-  before.shell.menu.soundOn = false;
-  before.shell.menu.readSkip = true;
-  before.text.window.selectedFace = Utf8ToSjis("ＭＳ 明朝");
+  before.ui.menu.textSpeed = 0;
+  before.ui.menu.pageMode = true;
+  before.ui.menu.soundOn = false;
+  before.ui.menu.readSkip = true;
+  before.text.game.selectedFace = Utf8ToSjis("ＭＳ 明朝");
   before.save.saveDirectory = "saves";
   before.text.wait.autoTime = 0;
   const std::string file = EnvironmentFile(before);
@@ -31,11 +31,11 @@ TEST(EnvironmentFile, SettingsSurviveARestart) {
   Engine& after = *second.engine;
   after.text.wait.autoTime = 1000;
   ApplyEnvironmentFile(after, file);
-  EXPECT_EQ(after.shell.menu.textSpeed, 0);
-  EXPECT_TRUE(after.shell.menu.pageMode);
-  EXPECT_FALSE(after.shell.menu.soundOn);
-  EXPECT_TRUE(after.shell.menu.readSkip);
-  EXPECT_EQ(after.text.window.selectedFace, Utf8ToSjis("ＭＳ 明朝"));
+  EXPECT_EQ(after.ui.menu.textSpeed, 0);
+  EXPECT_TRUE(after.ui.menu.pageMode);
+  EXPECT_FALSE(after.ui.menu.soundOn);
+  EXPECT_TRUE(after.ui.menu.readSkip);
+  EXPECT_EQ(after.text.game.selectedFace, Utf8ToSjis("ＭＳ 明朝"));
   EXPECT_EQ(after.text.window.currentFace, Utf8ToSjis("ＭＳ 明朝"));
   EXPECT_EQ(after.text.wait.autoTime, 0);
 }
@@ -43,7 +43,7 @@ TEST(EnvironmentFile, SettingsSurviveARestart) {
 TEST(EnvironmentFile, ShortFilesKeepTheDefaults) {
   const std::string whole = [] {
     TestEngine t;
-    t.engine->shell.menu.textSpeed = 2;
+    t.engine->ui.menu.textSpeed = 2;
     return EnvironmentFile(*t.engine);
   }();
   for (size_t length = 0; length < whole.size(); ++length) {
@@ -51,8 +51,8 @@ TEST(EnvironmentFile, ShortFilesKeepTheDefaults) {
     Engine& engine = *t.engine;
     ApplyEnvironmentFile(engine, whole.substr(0, length));
     EXPECT_EQ(engine.text.wait.autoTime, 1000) << length;  // the last field, never reached
-    EXPECT_EQ(engine.shell.menu.textSpeed, length >= 12 ? 2 : 1) << length;
-    EXPECT_TRUE(engine.shell.menu.soundOn) << length;
+    EXPECT_EQ(engine.ui.menu.textSpeed, length >= 12 ? 2 : 1) << length;
+    EXPECT_TRUE(engine.ui.menu.soundOn) << length;
   }
 }
 

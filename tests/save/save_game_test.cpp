@@ -55,7 +55,7 @@ end
   const Engine& engine = run.engine();
   EXPECT_EQ(run.Num(1), 5);
   EXPECT_EQ(run.Str(2), "ことば");
-  EXPECT_EQ(engine.script.arrays.at(0).elements.at(1), 9);
+  EXPECT_EQ(engine.script.game.arrays.at(0).elements.at(1), 9);
   EXPECT_EQ(engine.graphics.sprites.backgroundName, "#102030");
   EXPECT_EQ(PixelAt(engine.graphics.sprites.background.surface, 0, 0), 0x102030u);
   const Sprite& five = engine.graphics.sprites.sprites[5];
