@@ -181,27 +181,19 @@ TEST(SaveGame, ErrorSaveLeavesSlot999AtTheError) {
   EXPECT_EQ(image->locals[1].number, 7);
 }
 
-TEST(SaveGame, SaveoffKeepsTheEarlierSnapshot) {
-  ScratchDir dir;
-  const ScriptRun run =
-      RunScriptIn(dir, GameScript("", "mov %1,1\nsaveoff\nmov %1,2\nsavegame 1\nsaveon"));
-  ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->locals[1].number, 1);
-}
-
-// The page starts at the statement that first moves the text position; later statements of
-// the page are not in the save.
+// The snapshot is the state where the page started: at the statement that first moves the
+// text position, or the last one before `saveoff`; later statements are not in the save.
 TEST(SaveGame, TheSnapshotHoldsTheStateWhereThePageStarted) {
-  ScratchDir dir;
-  const ScriptRun run =
-      RunScriptIn(dir, GameScript("", "mov %1,1\nlocate 2,0\nmov %1,2\nsavegame 1"));
-  ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->locals[1].number, 1);
-  EXPECT_EQ(image->resumeLine, 5);  // the locate line
+  for (const char* body : {"mov %1,1\nlocate 2,0\nmov %1,2\nsavegame 1",
+                           "mov %1,1\nsaveoff\nmov %1,2\nsavegame 1\nsaveon"}) {
+    ScratchDir dir;
+    const ScriptRun run = RunScriptIn(dir, GameScript("", body));
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
+    ASSERT_TRUE(image) << body;
+    EXPECT_EQ(image->locals[1].number, 1) << body;
+    EXPECT_EQ(image->resumeLine, 5) << body;  // the second statement's line
+  }
 }
 
 TEST(SaveGame, AFailedWriteReportsAndKeepsThePreviousSave) {
