@@ -7,6 +7,7 @@
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
 #include "platform/files.h"
+#include "plugin/layers.h"
 #include "save/persistent.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
@@ -20,23 +21,23 @@
 
 namespace {
 
+// A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
+bool RefuseStart(Engine& engine, const char* text) {
+  std::cerr << "起動エラー: " << text << std::endl;
+  engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return false;
+}
+
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
   std::error_code ignored;
   const std::string folder = std::filesystem::weakly_canonical(".", ignored).string();
-  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder))) {
-    engine.platform.ShowMessageBox("起動エラー", "同時に二つ実行しないでください",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder)))
+    return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
   engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  if (!engine.shell.tempDir->Create()) {
-    engine.platform.ShowMessageBox("起動エラー", "一時フォルダを作成できません。",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
 }
@@ -94,12 +95,17 @@ void GameInit(Engine& engine) {
   ResetTextForGame(engine);
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
+  ResetPluginsForGame(engine);
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
+  // The title until the script gives its `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
+  InitializeLayers(engine);
   LoadNameLogs(engine);
   // The lookback buttons are set up here.
   engine.platform.ShowWindow(true);
@@ -122,6 +128,7 @@ void RestartFromStart(Engine& engine) {
 }
 
 void DestroyHandling(Engine& engine) {
+  FinalizeLayers(engine);
   WritePersistentFiles(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
   if (engine.shell.tempDir) engine.shell.tempDir->Remove();

@@ -1,5 +1,6 @@
 #include "shell/window_proc.h"
 
+#include "plugin/layers.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
@@ -92,6 +93,10 @@ void HandleCloseRequest(Engine& engine) {
     engine.platform.StartTimer(10);
     return;
   }
+  EndAsClosed(engine);
+}
+
+void EndAsClosed(Engine& engine) {
   engine.shell.requests.exit = true;
   engine.input.autoMode = false;
   engine.input.skipMode = false;
@@ -138,6 +143,9 @@ void WindowProc(Engine& engine, const Message& message) {
     case MessageKind::Close:
       HandleCloseRequest(engine);
       break;
+    case MessageKind::Stop:
+      EndAsClosed(engine);
+      break;
     case MessageKind::Command:
       HandleMenuCommand(engine, message.param);
       break;
@@ -148,7 +156,8 @@ void WindowProc(Engine& engine, const Message& message) {
       input.lastUserMessage = message.param;
       break;
     case MessageKind::Paint:
-      engine.platform.Present(engine.graphics.display);
+      // A plug-in drawing into the window itself keeps its picture.
+      if (!engine.plugin.run.externalDrawing) engine.platform.Present(engine.graphics.display);
       break;
     case MessageKind::Restored:
       if (input.fullScreen) {
@@ -164,6 +173,7 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Timer:
       // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      PluginTimerTick(engine);
       break;
   }
 }

@@ -3,7 +3,6 @@
 // the user's data folder.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -85,11 +84,11 @@ goto *again
   std::string previous;
   int killedWhileWriting = 0;
   for (int round = 0; round < 30; ++round) {
-    const pid_t pid = StartVesk({"--headless", game.Path()}, game.Path(), "/dev/null", "/dev/null");
-    ASSERT_GT(pid, 0);
+    const StartedVesk started = StartVesk({"--headless", game.Path()}, game.Path());
+    ASSERT_GT(started.pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 120));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    kill(started.pid, SIGKILL);
+    FinishVesk(started);
     if (fs::exists(file + ".tmp")) ++killedWhileWriting;
     if (!fs::exists(file)) {
       ASSERT_TRUE(previous.empty()) << "a save vanished in round " << round;

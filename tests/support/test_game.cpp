@@ -55,12 +55,21 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-pid_t StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir,
-                const std::string& outPath, const std::string& errPath) {
+StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
+  std::string base = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
+  StartedVesk started;
+  started.work = mkdtemp(base.data());
+  const std::string runtime = runtimeDir.empty() ? started.work : runtimeDir;
+  const std::string outPath = started.work + "/out", errPath = started.work + "/err";
+
   std::vector<std::string> envStrings;
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0) envStrings.emplace_back(*e);
-  envStrings.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+      envStrings.emplace_back(*e);
+  }
+  envStrings.push_back("XDG_RUNTIME_DIR=" + runtime);
+  envStrings.push_back("XDG_CONFIG_HOME=" + started.work + "/config");
   std::vector<char*> envp;
   for (auto& s : envStrings) envp.push_back(s.data());
   envp.push_back(nullptr);
@@ -78,26 +87,27 @@ pid_t StartVesk(const std::vector<std::string>& args, const std::string& runtime
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  pid_t pid;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+    started.pid = pid;
   posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return started;
+}
+
+ProgramRun FinishVesk(const StartedVesk& started) {
+  ProgramRun run;
+  if (started.pid > 0) {
+    int wstatus = 0;
+    waitpid(started.pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  }
+  run.out = ReadFile(started.work + "/out");
+  run.err = ReadFile(started.work + "/err");
+  std::error_code ignored;
+  fs::remove_all(started.work, ignored);
+  return run;
 }
 
 ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
-  std::string base = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
-  const std::string work = mkdtemp(base.data());
-  const std::string outPath = work + "/out", errPath = work + "/err";
-  ProgramRun run;
-  const pid_t pid = StartVesk(args, runtimeDir.empty() ? work : runtimeDir, outPath, errPath);
-  if (pid > 0) {
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  }
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  std::error_code ignored;
-  fs::remove_all(work, ignored);
-  return run;
+  return FinishVesk(StartVesk(args, runtimeDir));
 }
