@@ -79,12 +79,14 @@ void ReadStartupFiles(Engine& engine) {
     }
   }
   engine.shell.debug.startupMarker = FileExists("trace.582");
+  ReadSaveStartupFiles(engine);
 }
 
 void GameInit(Engine& engine) {
   // The save directory, the per-game defaults of the sound and save subsystems and stopping
   // sound join here as those subsystems come.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
+  ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
   LoadScript(engine);
   CreateScreenSurfaces(engine);
@@ -105,7 +107,8 @@ void GameInit(Engine& engine) {
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
-  // The file and label logs, the lookback buttons and the environment file are applied here.
+  LoadNameLogs(engine);
+  // The lookback buttons are set up here.
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);
