@@ -50,6 +50,9 @@ void InitSpriteLayout(Engine& engine);
 // Empties every sprite and standing picture (a new run).
 void ClearSpriteTables(Engine& engine);
 
+// Sprite n; numbers outside the table stop the script instead of reaching it.
+Sprite& SpriteNumbered(Engine& engine, int n);
+
 // Marks the screen area sprite n covers (from its corner to its far edge + 1).
 void MarkSprite(Engine& engine, int n);
 // Marks what changing sprite n disturbs: the whole screen for a plug-in layer ("*" spec), else

@@ -1,0 +1,180 @@
+// Off-screen drawing: commands that draw straight onto the display Surface (the picture the
+// window repaints from) and `draw`, which shows it. Nothing here marks the scene dirty.
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "graphics/blend.h"
+#include "graphics/dirty.h"
+#include "graphics/graphics_commands.h"
+#include "graphics/sprite_table.h"
+#include "script/lexer.h"
+#include "shell/engine.h"
+#include "text/text_layer.h"
+
+namespace {
+
+// Reads `count` numeric operands separated by commas.
+template <size_t N>
+std::array<int, N> ReadNumbers(Engine& engine) {
+  std::array<int, N> values{};
+  for (size_t i = 0; i < N; ++i) {
+    if (i > 0) ExpectComma(engine);
+    values[i] = ReadNumber(engine);
+  }
+  return values;
+}
+
+bool CommaFollows(Engine& engine) {
+  return SkipSpaces(engine) == ',';
+}
+
+// Runs a kernel whose destination is a slot with the display Surface as its picture.
+void DrawOntoDisplay(Engine& engine, const std::function<void(SpriteSlot&)>& draw) {
+  SpriteSlot target;
+  target.transparencyMode = TransparencyMode::Copy;
+  target.surface = std::move(engine.graphics.display);
+  draw(target);
+  engine.graphics.display = std::move(target.surface);
+}
+
+void DrawClear(Engine& engine) {
+  FillSurface(engine.graphics.display, 0);
+}
+
+void DrawFill(Engine& engine) {
+  const auto [r, g, b] = ReadNumbers<3>(engine);
+  FillSurface(engine.graphics.display, (r & 0xff) << 16 | (g & 0xff) << 8 | (b & 0xff));
+}
+
+void DrawBg(Engine& engine) {
+  BlitSlot(engine.graphics.sprites.background, engine.graphics.display, std::nullopt, 0, 0,
+           engine.screen.width, engine.screen.height);
+}
+
+void DrawBg2(Engine& engine) {
+  const auto [x, y, xs, ys, rotation] = ReadNumbers<5>(engine);
+  SpriteSlot& background = engine.graphics.sprites.background;
+  background.transparencyMode = TransparencyMode::Copy;
+  background.cellCount = 1;
+  background.currentCell = 0;
+  background.alpha = 255;
+  DrawOntoDisplay(engine, [&](SpriteSlot& target) {
+    BlitSlotScaled(background, target, x, y, xs, ys, rotation);
+  });
+}
+
+// The sprite operand and its cell and alpha, both limited to what the sprite can draw.
+SpriteSlot& ReadSpriteCellAlpha(Engine& engine, int& alpha) {
+  SpriteSlot& slot = SpriteNumbered(engine, ReadNumber(engine)).slot;
+  ExpectComma(engine);
+  const int cell = ReadNumber(engine);
+  ExpectComma(engine);
+  alpha = std::clamp(ReadNumber(engine), 0, 255);
+  slot.currentCell = std::clamp(cell, 0, std::max(slot.cellCount - 1, 0));
+  ExpectComma(engine);
+  return slot;
+}
+
+void DrawSp(Engine& engine) {
+  int alpha = 0;
+  SpriteSlot& slot = ReadSpriteCellAlpha(engine, alpha);
+  const auto [x, y] = ReadNumbers<2>(engine);
+  slot.alpha = alpha;
+  BlitSlot(slot, engine.graphics.display, std::nullopt, x, y, engine.screen.width,
+           engine.screen.height);
+}
+
+// drawsp2 and drawsp3: the alpha holds for this drawing only.
+template <size_t N>
+void DrawSpThrough(Engine& engine,
+                   void (*kernel)(const SpriteSlot&, SpriteSlot&, const std::array<int, N>&)) {
+  int alpha = 0;
+  SpriteSlot& slot = ReadSpriteCellAlpha(engine, alpha);
+  const std::array<int, N> operands = ReadNumbers<N>(engine);
+  const int kept = slot.alpha;
+  slot.alpha = alpha;
+  DrawOntoDisplay(engine, [&](SpriteSlot& target) { kernel(slot, target, operands); });
+  slot.alpha = kept;
+}
+
+void DrawSp2(Engine& engine) {
+  DrawSpThrough<5>(engine, [](const SpriteSlot& slot, SpriteSlot& target, const auto& o) {
+    BlitSlotScaled(slot, target, o[0], o[1], o[2], o[3], o[4]);
+  });
+}
+
+void DrawSp3(Engine& engine) {
+  DrawSpThrough<6>(engine, [](const SpriteSlot& slot, SpriteSlot& target, const auto& o) {
+    BlitSlotMatrix(slot, target, o[0], o[1], o[2], o[3], o[4], o[5]);
+  });
+}
+
+void DrawText(Engine& engine) {
+  DrawTextWindow(engine, engine.graphics.display, ScreenArea(engine));
+}
+
+void Draw(Engine& engine) {
+  engine.platform.Present(engine.graphics.display);
+}
+
+// Nearest-pixel stretch of the button-definition picture onto the window.
+void Blt(Engine& engine) {
+  const auto [dx, dy, dw, dh, sx, sy] = ReadNumbers<6>(engine);
+  int sw = dw, sh = dh;
+  if (CommaFollows(engine)) {
+    ExpectComma(engine);
+    sw = ReadNumber(engine);
+    ExpectComma(engine);
+    sh = ReadNumber(engine);
+  }
+  const Surface& source = engine.graphics.offscreen.buttonDefinition.surface;
+  Surface& display = engine.graphics.display;
+  if (source.pixels.empty() || source.bitsPerPixel != 24 || dw <= 0 || dh <= 0) return;
+  const ScreenRect target =
+      ClipToSurface({dx, dy, dx + dw - 1, dy + dh - 1}, display.width, display.height);
+  for (int y = target.top; y <= target.bottom; ++y) {
+    const int64_t ry = sy + int64_t{y - dy} * sh / dh;
+    if (ry < 0 || ry >= source.height) continue;
+    const uint8_t* from = source.Row(static_cast<int>(ry));
+    uint8_t* to = display.Row(y);
+    for (int x = target.left; x <= target.right; ++x) {
+      const int64_t rx = sx + int64_t{x - dx} * sw / dw;
+      if (rx < 0 || rx >= source.width) continue;
+      std::copy_n(from + 3 * rx, 3, to + 3 * x);
+    }
+  }
+  Draw(engine);
+}
+
+// The window repaints from the display Surface, so the display already holds what the window
+// shows.
+void OfsCpy(Engine&) {}
+
+void BgCopy(Engine& engine) {
+  SpriteTables& tables = engine.graphics.sprites;
+  const Surface& display = engine.graphics.display;
+  Surface& background = tables.background.surface;
+  if (background.width == display.width && background.height == display.height &&
+      background.bitsPerPixel == 24)
+    background.pixels = display.pixels;
+  else
+    background = display;
+  tables.backgroundName = "*bgcpy";
+}
+
+const CommandRow kRows[] = {
+    {"drawclear", false, DrawClear}, {"drawfill", false, DrawFill},
+    {"drawbg", false, DrawBg},       {"drawbg2", false, DrawBg2},
+    {"drawsp", false, DrawSp},       {"drawsp2", false, DrawSp2},
+    {"drawsp3", false, DrawSp3},     {"drawtext", false, DrawText},
+    {"draw", false, Draw},           {"blt", false, Blt},
+    {"ofscpy", false, OfsCpy},       {"ofscopy", false, OfsCpy},
+    {"bgcopy", false, BgCopy},       {"bgcpy", false, BgCopy},
+};
+
+}  // namespace
+
+std::span<const CommandRow> DrawCommandRows() {
+  return kRows;
+}
