@@ -18,7 +18,8 @@ constexpr int64_t kScreensOfPixels = 16;
 bool EscapesGameFolder(std::string_view name) {
   if (name.empty()) return true;
   if (name[0] == '/' || name[0] == '\\') return true;
-  if (name.size() >= 2 && name[1] == ':') return true;
+  const bool letter = (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z');
+  if (letter && name.size() >= 2 && name[1] == ':') return true;
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = start;
