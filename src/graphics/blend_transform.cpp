@@ -3,6 +3,7 @@
 // destination pixels that map to the same source pixel take the value computed for the first.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <numbers>
 
@@ -60,6 +61,26 @@ void DrawThrough(const SpriteSlot& slot, SpriteSlot& target, int cx, int cy, con
   int64_t rowV = ToFixed(dx * m.m21 + dy * m.m22 + height / 2);
   const int64_t limitU = static_cast<int64_t>(width) << 16;
   const int64_t limitV = static_cast<int64_t>(height) << 16;
+
+  // An opaque 24-bit copy depends on the source pixel alone: each pixel is read directly.
+  if (!masked && key == kNoKey && alpha == 255 && source.bitsPerPixel == 24) {
+    const uint8_t* top = source.Row(0) + 3 * cellX;
+    const ptrdiff_t stride = source.stride;
+    for (int y = box.top; y < box.bottom; ++y, rowU += step12, rowV += step22) {
+      uint8_t* dst = destination.Row(y) + 3 * box.left;
+      int64_t u = rowU, v = rowV;
+      for (int x = box.left; x < box.right; ++x, u += step11, v += step21, dst += 3) {
+        if (static_cast<uint64_t>(u) >= static_cast<uint64_t>(limitU) ||
+            static_cast<uint64_t>(v) >= static_cast<uint64_t>(limitV))
+          continue;
+        const uint8_t* p = top - (v >> 16) * stride + 3 * (u >> 16);
+        dst[0] = p[0];
+        dst[1] = p[1];
+        dst[2] = p[2];
+      }
+    }
+    return;
+  }
 
   // The last source pixel computed and its result (skipped when it was a key pixel).
   int lastX = -1, lastY = -1;

@@ -212,8 +212,9 @@ void PanoramaTest(Engine& engine) {
   for (int x = 0; x < w; ++x) {
     const double bend = w * (1 - std::cos((x - w / 2) * 3.14 / w)) / 24;
     const int y0 = std::abs(static_cast<int>(bend));
-    if (h - y0 <= y0) continue;
-    StretchHalftone(flat, {x, y0, x, h - y0}, scene, {x, 0, x, h - 1});
+    const int last = std::min(h - y0, h - 1);
+    if (last < y0) continue;
+    StretchHalftone(flat, {x, y0, x, last}, scene, {x, 0, x, h - 1});
   }
   engine.graphics.display.pixels = scene.pixels;
   engine.platform.Present(engine.graphics.display);
