@@ -46,7 +46,6 @@ void SetEffectSpeed(Engine& engine) {
 void GetEffectSpeed(Engine& engine) {
   const int target = ReadNumVarTarget(engine, "geteffectspeedの第一引数は数字変数です。");
   SetNumVar(engine, target, engine.graphics.effects.speed);
-  ApplyIntLimits(engine);
 }
 
 void Print(Engine& engine) {

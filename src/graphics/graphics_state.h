@@ -7,9 +7,10 @@
 #include <string>
 
 #include "graphics/image_settings.h"
-#include "graphics/screen_rect.h"
+#include "graphics/scene_layers.h"
 #include "graphics/sprite_table.h"
-#include "graphics/surface.h"
+#include "platform/screen_rect.h"
+#include "platform/surface.h"
 
 // One entry of the effect table; type -1 is undefined.
 struct EffectDefinition {
@@ -75,4 +76,5 @@ struct GraphicsState {
   bool windowBack = false;    // text window composed under sprites humanz ... 0
   bool notEraseMan = false;   // allsphide leaves the standing pictures
   bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn
+  SceneLayers layers;         // the layers other subsystems draw
 };

@@ -100,7 +100,6 @@ void GetParam(Engine& engine) {
     ExpectComma(engine);
     ReadAt(engine, caller, [&] { ExpectComma(engine); });
   }
-  ApplyIntLimits(engine);
 }
 
 // Copies a tag field up to "/", "]" or NUL, keeping Shift-JIS pairs whole.
@@ -151,7 +150,6 @@ void GetTag(Engine& engine) {
     ExpectComma(engine);
   }
   while (script.buffer.c_str()[tag] == ']') ++tag;
-  ApplyIntLimits(engine);
 }
 
 template <HookLabel ScriptState::*kHook>

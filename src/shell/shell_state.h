@@ -14,7 +14,8 @@ struct InputState {
   MessageKind lastMessage = MessageKind::Timer;
   int lastUserMessage = 0;  // number of the last posted user message (1034, 1044)
   int pointerX = 0, pointerY = 0;
-  int lastKey = 0;  // last character code, or the wheel delta
+  int lastKey = 0;      // last character code, or the wheel delta
+  int lastKeyDown = 0;  // key code of the last key pressed
   int clickX = 0, clickY = 0;
   bool leftClick = false;
   bool rightClick = false;

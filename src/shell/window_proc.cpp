@@ -144,7 +144,8 @@ void HandleMenuCommand(Engine& engine, int id) {
       break;
     case menu::kClickPage:
     case menu::kClickDef:
-      choices.pageMode = id == menu::kClickPage;
+      // While autoclick runs, the display mode stays as autoclick set it.
+      if (engine.text.wait.autoclickMs == 0) choices.pageMode = id == menu::kClickPage;
       break;
     case menu::kTextSlow:
     case menu::kTextMiddle:
@@ -187,6 +188,7 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleCharacter(engine, message.param);
       break;
     case MessageKind::KeyDown:
+      input.lastKeyDown = message.param;
       if (message.param == key::kEnter && engine.platform.KeyDown(key::kAlt))
         HandleMenuCommand(engine, menu::kToggleFullScreen);
       break;

@@ -90,7 +90,6 @@ void IsskipCommand(Engine& engine) {
   const int variable = ReadNumVarTarget(engine, "isskipの引数は数字変数です。");
   const InputState& input = engine.input;
   SetNumVar(engine, variable, input.autoMode ? 2 : input.skipMode ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 void KidokumodeCommand(Engine& engine) {

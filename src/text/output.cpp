@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/encoding.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
 #include "text/line_break.h"
@@ -29,8 +31,12 @@ GlyphShadow WindowShadow(const TextWindow& w) {
 // The typing of one text line.
 class Typist {
  public:
-  Typist(Engine& engine, std::string_view line)
-      : engine_(engine), w_(engine.text.window), page_(engine.text.page), text_(line) {}
+  Typist(Engine& engine, std::string_view line, std::span<const int> origins)
+      : engine_(engine),
+        w_(engine.text.window),
+        page_(engine.text.page),
+        text_(line),
+        origins_(origins) {}
 
   void Run();
 
@@ -39,8 +45,15 @@ class Typist {
   // Each returns false when the call must end.
   bool Step();
   bool Character(const char* c);
-  // `unreadBytes`: the bytes of the line after an automatic wait, typed after a text routine.
-  bool ClickWait(bool pageEnd, int unreadBytes = 0);
+  // `resumeAt`: where the script goes on after a text routine (the cursor when not given).
+  bool ClickWait(bool pageEnd, std::optional<int> resumeAt = std::nullopt);
+  // The script position of the line's byte at `p` (for text that did not come from the script:
+  // the cursor less the bytes left).
+  int ScriptPositionOf(const char* p) const {
+    const size_t at = static_cast<size_t>(p - text_.c_str());
+    if (at < origins_.size()) return origins_[at];
+    return engine_.script.cursor - static_cast<int>(text_.size() - at);
+  }
   void Pace(uint32_t noted);
   void OpenRuby();
   void CloseRuby();
@@ -60,6 +73,7 @@ class Typist {
   TextWindow& w_;
   TextPage& page_;
   std::string text_;
+  std::span<const int> origins_;
   const char* p_ = nullptr;
   int x_ = 0, y_ = 0;
   bool instant_ = false;
@@ -242,28 +256,23 @@ bool Typist::Character(const char* c) {
   const std::string& clicks = engine_.text.wait.clickStrings;
   if (suppressed || ahead.explicitWait || !ListHasCharacter(clicks, SjisCodeAt(c))) return true;
   if (!ahead.characters.empty() && ListHasCharacter(clicks, ahead.characters.front())) return true;
-  const int unread = static_cast<int>(text_.size() - (p_ - text_.c_str()));
-  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines, unread);
+  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines, ScriptPositionOf(p_));
 }
 
 void Typist::Pace(uint32_t noted) {
   InputState& input = engine_.input;
   if (instant_ || page_.pageSkip || page_.restInstant || input.skipMode) return;
-  const uint32_t deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
-  while (static_cast<int32_t>(engine_.platform.Ticks() - deadline) < 0) {
-    PumpMessage(engine_);
-    if (input.leftClick || SkipKeyDown(engine_)) {
-      input.leftClick = false;
-      page_.restInstant = true;
-      if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
-      return;
-    }
-    if (input.skipMode || WaitInterrupted(engine_)) return;
-    RefreshScreen(engine_);
-  }
+  WaitSpec spec;
+  spec.deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
+  spec.clickEnds = spec.skipEnds = true;
+  const WaitEnd end = Wait(engine_, spec).end;
+  if (end != WaitEnd::Click && end != WaitEnd::SkipKey) return;
+  // A click or the skip key while typing shows the rest of the text at once.
+  page_.restInstant = true;
+  if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
 }
 
-bool Typist::ClickWait(bool pageEnd, int unreadBytes) {
+bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
@@ -274,7 +283,7 @@ bool Typist::ClickWait(bool pageEnd, int unreadBytes) {
   PresentWindowIfDrawn();
   page_.restInstant = false;
   if (TextRoutineSet(engine_)) {
-    CallTextRoutine(engine_, pageEnd, unreadBytes);
+    CallTextRoutine(engine_, pageEnd, resumeAt.value_or(engine_.script.cursor));
     return false;
   }
   WaitSettings& wait = engine_.text.wait;
@@ -363,9 +372,8 @@ void Typist::DrawRuby() {
 
 }  // namespace
 
-void OutputText(Engine& engine, std::string_view line) {
-  engine.text.outputLines.emplace_back(line);
-  Typist(engine, line).Run();
+void OutputText(Engine& engine, std::string_view line, std::span<const int> scriptOrigins) {
+  Typist(engine, line, scriptOrigins).Run();
 }
 
 int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, uint32_t colour) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/dirty.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "text/backlog.h"

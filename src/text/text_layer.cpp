@@ -4,6 +4,7 @@
 
 #include "graphics/blend.h"
 #include "shell/engine.h"
+#include "text/page.h"
 
 namespace {
 
@@ -59,10 +60,11 @@ void DrawText(Engine& engine, Surface& scene, const ScreenRect& area) {
   }
 }
 
-}  // namespace
-
-void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area) {
+// Draws the text window (background, then the typed text with its shading) over `area` of the
+// scene when the window is on the screen.
+void DrawTextWindow(Engine& engine, Surface& scene, const ScreenRect& wanted) {
   if (!engine.text.window.drawn) return;
+  ScreenRect area = wanted;
   const ScreenRect window = ClampedWindowRect(engine);
   area.left = std::max(area.left, window.left);
   area.top = std::max(area.top, window.top);
@@ -73,6 +75,23 @@ void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area) {
   if (!engine.text.page.textHidden) DrawText(engine, scene, area);
 }
 
+// `erasetextwindow` 2: standing-picture commands leave the text window on the screen.
 bool TextWindowStaysForStandingPictures(const Engine& engine) {
   return engine.text.page.eraseTextWindow == 2;
+}
+
+SpriteSlot& TextWindowPicture(Engine& engine) {
+  return engine.text.window.image;
+}
+
+ScreenRect TextWindowRect(const Engine& engine) {
+  const TextWindow& w = engine.text.window;
+  return {w.x1, w.y1, w.x2, w.y2};
+}
+
+}  // namespace
+
+TextWindowLayer TextWindowLayerFunctions() {
+  return {DrawTextWindow, HideTextWindow, TextWindowStaysForStandingPictures, TextWindowPicture,
+          TextWindowRect};
 }

@@ -31,7 +31,6 @@ void ResetTextForGame(Engine& engine) {
   w.shadeDistanceGiven = false;
   w.shadeDx = w.shadeDy = 0;
   w.windowChips.clear();
-  w.windowBehindSprites = false;
   w.linkRed = w.linkGreen = 255;
   w.linkBlue = 64;
   w.spriteFont = SpriteTextFont{};
@@ -72,7 +71,6 @@ void ResetTextForRun(Engine& engine) {
   w.shadeDx = kept.shadeDx;
   w.shadeDy = kept.shadeDy;
   w.windowChips = kept.windowChips;
-  w.windowBehindSprites = kept.windowBehindSprites;
   w.linkRed = kept.linkRed;
   w.linkGreen = kept.linkGreen;
   w.linkBlue = kept.linkBlue;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "graphics/sprite_slot.h"
-#include "graphics/surface.h"
 #include "platform/font.h"
+#include "platform/surface.h"
 
 // "ＭＳ ゴシック" in Shift-JIS.
 inline constexpr const char* kDefaultFaceName =
@@ -51,7 +51,6 @@ struct TextWindow {
   bool shadeDistanceGiven = false;
   int shadeDx = 0, shadeDy = 0;
   std::vector<int> windowChips;
-  bool windowBehindSprites = false;
   int linkRed = 255, linkGreen = 255, linkBlue = 64;
   SpriteTextFont spriteFont;
 };
@@ -151,8 +150,6 @@ struct TextState {
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
   int linePage2Lines = 0;  // the `linepage2` operand
   bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
-  // Every text line handed to OutputText, as the executor collected it (its tests read them).
-  std::vector<std::string> outputLines;
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
 };

@@ -153,7 +153,7 @@ void WindoweffectCommand(Engine& engine) {
 }
 
 void WindowbackCommand(Engine& engine) {
-  engine.text.window.windowBehindSprites = true;
+  engine.graphics.windowBack = true;
 }
 
 void LinkcolorCommand(Engine& engine) {

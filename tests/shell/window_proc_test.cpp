@@ -166,6 +166,20 @@ TEST(WindowProcTest, MenuChoicesAreRecorded) {
   EXPECT_EQ(e.shell.menu.fontItem, 7);
 }
 
+TEST(WindowProcTest, DisplayModeItemsWaitWhileAutoclickRuns) {
+  TestEngine t;
+  Engine& e = *t.engine;
+  e.text.wait.autoclickMs = 500;
+  Send(e, Command(menu::kClickPage));
+  EXPECT_FALSE(e.shell.menu.pageMode);
+  e.text.wait.autoclickMs = 0;
+  Send(e, Command(menu::kClickPage));
+  EXPECT_TRUE(e.shell.menu.pageMode);
+  e.text.wait.autoclickMs = 500;
+  Send(e, Command(menu::kClickDef));
+  EXPECT_TRUE(e.shell.menu.pageMode);
+}
+
 TEST(WindowProcTest, VersionShowsTheBoxOrWithTheMarkerSetsAVariable) {
   TestEngine t;
   Engine& e = *t.engine;
