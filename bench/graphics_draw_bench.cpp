@@ -11,7 +11,6 @@
 #include "platform/headless/headless_platform.h"
 #include "shell/engine.h"
 #include "text/glyph.h"
-#include "text/text_layer.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void BM_DrawtextTwentyCharacters(benchmark::State& state) {
   }
   const ScreenRect whole = {0, 0, kWidth - 1, kHeight - 1};
   for (auto _ : state) {
-    DrawTextWindow(engine, engine.graphics.display, whole);
+    engine.graphics.layers.textWindow.draw(engine, engine.graphics.display, whole);
     benchmark::DoNotOptimize(engine.graphics.display.pixels.data());
   }
 }

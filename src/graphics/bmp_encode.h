@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // The whole file of a 24-bit or 8-bit surface.
 std::string EncodeBmp(const Surface& surface);

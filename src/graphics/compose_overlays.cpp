@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graphics/font_paint.h"
 #include "graphics/glyph_coverage.h"
 #include "shell/engine.h"
-#include "text/glyph.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void DrawNumber(Engine& engine, Surface& scene, const ScreenRect& area, const Ga
   font.face = kDefaultFaceName;
   font.height = 3 * h;
   font.width = 3 * w;
-  Fonts(engine).Draw(glyph, 0, 0, digits, font);
+  CharacterFonts(engine).Draw(glyph, 0, 0, digits, font);
   const ColourBytes colour(number.colour);
   for (int y = shown.top; y <= shown.bottom; ++y) {
     uint8_t* pixel = scene.Row(y) + 3 * shown.left;

@@ -10,7 +10,6 @@
 #include "graphics/sprite_table.h"
 #include "script/lexer.h"
 #include "shell/engine.h"
-#include "text/text_layer.h"
 
 namespace {
 
@@ -111,7 +110,8 @@ void DrawSp3(Engine& engine) {
 }
 
 void DrawText(Engine& engine) {
-  DrawTextWindow(engine, engine.graphics.display, ScreenArea(engine));
+  if (auto draw = engine.graphics.layers.textWindow.draw)
+    draw(engine, engine.graphics.display, ScreenArea(engine));
 }
 
 void Draw(Engine& engine) {

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "graphics/glyph_coverage.h"
-#include "text/glyph.h"
+#include "shell/engine.h"
+
+FontRenderer& CharacterFonts(Engine& engine) {
+  return engine.graphics.layers.textWindow.fonts(engine);
+}
 
 Surface InkOf(Engine& engine, int width, int height, int x, int y, std::string_view sjis,
               const FontRequest& font) {
   Surface ink = MakeSurface(width, height);
-  Fonts(engine).Draw(ink, x, y, sjis, font);
+  CharacterFonts(engine).Draw(ink, x, y, sjis, font);
   return ink;
 }
 

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/surface.h"
 #include "platform/font.h"
+#include "platform/surface.h"
 
 struct Engine;
 
+// The renderer the text output draws its characters with.
+FontRenderer& CharacterFonts(Engine& engine);
 // A black width x height picture with the text drawn white, its top-left at (x, y).
 Surface InkOf(Engine& engine, int width, int height, int x, int y, std::string_view sjis,
               const FontRequest& font);

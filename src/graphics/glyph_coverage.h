@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "graphics/blend.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // Coverage of cell pixel (i, j): the 1 2 1 / 2 4 2 / 1 2 1 weighted sum of the 3 x 3 block of
 // glyph pixels (first colour byte), divided by 16. The block must lie inside the glyph.

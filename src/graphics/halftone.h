@@ -2,8 +2,8 @@
 // destination pixel the average of the source pixels it covers (the nearest one when enlarging).
 #pragma once
 
-#include "graphics/screen_rect.h"
-#include "graphics/surface.h"
+#include "platform/screen_rect.h"
+#include "platform/surface.h"
 
 // Both rectangles must lie inside their surfaces and must not be empty; `from` and `to` may not
 // be the same surface.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 struct Engine;
 

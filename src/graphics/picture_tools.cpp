@@ -18,7 +18,6 @@
 #include "platform/files.h"
 #include "script/lexer.h"
 #include "shell/engine.h"
-#include "text/glyph.h"
 
 namespace {
 
@@ -234,7 +233,7 @@ void Font2Bmp(Engine& engine) {
   const int cells = static_cast<int>(kFontTestCharacters.size());
   Surface picture = SizedSurface(engine, int64_t{cells} * font.width, font.height);
   for (int i = 0; i < cells; ++i)
-    Fonts(engine).Draw(picture, i * font.width, 0, kFontTestCharacters.substr(i, 1), font);
+    CharacterFonts(engine).Draw(picture, i * font.width, 0, kFontTestCharacters.substr(i, 1), font);
   WritePictureFile(engine, "testfont.bmp", picture);
 }
 

@@ -12,7 +12,6 @@
 #include "graphics/sprite_slot.h"
 #include "script/variables.h"
 #include "shell/engine.h"
-#include "text/glyph.h"
 
 namespace {
 
@@ -35,12 +34,11 @@ Variant VariantOf(int q) {
   return q == 0 ? Variant::Smoothed : (q == 2 ? Variant::Outlined : Variant::Plain);
 }
 
-TextLayout LayoutOf(const Engine& engine, const TextSpriteSpec& spec, int length) {
-  const TextWindow& window = engine.text.window;
-  const SpriteTextFont& spriteFont = window.spriteFont;
+TextLayout LayoutOf(Engine& engine, const TextSpriteSpec& spec, int length) {
+  const TextSpriteFonts fonts = engine.graphics.layers.textWindow.spriteFonts(engine);
   TextLayout layout;
-  layout.face = window.currentFace;
-  layout.bold = window.bold;
+  layout.face = fonts.window.face;
+  layout.bold = fonts.window.bold;
   if (spec.explicitSize) {
     layout.charWidth = spec.charWidth;
     layout.charHeight = spec.charHeight;
@@ -48,26 +46,22 @@ TextLayout LayoutOf(const Engine& engine, const TextSpriteSpec& spec, int length
     layout.variant = VariantOf(spec.variant);
     layout.cellWidth = length * layout.advance / 2;
     if (layout.advance < spec.charWidth) layout.cellWidth += spec.charWidth - layout.advance;
-  } else if (spriteFont.width != -1) {
-    if (!spriteFont.face.empty()) layout.face = spriteFont.face;
-    layout.charWidth = spriteFont.width;
-    layout.charHeight = spriteFont.height;
-    layout.advance = spriteFont.advanceX;
-    layout.variant = Variant::Smoothed;
-    layout.bold = spriteFont.bold;
-    layout.cellWidth = length * layout.charWidth / 2;
   } else {
-    layout.charWidth = window.fontWidth;
-    layout.charHeight = window.fontHeight;
-    layout.advance = window.advanceX;
-    layout.variant = Variant::Plain;
+    // The sprite-text font is smoothed; the window font is drawn plainly.
+    const TextFont& font = fonts.sprite ? *fonts.sprite : fonts.window;
+    layout.face = font.face;
+    layout.bold = font.bold;
+    layout.charWidth = font.width;
+    layout.charHeight = font.height;
+    layout.advance = font.advance;
+    layout.variant = fonts.sprite ? Variant::Smoothed : Variant::Plain;
     layout.cellWidth = length * layout.charWidth / 2;
   }
   layout.cellHeight = layout.charHeight;
-  layout.shaded = window.shadow;
-  layout.shadeDistance = window.shadeDistanceGiven;
-  layout.shadeDx = window.shadeDx;
-  layout.shadeDy = window.shadeDy;
+  layout.shaded = fonts.shaded;
+  layout.shadeDistance = fonts.shadeDistance;
+  layout.shadeDx = fonts.shadeDx;
+  layout.shadeDy = fonts.shadeDy;
   if (layout.shaded && layout.shadeDistance) {
     layout.cellWidth += layout.shadeDx;
     layout.cellHeight += layout.shadeDy;
@@ -121,7 +115,7 @@ class CharacterPainter {
     font.height = 3 * layout_.charHeight;
     font.width = 3 * layout_.charWidth / 2;
     FillSurface(glyph_, 0);
-    FontRenderer& fonts = Fonts(engine_);
+    FontRenderer& fonts = CharacterFonts(engine_);
     fonts.Draw(glyph_, 0, 0, chars, font);
     if (layout_.bold) fonts.Draw(glyph_, 1, 0, chars, font);
     const ColourBytes colour(colour_);
