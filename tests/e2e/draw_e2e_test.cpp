@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string GreenBox() {
-  BmpLayout layout;
-  layout.width = 100;
-  layout.height = 60;
-  layout.pixels = Rows24(100, std::vector<uint32_t>(100 * 60, 0x00ff00));
-  return BmpBytes(layout);
-}
-
 // Pixels inside the rectangle for which `test` holds.
 template <class Test>
 int Count(const Surface& picture, int left, int top, int right, int bottom, Test test) {
@@ -32,7 +24,7 @@ int Count(const Surface& picture, int left, int top, int right, int bottom, Test
 
 TEST(DrawEndToEnd, GaugeNumberButtonAndRotatedSpriteReachTheScreenshot) {
   ScratchDir game;
-  game.Write("box.bmp", GreenBox());
+  game.Write("box.bmp", Bmp24(100, std::vector<uint32_t>(100 * 60, 0x00ff00)));
   game.Write("0.txt", Utf8ToSjis("*define\ngame\n*start\n"
                                  "bg white,1\n"
                                  "bar 0,50,20,20,200,16,100,#ff0000\n"

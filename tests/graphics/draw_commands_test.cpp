@@ -13,23 +13,15 @@
 
 namespace {
 
-std::string Bmp(int width, const std::vector<uint32_t>& rgb) {
-  BmpLayout layout;
-  layout.width = width;
-  layout.height = static_cast<int>(rgb.size()) / width;
-  layout.pixels = Rows24(width, rgb);
-  return BmpBytes(layout);
-}
-
 // cells.bmp: three 2 x 2 cells, red, green, blue. dot.bmp: 4 x 2, the left half 0x808080, the
 // right half white.
 struct Game {
   ScratchDir dir;
   Game() {
-    dir.Write("cells.bmp", Bmp(6, {0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0x0000ff, 0x0000ff,
-                                   0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0x0000ff, 0x0000ff}));
-    dir.Write("dot.bmp", Bmp(4, {0x808080, 0x808080, 0xffffff, 0xffffff, 0x808080, 0x808080,
-                                 0xffffff, 0xffffff}));
+    dir.Write("cells.bmp", Bmp24(6, {0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0x0000ff, 0x0000ff,
+                                     0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0x0000ff, 0x0000ff}));
+    dir.Write("dot.bmp", Bmp24(4, {0x808080, 0x808080, 0xffffff, 0xffffff, 0x808080, 0x808080,
+                                   0xffffff, 0xffffff}));
   }
   ScriptRun Run(const std::string& body) {
     ScriptRun run = RunWithCellFont(dir, GameScript("", body));

@@ -129,12 +129,8 @@ TEST(GaugeTest, ScreenshotIsTheDisplayReducedByAveraging) {
   std::vector<uint32_t> rgb;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) rgb.push_back(y >= 240 ? 0x204060 : (x % 2 ? 0xfefefe : 0));
-  BmpLayout layout;
-  layout.width = 640;
-  layout.height = 480;
-  layout.pixels = Rows24(640, rgb);
   ScratchDir dir;
-  dir.Write("cols.bmp", BmpBytes(layout));
+  dir.Write("cols.bmp", Bmp24(640, rgb));
   const ScriptRun run =
       RunWithCellFont(dir, GameScript("", "bg \"cols.bmp\",1:getscreenshot 320,240"));
   ASSERT_FALSE(run.error) << run.ErrorMessage();

@@ -16,18 +16,10 @@
 
 namespace {
 
-// A 24-bit BMP as a paint program writes it (image size and resolution filled in).
-std::string InputBmp(int width, const std::vector<uint32_t>& rgb) {
-  BmpLayout layout;
-  layout.width = width;
-  layout.height = static_cast<int>(rgb.size()) / width;
-  layout.pixels = Rows24(width, rgb);
-  return BmpBytes(layout);
-}
-
-// The same picture as the engine writes it: image size and both resolutions 0.
+// A picture as the engine writes it: the input layout (Bmp24, as a paint program writes it)
+// with the image size and both resolutions 0.
 std::string WrittenBmp(int width, const std::vector<uint32_t>& rgb) {
-  std::string bytes = InputBmp(width, rgb);
+  std::string bytes = Bmp24(width, rgb);
   bytes.replace(34, 12, std::string(12, '\0'));
   return bytes;
 }
@@ -48,7 +40,7 @@ TEST(PictureToolsTest, WrittenFilesHaveTheEngineLayout) {
   // 3 x 2: rows of 9 bytes padded to 12, file size 54 + 24.
   ScratchDir dir;
   const std::vector<uint32_t> rgb = {0x010203, 0x040506, 0x070809, 0x0a0b0c, 0x0d0e0f, 0x101112};
-  dir.Write("a.bmp", InputBmp(3, rgb));
+  dir.Write("a.bmp", Bmp24(3, rgb));
   RunTool(dir, "chainbmp \"a.bmp\"");
   const std::string out = dir.Read("out.bmp");
   EXPECT_EQ(out.size(), 78u);
@@ -57,13 +49,13 @@ TEST(PictureToolsTest, WrittenFilesHaveTheEngineLayout) {
 
 TEST(PictureToolsTest, ChainbmpJoinsPicturesSideBySide) {
   ScratchDir dir;
-  dir.Write("a.bmp", InputBmp(1, {0xff0000, 0x00ff00}));
-  dir.Write("b.bmp", InputBmp(2, {0x0000ff, 0x0000ff, 0xffffff, 0xffffff}));
+  dir.Write("a.bmp", Bmp24(1, {0xff0000, 0x00ff00}));
+  dir.Write("b.bmp", Bmp24(2, {0x0000ff, 0x0000ff, 0xffffff, 0xffffff}));
   RunTool(dir, "chainbmp \"a.bmp\":chainbmp \"b.bmp\":chainbmp \"a.bmp\"");
   EXPECT_EQ(dir.Read("out.bmp"), WrittenBmp(4, {0xff0000, 0x0000ff, 0x0000ff, 0xff0000, 0x00ff00,
                                                 0xffffff, 0xffffff, 0x00ff00}));
   ScratchDir wide;
-  wide.Write("w.bmp", InputBmp(100, std::vector<uint32_t>(100 * 50, 0x123456)));
+  wide.Write("w.bmp", Bmp24(100, std::vector<uint32_t>(100 * 50, 0x123456)));
   RunTool(wide, "chainbmp \"w.bmp\":chainbmp \"w.bmp\"");
   const Surface joined = ReadBack(wide, "out.bmp");
   EXPECT_EQ(joined.width, 200);
@@ -73,8 +65,8 @@ TEST(PictureToolsTest, ChainbmpJoinsPicturesSideBySide) {
 TEST(PictureToolsTest, BmpcutWritesOnePiecePerColumnAndRow) {
   ScratchDir dir;
   // 4 x 2: columns red, red, blue, blue; the bottom row darker.
-  dir.Write("p.bmp", InputBmp(4, {0xff0000, 0xff0000, 0x0000ff, 0x0000ff, 0x800000, 0x800000,
-                                  0x000080, 0x000080}));
+  dir.Write("p.bmp", Bmp24(4, {0xff0000, 0xff0000, 0x0000ff, 0x0000ff, 0x800000, 0x800000, 0x000080,
+                               0x000080}));
   RunTool(dir, "bmpcut \"p.bmp\",2,1:bmpcut \":c;p.bmp\",2,2");
   EXPECT_EQ(dir.Read("_p.bmp00.bmp"), WrittenBmp(2, {0xff0000, 0xff0000, 0x800000, 0x800000}));
   EXPECT_EQ(dir.Read("_p.bmp10.bmp"), WrittenBmp(2, {0x0000ff, 0x0000ff, 0x000080, 0x000080}));
@@ -87,6 +79,12 @@ TEST(PictureToolsTest, BmpcutWritesOnePiecePerColumnAndRow) {
 // opaque red, column 2 half covered grey, columns 3 and 4 opaque green.
 struct BlackWhitePair {
   std::vector<uint32_t> black, white;
+  // Writes the pair under the two names.
+  void WriteTo(const ScratchDir& dir, const std::string& onBlack,
+               const std::string& onWhite) const {
+    dir.Write(onBlack, Bmp24(6, black));
+    dir.Write(onWhite, Bmp24(6, white));
+  }
   BlackWhitePair() {
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 6; ++x) {
@@ -100,9 +98,7 @@ struct BlackWhitePair {
 
 TEST(PictureToolsTest, Bw2aTrimsAndPutsTheMaskBesideTheColour) {
   ScratchDir dir;
-  const BlackWhitePair pair;
-  dir.Write("p_b.bmp", InputBmp(6, pair.black));
-  dir.Write("p_w.bmp", InputBmp(6, pair.white));
+  BlackWhitePair().WriteTo(dir, "p_b.bmp", "p_w.bmp");
   RunTool(dir, "bw2a \"p\"");
   // Mask of the grey column: ((200 * 3) - (40 * 3)) / 3 = 160.
   const std::vector<uint32_t> row = {0xff0000, 0x282828, 0x00ff00, 0x00ff00, 0, 0xa0a0a0, 0, 0};
@@ -113,9 +109,7 @@ TEST(PictureToolsTest, Bw2aTrimsAndPutsTheMaskBesideTheColour) {
 
 TEST(PictureToolsTest, Bw2a3TakesSubfoldersAndKeepsTheWholePicture) {
   ScratchDir dir;
-  const BlackWhitePair pair;
-  dir.Write("b/x.bmp", InputBmp(6, pair.black));
-  dir.Write("w/x.bmp", InputBmp(6, pair.white));
+  BlackWhitePair().WriteTo(dir, "b/x.bmp", "w/x.bmp");
   RunTool(dir, "bw2a3 \"x.bmp\"");
   const Surface out = ReadBack(dir, "out/x.bmp");
   EXPECT_EQ(out.width, 12);
@@ -128,7 +122,7 @@ TEST(PictureToolsTest, Bw2a2TakesPlainWhiteAsTheBackdrop) {
   ScratchDir dir;
   // White pixels count as opaque, black ones as clear, grey 0x404040 as (765 - 192) / 3 = 191;
   // only clear rows at the top are trimmed.
-  dir.Write("q_b.bmp", InputBmp(3, {0, 0xffffff, 0x404040, 0, 0, 0}));
+  dir.Write("q_b.bmp", Bmp24(3, {0, 0xffffff, 0x404040, 0, 0, 0}));
   RunTool(dir, "bw2a2 \"q\"");
   EXPECT_EQ(dir.Read("out/q.bmp"), WrittenBmp(6, {0, 0xffffff, 0x404040, 0xffffff, 0, 0xbfbfbf, 0,
                                                   0, 0, 0xffffff, 0xffffff, 0xffffff}));
@@ -159,7 +153,7 @@ TEST(PictureToolsTest, Font2bmpDrawsFiftySevenCells) {
 
 TEST(PictureToolsTest, ConvgifCopiesIntoTheBackgroundWithoutMarking) {
   ScratchDir dir;
-  dir.Write("g.bmp", InputBmp(2, {0x123456, 0x654321}));
+  dir.Write("g.bmp", Bmp24(2, {0x123456, 0x654321}));
   const ScriptRun run = RunTool(dir, "print 1:convgif \"g.bmp\"");
   const GraphicsState& graphics = run.engine().graphics;
   EXPECT_EQ(PixelAt(graphics.sprites.background.surface, 1, 0), 0x654321u);
@@ -171,7 +165,7 @@ TEST(PictureToolsTest, PanoramatestBendsTheColumnsTowardsTheEdges) {
   ScratchDir dir;
   // A red column 0, 27 rows high: at the edge the middle from row 26 is stretched over the whole
   // height, so its last red row lands on the top two rows; the centre column is not bent.
-  dir.Write("r.bmp", InputBmp(1, std::vector<uint32_t>(27, 0xff0000)));
+  dir.Write("r.bmp", Bmp24(1, std::vector<uint32_t>(27, 0xff0000)));
   const ScriptRun run =
       RunTool(dir, "lsp 1,\":c;r.bmp\",0,0:lsp 2,\":c;r.bmp\",320,0:print 1:panoramatest");
   const Surface& shown = run.test->platform.Presented();
