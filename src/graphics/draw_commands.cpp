@@ -52,14 +52,14 @@ void DrawBg(Engine& engine) {
 }
 
 void DrawBg2(Engine& engine) {
-  const auto [x, y, xs, ys, rotation] = ReadNumbers<5>(engine);
+  const std::array<int, 5> o = ReadNumbers<5>(engine);  // x, y, x scale, y scale, rotation
   SpriteSlot& background = engine.graphics.sprites.background;
   background.transparencyMode = TransparencyMode::Copy;
   background.cellCount = 1;
   background.currentCell = 0;
   background.alpha = 255;
   DrawOntoDisplay(engine, [&](SpriteSlot& target) {
-    BlitSlotScaled(background, target, x, y, xs, ys, rotation);
+    BlitSlotScaled(background, target, o[0], o[1], o[2], o[3], o[4]);
   });
 }
 

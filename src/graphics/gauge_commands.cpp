@@ -92,7 +92,8 @@ void PrNumClear(Engine& engine) {
 
 void Monocro(Engine& engine) {
   ScreenFilters& filters = engine.graphics.filters;
-  if (SkipSpaces(engine) == '#') {
+  const char first = SkipSpaces(engine);
+  if (first == '#' || first == '"') {
     const uint32_t tint = ReadColour(engine);
     filters.tintRed = static_cast<uint8_t>(tint >> 16);
     filters.tintGreen = static_cast<uint8_t>(tint >> 8);
