@@ -73,7 +73,7 @@ void BM_DrawtextTwentyCharacters(benchmark::State& state) {
     draw.x = 20 + 26 * i;
     draw.y = 420;
     draw.cellWidth = draw.cellHeight = 26;
-    draw.font = GlyphFont(window.defaultFace, 26, 26, false, false, false);
+    draw.font = GlyphFont(kDefaultFaceName, 26, 26, false, false, false);
     draw.shadow = GlyphShadow::RightPixel;
     DrawGlyph(engine, std::string_view(kLine + 2 * (i % 5), 2), draw);
   }

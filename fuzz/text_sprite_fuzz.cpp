@@ -43,13 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first two bytes choose the shading and a sprite-text font.
   TextWindow& window = engine.text.window;
   window.shadow = data[0] & 1;
-  window.shadeDistanceGiven = data[0] & 2;
-  window.shadeDx = (data[0] >> 2) & 7;
-  window.shadeDy = data[0] >> 5;
+  TextGameSettings& game = engine.text.game;
+  game.shadeDistanceGiven = data[0] & 2;
+  game.shadeDx = (data[0] >> 2) & 7;
+  game.shadeDy = data[0] >> 5;
   if (data[1] & 1) {
-    window.spriteFont.width = data[1] >> 1;
-    window.spriteFont.height = data[1] >> 2;
-    window.spriteFont.advanceX = static_cast<int8_t>(data[1]);
+    SpriteTextFont& font = game.spriteFont;
+    font.width = data[1] >> 1;
+    font.height = data[1] >> 2;
+    font.advanceX = static_cast<int8_t>(data[1]);
   }
   const std::string spec = ":s" + std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
   try {

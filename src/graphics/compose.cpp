@@ -187,7 +187,7 @@ std::span<const Layer> LayerOrder(const Engine& engine) {
       Layer::TextWindow,       Layer::SpritesInFront,
       Layer::BarsAndNumbers,
   };
-  if (engine.graphics.windowBack) return kWindowBehindSprites;
+  if (engine.graphics.game.windowBack) return kWindowBehindSprites;
   return kWindowInFront;
 }
 

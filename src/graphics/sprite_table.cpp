@@ -38,6 +38,7 @@ void ClearSpriteTables(Engine& engine) {
   for (int position = kLeft; position <= kRight; ++position) ClearStanding(engine, position);
   tables.allHidden = false;
   tables.order.clear();
+  engine.graphics.gauges = Gauges{};
 }
 
 void MarkSprite(Engine& engine, int n) {

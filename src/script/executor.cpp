@@ -147,7 +147,7 @@ TextLine CollectTextLine(Engine& engine) {
     script.cursor += length;
     if (!pair && stopAtWait && (c == '@' || c == '\\')) return finish();
   }
-  const TextState& text = engine.text;
+  const TextGameSettings& text = engine.text.game;
   if (text.linePage) line += '\\';
   if (text.linePage2)
     line +=
@@ -212,7 +212,7 @@ void Execute(Engine& engine, bool defineMode) {
         break;
     }
     const bool pretext = script.pretextGosub.enabled;
-    if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(engine)))) {
+    if (pretext && (b == '[' || (engine.text.game.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
       continue;

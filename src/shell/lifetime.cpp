@@ -90,8 +90,8 @@ void GameInit(Engine& engine) {
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
-  ResetEffectDefinitions(engine);
-  engine.graphics.windowBack = false;
+  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  engine.archive.game = ArchiveGameSettings{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;

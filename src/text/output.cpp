@@ -23,9 +23,9 @@ namespace {
 
 constexpr const char* kFullWidthSpace = "\x81\x40";
 
-GlyphShadow WindowShadow(const TextWindow& w) {
-  if (!w.shadow) return GlyphShadow::None;
-  return w.shadeDistanceGiven ? GlyphShadow::Distance : GlyphShadow::RightPixel;
+GlyphShadow WindowShadow(const Engine& engine) {
+  if (!engine.text.window.shadow) return GlyphShadow::None;
+  return engine.text.game.shadeDistanceGiven ? GlyphShadow::Distance : GlyphShadow::RightPixel;
 }
 
 // The typing of one text line.
@@ -63,7 +63,8 @@ class Typist {
   }
   uint32_t DrawingColour() const {
     if (!inLink_) return page_.textColour;
-    return static_cast<uint32_t>(w_.linkRed << 16 | w_.linkGreen << 8 | w_.linkBlue);
+    const TextGameSettings& game = engine_.text.game;
+    return static_cast<uint32_t>(game.linkRed << 16 | game.linkGreen << 8 | game.linkBlue);
   }
   void PresentWindowIfDrawn() {
     if (instant_ && drew_) PresentDisplay(engine_);
@@ -138,7 +139,7 @@ bool Typist::Step() {
     case '!': {
       const char kind = p_[1];
       if (kind == 's' && p_[2] == 'd') {
-        w_.textSpeed = engine_.text.wait.sliderInUse ? engine_.text.wait.speedValues[0] : -1;
+        w_.textSpeed = engine_.text.game.sliderInUse ? engine_.text.game.speedValues[0] : -1;
         p_ += 3;
       } else if (kind == 'w' || kind == 'd' || kind == 's') {
         p_ += 2;
@@ -230,9 +231,9 @@ bool Typist::Character(const char* c) {
                         w_.vertical && swappedSizes_);
   draw.bold = w_.bold;
   draw.colour = DrawingColour();
-  draw.shadow = WindowShadow(w_);
-  draw.shadeDx = w_.shadeDx;
-  draw.shadeDy = w_.shadeDy;
+  draw.shadow = WindowShadow(engine_);
+  draw.shadeDx = engine_.text.game.shadeDx;
+  draw.shadeDy = engine_.text.game.shadeDy;
   DrawGlyph(engine_, chars, draw);
   drew_ = true;
   if (!instant_) PresentDisplay(engine_);
@@ -253,10 +254,10 @@ bool Typist::Character(const char* c) {
   }
   const bool suppressed = noClickString_;
   noClickString_ = false;
-  const std::string& clicks = engine_.text.wait.clickStrings;
+  const std::string& clicks = engine_.text.game.clickStrings;
   if (suppressed || ahead.explicitWait || !ListHasCharacter(clicks, SjisCodeAt(c))) return true;
   if (!ahead.characters.empty() && ListHasCharacter(clicks, ahead.characters.front())) return true;
-  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines, ScriptPositionOf(p_));
+  return ClickWait(w_.line >= w_.lines - engine_.text.game.clickLines, ScriptPositionOf(p_));
 }
 
 void Typist::Pace(uint32_t noted) {
@@ -269,14 +270,14 @@ void Typist::Pace(uint32_t noted) {
   if (end != WaitEnd::Click && end != WaitEnd::SkipKey) return;
   // A click or the skip key while typing shows the rest of the text at once.
   page_.restInstant = true;
-  if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
+  if (engine_.text.game.clickSkipPage) page_.pageSkip = true;
 }
 
 bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
-  } else if (page_.pageSkip || engine_.shell.menu.pageMode) {
+  } else if (page_.pageSkip || engine_.ui.menu.pageMode) {
     return true;
   }
   if (page_.textMode == 0) return true;
@@ -389,9 +390,9 @@ int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, 
   draw.font = GlyphFont(w.currentFace, w.fontWidth, w.fontHeight, w.vertical, w.bold, false);
   draw.bold = w.bold;
   draw.colour = colour;
-  draw.shadow = WindowShadow(w);
-  draw.shadeDx = w.shadeDx;
-  draw.shadeDy = w.shadeDy;
+  draw.shadow = WindowShadow(engine);
+  draw.shadeDx = engine.text.game.shadeDx;
+  draw.shadeDy = engine.text.game.shadeDy;
   const int cells = w.vertical ? w.lines : w.charsPerLine;
   int drawn = 0;
   for (const char* p = chars.c_str(); *p && p[1];) {

@@ -67,7 +67,7 @@ void ClearPageKeepingSkip(Engine& engine) {
   EnsureTextLayer(engine);
   FillSurface(page.layer, 0);
   std::fill(page.coverage.begin(), page.coverage.end(), 0);
-  w.currentFace = w.selectedFace;
+  w.currentFace = engine.text.game.selectedFace;
   if (!w.shown) return;
   w.drawn = true;
   ShowArea(engine, {w.x1, w.y1, w.x2 + 2, w.y2 + 2}, false);

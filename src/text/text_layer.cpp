@@ -39,14 +39,16 @@ void DrawBackground(Engine& engine, Surface& scene, const ScreenRect& area) {
 void DrawText(Engine& engine, Surface& scene, const ScreenRect& area) {
   const TextWindow& w = engine.text.window;
   const TextPage& page = engine.text.page;
+  const TextGameSettings& game = engine.text.game;
   if (page.coverage.size() != static_cast<size_t>(scene.width) * scene.height) return;
   auto coverageAt = [&](int x, int y) {
     return page.coverage[x + static_cast<size_t>(scene.height - y - 1) * scene.width];
   };
-  if (w.shadow && w.shadeDistanceGiven)
+  if (w.shadow && game.shadeDistanceGiven)
     for (int y = area.top; y <= area.bottom; ++y)
       for (int x = area.left; x <= area.right; ++x)
-        if (uint8_t a = coverageAt(x, y)) Darken(scene, area, x + w.shadeDx, y + w.shadeDy, a);
+        if (uint8_t a = coverageAt(x, y))
+          Darken(scene, area, x + game.shadeDx, y + game.shadeDy, a);
   for (int y = area.top; y <= area.bottom; ++y) {
     const uint8_t* text = page.layer.Row(y);
     uint8_t* p = scene.Row(y);
@@ -56,7 +58,7 @@ void DrawText(Engine& engine, Surface& scene, const ScreenRect& area) {
       for (int c = 0; c < 3; ++c)
         p[3 * x + c] =
             static_cast<uint8_t>(std::min(255, mul(p[3 * x + c], 255 - a) + text[3 * x + c]));
-      if (w.shadow && !w.shadeDistanceGiven) Darken(scene, area, x + 1, y, a);
+      if (w.shadow && !game.shadeDistanceGiven) Darken(scene, area, x + 1, y, a);
     }
   }
 }
@@ -94,14 +96,15 @@ TextSpriteFonts SpriteFonts(const Engine& engine) {
   const TextWindow& w = engine.text.window;
   TextSpriteFonts fonts;
   fonts.window = {w.currentFace, w.fontWidth, w.fontHeight, w.advanceX, w.bold};
-  const SpriteTextFont& sprite = w.spriteFont;
+  const SpriteTextFont& sprite = engine.text.game.spriteFont;
   if (sprite.width != -1)
     fonts.sprite = TextFont{sprite.face.empty() ? w.currentFace : sprite.face, sprite.width,
                             sprite.height, sprite.advanceX, sprite.bold};
   fonts.shaded = w.shadow;
-  fonts.shadeDistance = w.shadeDistanceGiven;
-  fonts.shadeDx = w.shadeDx;
-  fonts.shadeDy = w.shadeDy;
+  const TextGameSettings& game = engine.text.game;
+  fonts.shadeDistance = game.shadeDistanceGiven;
+  fonts.shadeDx = game.shadeDx;
+  fonts.shadeDy = game.shadeDy;
   return fonts;
 }
 

@@ -89,7 +89,7 @@ void DiscardClickMessages(Engine& engine) {
 int CharacterDelay(const Engine& engine) {
   const int speed = engine.text.window.textSpeed;
   if (speed != -1) return speed;
-  return engine.text.wait.speedValues[std::clamp(engine.shell.menu.textSpeed, 0, 2)];
+  return engine.text.game.speedValues[std::clamp(engine.ui.menu.textSpeed, 0, 2)];
 }
 
 void WaitClick(Engine& engine) {
@@ -129,7 +129,8 @@ void WaitClick(Engine& engine) {
   };
   Wait(engine, spec);
   if (!input.skipMode) {
-    const std::string& sound = wait.waitKind == 2 ? wait.clickVoicePage : wait.clickVoiceAt;
+    const std::string& sound =
+        wait.waitKind == 2 ? engine.text.game.clickVoicePage : engine.text.game.clickVoiceAt;
     if (!sound.empty()) PlayClickSound(engine, sound);
   }
   if (cursor) cursor->Remove();

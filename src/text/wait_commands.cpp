@@ -80,13 +80,13 @@ void MousecursorCommand(Engine& engine) {
     ReadToken(engine, word);
     if (word != "off")
       ErrorBox(engine, "エラー", "mousecursorのパラメータは、offかファイル名です。");
-    engine.text.wait.mouseCursor.clear();
+    engine.text.pointerImage.clear();
     engine.platform.SetPointerImage("");
     return;
   }
   std::string name;
   ReadString(engine, name);
-  engine.text.wait.mouseCursor = name;
+  engine.text.pointerImage = name;
   if (auto loose = ResolveExisting(name)) {
     engine.platform.SetPointerImage(*loose);
     return;

@@ -59,9 +59,10 @@ TEST_P(TextSpriteTest, DrawsTheCellsBesideTheirMasks) {
   SpriteEngine sprites;
   TextWindow& w = sprites.engine.text.window;
   w.shadow = c.shade != 0;
-  w.shadeDistanceGiven = c.shade == 2;
-  w.shadeDx = 2;
-  w.shadeDy = 3;
+  TextGameSettings& game = sprites.engine.text.game;
+  game.shadeDistanceGiven = c.shade == 2;
+  game.shadeDx = 2;
+  game.shadeDy = 3;
   const SpriteSlot slot = sprites.Load(c.spec);
   ASSERT_EQ(slot.surface.width, c.width);
   ASSERT_EQ(slot.surface.height, c.height);
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextSpriteFontTest, SpriteFontIsSmoothedAtItsOwnSize) {
   SpriteEngine sprites;
-  SpriteTextFont& font = sprites.engine.text.window.spriteFont;
+  SpriteTextFont& font = sprites.engine.text.game.spriteFont;
   font.width = 8;
   font.height = 6;
   font.advanceX = 8;

@@ -1,6 +1,7 @@
 // Control-flow commands: loops, jumps, conditions, user-command parameters and their errors.
 #include <gtest/gtest.h>
 
+#include "shell/lifetime.h"
 #include "support/script_runner.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
@@ -209,6 +210,19 @@ TEST(ControlFlow, DefineResetRunsTheDefineBlockAgain) {
   ScriptRun run = RunScriptIn(dir, GameScript("", "mov %0,1\ndefinereset"));
   EXPECT_FALSE(run.error);
   EXPECT_TRUE(run.engine().shell.requests.fullReset);
+}
+
+// A full reset runs the define block again: what it sets starts afresh instead of adding up.
+TEST(ControlFlow, SecondGameLifetimeStartsTheDefineSettingsAfresh) {
+  ScratchDir dir;
+  ScriptRun run = RunScriptIn(
+      dir, GameScript("spi \"a.spi|x\"\narc \"g.arc|u.dll\"\nclickstr \"。\",1", "definereset"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  GameInit(run.engine());
+  const Engine& e = run.engine();
+  EXPECT_EQ(e.graphics.game.imagePlugins.size(), 1u);
+  EXPECT_EQ(e.archive.game.pluginList.size(), 1u);
+  EXPECT_EQ(e.text.game.clickLines, 1);
 }
 
 }  // namespace

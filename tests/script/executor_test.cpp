@@ -121,15 +121,8 @@ TEST(Executor, PretextHookRunsOnceAndGettagReadsTheTag) {
 }
 
 TEST(Executor, ZenkakkoTagsAreRewrittenForThePretextHook) {
-  ScratchDir dir;
-  dir.Write("0.txt",
-            Utf8ToSjis("*define\npretextgosub *pre\ngame\n*start\n【花子】はい\n無印\nend\n"
-                       "*pre\nmov %1,%1+1\ngettag $0\nreturn\n"));
-  ScriptRun run;
-  run.test = std::make_unique<TestEngine>();
-  run.engine().text.zenkakko = true;
-  run.engine().text.fonts = std::make_shared<TestFont>();
-  RunGame(run);
+  const ScriptRun run = RunText("pretextgosub *pre\nzenkakko",
+                                "【花子】はい\n無印\nend\n*pre\nmov %1,%1+1\ngettag $0\nreturn");
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   EXPECT_EQ(run.Str(0), "");  // the untagged line ran the hook last
   EXPECT_EQ(run.Num(1), 2);

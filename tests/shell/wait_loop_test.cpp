@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/message.h"
-#include "shell/menu_table.h"
 #include "support/test_game.h"
+#include "ui/menu_table.h"
 
 namespace {
 
