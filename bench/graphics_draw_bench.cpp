@@ -35,16 +35,23 @@ void BM_MemcpyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
-// What drawsp3 does for a full-screen copy sprite: the kernel through the rotation matrix, onto
-// the display Surface lent to a destination slot.
-void BM_Drawsp3FullScreen(benchmark::State& state) {
-  DrawScreen screen;
+// A full-screen sprite with varying bytes: a copy, or the colour beside a mask.
+SpriteSlot FullScreenSprite(TransparencyMode mode) {
   SpriteSlot sprite;
-  sprite.surface = MakeSurface(kWidth, kHeight);
+  const int cells = mode == TransparencyMode::AlphaMask ? 2 : 1;
+  sprite.surface = MakeSurface(cells * kWidth, kHeight);
   for (size_t i = 0; i < sprite.surface.pixels.size(); ++i)
     sprite.surface.pixels[i] = static_cast<uint8_t>(i * 7);
-  sprite.transparencyMode = TransparencyMode::Copy;
+  sprite.transparencyMode = mode;
   sprite.alpha = 255;
+  return sprite;
+}
+
+// What drawsp3 does for a full-screen sprite: the kernel through the matrix of a 30-degree turn,
+// onto the display Surface lent to a destination slot.
+void Drawsp3(benchmark::State& state, TransparencyMode mode) {
+  DrawScreen screen;
+  const SpriteSlot sprite = FullScreenSprite(mode);
   Surface& display = screen.engine->graphics.display;
   for (auto _ : state) {
     SpriteSlot target;
@@ -54,7 +61,16 @@ void BM_Drawsp3FullScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(display.pixels.data());
   }
 }
+
+void BM_Drawsp3FullScreen(benchmark::State& state) {
+  Drawsp3(state, TransparencyMode::Copy);
+}
 BENCHMARK(BM_Drawsp3FullScreen)->Unit(benchmark::kMillisecond);
+
+void BM_Drawsp3FullScreenAlphaMask(benchmark::State& state) {
+  Drawsp3(state, TransparencyMode::AlphaMask);
+}
+BENCHMARK(BM_Drawsp3FullScreenAlphaMask)->Unit(benchmark::kMillisecond);
 
 // drawtext: the window background (colour-multiplied) and a typed 20-character line of 26-pixel
 // characters laid over the display.

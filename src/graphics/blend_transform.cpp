@@ -38,6 +38,13 @@ Box ClipBox(const SpriteSlot& destination, int cx, int cy, int64_t reachX, int64
              static_cast<int>(std::min<int64_t>(cy + reachY, limitY))};
 }
 
+// The three channel values channel(0) (blue), channel(1), channel(2) in one word.
+template <class Channel>
+uint32_t Pack(Channel channel) {
+  return static_cast<uint32_t>(channel(0)) | static_cast<uint32_t>(channel(1)) << 8 |
+         static_cast<uint32_t>(channel(2)) << 16;
+}
+
 void DrawThrough(const SpriteSlot& slot, SpriteSlot& target, int cx, int cy, const InverseMatrix& m,
                  const Box& box) {
   const Surface& source = slot.surface;
@@ -62,10 +69,13 @@ void DrawThrough(const SpriteSlot& slot, SpriteSlot& target, int cx, int cy, con
   const int64_t limitU = static_cast<int64_t>(width) << 16;
   const int64_t limitV = static_cast<int64_t>(height) << 16;
 
+  // Source pixels are addressed from the top row of the cell.
+  const int bytesPerPixel = source.bitsPerPixel / 8;
+  const uint8_t* top = source.Row(0) + bytesPerPixel * cellX;
+  const ptrdiff_t stride = source.stride;
+
   // An opaque 24-bit copy depends on the source pixel alone: each pixel is read directly.
-  if (!masked && key == kNoKey && alpha == 255 && source.bitsPerPixel == 24) {
-    const uint8_t* top = source.Row(0) + 3 * cellX;
-    const ptrdiff_t stride = source.stride;
+  if (!masked && key == kNoKey && alpha == 255 && bytesPerPixel == 3) {
     for (int y = box.top; y < box.bottom; ++y, rowU += step12, rowV += step22) {
       uint8_t* dst = destination.Row(y) + 3 * box.left;
       int64_t u = rowU, v = rowV;
@@ -82,35 +92,38 @@ void DrawThrough(const SpriteSlot& slot, SpriteSlot& target, int cx, int cy, con
     return;
   }
 
-  // The last source pixel computed and its result (skipped when it was a key pixel).
-  int lastX = -1, lastY = -1;
+  // The last source pixel computed (its address) and its result (skipped when it was a key
+  // pixel).
+  const uint8_t* lastPixel = nullptr;
   bool lastSkipped = false;
-  uint8_t last[3] = {};
+  uint32_t last = 0;  // blue | green << 8 | red << 16, kept in a register
   for (int y = box.top; y < box.bottom; ++y, rowU += step12, rowV += step22) {
-    uint8_t* targetRow = destination.Row(y);
+    uint8_t* dst = destination.Row(y) + 3 * box.left;
     int64_t u = rowU, v = rowV;
-    for (int x = box.left; x < box.right; ++x, u += step11, v += step21) {
-      if (u < 0 || u >= limitU || v < 0 || v >= limitV) continue;
-      const int sx = static_cast<int>(u >> 16), sy = static_cast<int>(v >> 16);
-      uint8_t* dst = targetRow + 3 * x;
-      if (sx != lastX || sy != lastY) {
-        lastX = sx;
-        lastY = sy;
-        const uint8_t* row = source.Row(sy);
-        const uint8_t* colour = Colour(source, row, cellX + sx);
-        lastSkipped = !masked && RawPixel(source, row, cellX + sx) == key;
+    for (int x = box.left; x < box.right; ++x, u += step11, v += step21, dst += 3) {
+      if (static_cast<uint64_t>(u) >= static_cast<uint64_t>(limitU) ||
+          static_cast<uint64_t>(v) >= static_cast<uint64_t>(limitV))
+        continue;
+      const uint8_t* pixel = top - (v >> 16) * stride + bytesPerPixel * (u >> 16);
+      if (pixel != lastPixel) {
+        lastPixel = pixel;
+        const uint8_t* colour = bytesPerPixel == 1 ? &source.palette[*pixel].blue : pixel;
+        const uint32_t raw =
+            bytesPerPixel == 1 ? *pixel : pixel[0] | pixel[1] << 8 | pixel[2] << 16;
+        lastSkipped = !masked && raw == key;
         if (masked) {
           const int opacity = mul(255 - colour[maskOffset], alpha);
-          for (int c = 0; c < 3; ++c)
-            last[c] = mul(colour[c], opacity) + mul(dst[c], 255 - opacity);
+          const uint8_t* ofSource = kMulTable.values[opacity].data();
+          const uint8_t* ofDestination = kMulTable.values[255 - opacity].data();
+          last = Pack([&](int c) { return ofSource[colour[c]] + ofDestination[dst[c]]; });
         } else {
-          for (int c = 0; c < 3; ++c) last[c] = mul(colour[c], alpha);
+          last = Pack([&](int c) { return mul(colour[c], alpha); });
         }
       }
       if (lastSkipped) continue;
-      dst[0] = last[0];
-      dst[1] = last[1];
-      dst[2] = last[2];
+      dst[0] = static_cast<uint8_t>(last);
+      dst[1] = static_cast<uint8_t>(last >> 8);
+      dst[2] = static_cast<uint8_t>(last >> 16);
     }
   }
 }
