@@ -143,6 +143,14 @@ TEST(TextSpriteFontTest, EmptyTextMakesNoPicture) {
   EXPECT_EQ(slot.textFlag, 1);
 }
 
+TEST(TextSpriteFontTest, ColoursMustBeGiven) {
+  SpriteEngine sprites;
+  EXPECT_EQ(ExpectErrorBox([&] { sprites.Load(":s#12zz56Ａ"); }).message,
+            "カラー指定が間違っています。HTMLと同じ形式（例：#75fe1b）で指定してください。");
+  EXPECT_EQ(ExpectErrorBox([&] { sprites.Load(":sＡ"); }).message,
+            "画像タグ:sの次は色指定#rrggbbです。");
+}
+
 TEST(TextSpriteFontTest, HugeSizesAreRefused) {
   SpriteEngine sprites;
   const ReportedError error =
