@@ -7,6 +7,7 @@
 
 #include "graphics/font_paint.h"
 #include "graphics/glyph_coverage.h"
+#include "graphics/picture_files.h"
 #include "shell/engine.h"
 
 namespace {
@@ -29,7 +30,8 @@ void DrawBar(Surface& scene, const ScreenRect& area, const Gauge& bar) {
 
 void DrawNumber(Engine& engine, Surface& scene, const ScreenRect& area, const Gauge& number) {
   const int w = number.width, h = number.height;
-  if (w <= 0 || h <= 0) return;
+  // prnum checked the size; numbers restored from elsewhere are checked here too.
+  if (!PictureSizeAllowed(engine, 9 * int64_t{w}, 3 * int64_t{h})) return;
   const ScreenRect shown = Within(area, number.x, number.y, 3 * int64_t{w}, h);
   if (shown.Width() <= 0 || shown.Height() <= 0) return;
   char digits[16];

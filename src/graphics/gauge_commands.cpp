@@ -1,5 +1,8 @@
 // Gauges and filters: the bars and numbers the compositor draws over the scene, the colour
 // filters over the whole picture, and the reduced screenshot that save thumbnails use.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "graphics/dirty.h"
@@ -44,12 +47,20 @@ uint32_t ReadColour(Engine& engine) {
   return ParseColor(engine, text.c_str() + 1);
 }
 
-void MarkGauge(Engine& engine, const Gauge& gauge, int width) {
-  if (gauge.x != -1) MarkDirty(engine, gauge.x, gauge.y, gauge.x + width, gauge.y + gauge.height);
+// A far edge beyond the 32-bit range marks up to that limit (the screen limits it anyway).
+int Edge(int64_t value) {
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int NumberWidth(const Gauge& number) {
-  return 3 * number.width;
+void MarkGauge(Engine& engine, const Gauge& gauge, int64_t width) {
+  if (gauge.x != -1)
+    MarkDirty(engine, gauge.x, gauge.y, Edge(gauge.x + width),
+              Edge(int64_t{gauge.y} + gauge.height));
+}
+
+int64_t NumberWidth(const Gauge& number) {
+  return 3 * int64_t{number.width};
 }
 
 void Bar(Engine& engine) {

@@ -33,9 +33,13 @@ bool EscapesGameFolder(std::string_view name) {
   return false;
 }
 
-void CheckPictureSize(Engine& engine, int64_t width, int64_t height) {
+bool PictureSizeAllowed(const Engine& engine, int64_t width, int64_t height) {
   const int64_t limit = kScreensOfPixels * engine.screen.width * engine.screen.height;
-  if (width <= 0 || height <= 0 || width > limit || height > limit || width * height > limit)
+  return width > 0 && height > 0 && width <= limit && height <= limit && width * height <= limit;
+}
+
+void CheckPictureSize(Engine& engine, int64_t width, int64_t height) {
+  if (!PictureSizeAllowed(engine, width, height))
     ErrorBox(
         engine, "エラー",
         "画像の大きさ" + std::to_string(width) + "x" + std::to_string(height) + "は作れません。");

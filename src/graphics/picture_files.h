@@ -11,7 +11,9 @@ struct Engine;
 
 // True for names that leave the current folder: absolute paths, drive letters, ".." components.
 bool EscapesGameFolder(std::string_view sjisName);
-// Sizes of 0 or less, or more than 16 screens of pixels, stop the script with a clear message.
+// Pictures of a positive size of at most 16 screens of pixels may be made.
+bool PictureSizeAllowed(const Engine& engine, int64_t width, int64_t height);
+// Other sizes stop the script with a clear message.
 void CheckPictureSize(Engine& engine, int64_t width, int64_t height);
 // A black 24-bit surface of the given size, checked as above.
 Surface SizedSurface(Engine& engine, int64_t width, int64_t height);

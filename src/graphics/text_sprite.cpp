@@ -21,13 +21,14 @@ enum class Variant { Smoothed = 0, Plain = 1, Outlined = 2 };
 struct TextLayout {
   std::string face;
   int charWidth = 0, charHeight = 0;
-  int advance = 0;  // pen movement per character
+  // Sizes and positions are computed in 64 bits, so any script value is checked, not wrapped.
+  int64_t advance = 0;  // pen movement per character
   Variant variant = Variant::Plain;
   bool bold = false;
   bool shaded = false;
   bool shadeDistance = false;
-  int shadeDx = 0, shadeDy = 0;
-  int cellWidth = 0, cellHeight = 0;
+  int64_t shadeDx = 0, shadeDy = 0;
+  int64_t cellWidth = 0, cellHeight = 0;
 };
 
 Variant VariantOf(int q) {
@@ -42,7 +43,7 @@ TextLayout LayoutOf(Engine& engine, const TextSpriteSpec& spec, int length) {
   if (spec.explicitSize) {
     layout.charWidth = spec.charWidth;
     layout.charHeight = spec.charHeight;
-    layout.advance = spec.charWidth + spec.pitch;
+    layout.advance = int64_t{spec.charWidth} + spec.pitch;
     layout.variant = VariantOf(spec.variant);
     layout.cellWidth = length * layout.advance / 2;
     if (layout.advance < spec.charWidth) layout.cellWidth += spec.charWidth - layout.advance;
@@ -55,7 +56,7 @@ TextLayout LayoutOf(Engine& engine, const TextSpriteSpec& spec, int length) {
     layout.charHeight = font.height;
     layout.advance = font.advance;
     layout.variant = fonts.sprite ? Variant::Smoothed : Variant::Plain;
-    layout.cellWidth = length * layout.charWidth / 2;
+    layout.cellWidth = int64_t{length} * layout.charWidth / 2;
   }
   layout.cellHeight = layout.charHeight;
   layout.shaded = fonts.shaded;
@@ -75,9 +76,9 @@ TextLayout LayoutOf(Engine& engine, const TextSpriteSpec& spec, int length) {
   return layout;
 }
 
-void Darken(Surface& target, int x, int y, uint8_t c) {
+void Darken(Surface& target, int64_t x, int64_t y, uint8_t c) {
   if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
-  uint8_t* pixel = target.Row(y) + 3 * x;
+  uint8_t* pixel = target.Row(static_cast<int>(y)) + 3 * x;
   for (int k = 0; k < 3; ++k) pixel[k] = mul(pixel[k], 255 - c);
 }
 
@@ -148,14 +149,16 @@ class CharacterPainter {
 void DrawText(Engine& engine, const TextLayout& layout, std::string_view text, Surface& target,
               uint32_t colour) {
   CharacterPainter painter(engine, layout, target, colour);
-  int pen = 0;
+  int64_t pen = 0;
   for (size_t i = 0; i < text.size();) {
     if (text[i] == ' ' || text[i] == '\t') {
       ++i;
       continue;
     }
     if (i + 1 >= text.size()) break;
-    if (pen < target.width) painter.Draw(text.substr(i, 2), pen);
+    // Characters far left of the cell (a negative pitch) cannot reach it.
+    if (pen < target.width && pen > -int64_t{target.width} - 3 * int64_t{layout.charWidth})
+      painter.Draw(text.substr(i, 2), static_cast<int>(pen));
     i += 2;
     pen += layout.advance;
   }
@@ -168,11 +171,11 @@ void RenderTextSprite(Engine& engine, SpriteSlot& slot, const TextSpriteSpec& sp
       spec.stringVariable ? GetStrVar(engine, *spec.stringVariable) : spec.text;
   const int colours = static_cast<int>(spec.colours.size());
   const TextLayout layout = LayoutOf(engine, spec, static_cast<int>(text.size()));
-  const int cw = layout.cellWidth, ch = layout.cellHeight;
-  if (text.empty() || colours == 0 || cw <= 0 || ch <= 0) return;
+  if (text.empty() || colours == 0 || layout.cellWidth <= 0 || layout.cellHeight <= 0) return;
   if (layout.charWidth <= 0 || layout.charHeight <= 0) return;
-  CheckPictureSize(engine, int64_t{2} * cw * colours, ch);
+  CheckPictureSize(engine, 2 * layout.cellWidth * colours, layout.cellHeight);
   CheckPictureSize(engine, 3 * int64_t{layout.charWidth}, 3 * int64_t{layout.charHeight});
+  const int cw = static_cast<int>(layout.cellWidth), ch = static_cast<int>(layout.cellHeight);
   slot.surface = MakeSurface(2 * cw * colours, ch);
   for (int i = 0; i < colours; ++i) {
     Surface colour = MakeSurface(cw, ch);
