@@ -7,6 +7,7 @@
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
 #include "platform/files.h"
+#include "plugin/layers.h"
 #include "save/persistent.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
@@ -92,12 +93,14 @@ void GameInit(Engine& engine) {
   ResetTextForGame(engine);
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
+  ResetPluginsForGame(engine);
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
   Execute(engine, true);  // the *define block, until `game`
+  InitializeLayers(engine);
   // The file and label logs, the lookback buttons and the environment file are applied here.
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
@@ -106,7 +109,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
-  engine.script.callStack.clear();
+  engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;
@@ -119,6 +122,7 @@ void RestartFromStart(Engine& engine) {
 }
 
 void DestroyHandling(Engine& engine) {
+  FinalizeLayers(engine);
   WritePersistentFiles(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
   if (engine.shell.tempDir) engine.shell.tempDir->Remove();
