@@ -2,10 +2,9 @@
 // window repaints from) and `draw`, which shows it. Nothing here marks the scene dirty.
 #include <algorithm>
 #include <array>
-#include <functional>
 
-#include "graphics/blend.h"
 #include "graphics/dirty.h"
+#include "graphics/display_drawing.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/sprite_table.h"
 #include "script/lexer.h"
@@ -28,15 +27,6 @@ bool CommaFollows(Engine& engine) {
   return SkipSpaces(engine) == ',';
 }
 
-// Runs a kernel whose destination is a slot with the display Surface as its picture.
-void DrawOntoDisplay(Engine& engine, const std::function<void(SpriteSlot&)>& draw) {
-  SpriteSlot target;
-  target.transparencyMode = TransparencyMode::Copy;
-  target.surface = std::move(engine.graphics.display);
-  draw(target);
-  engine.graphics.display = std::move(target.surface);
-}
-
 void DrawClear(Engine& engine) {
   FillSurface(engine.graphics.display, 0);
 }
@@ -47,8 +37,7 @@ void DrawFill(Engine& engine) {
 }
 
 void DrawBg(Engine& engine) {
-  BlitSlot(engine.graphics.sprites.background, engine.graphics.display, std::nullopt, 0, 0,
-           engine.screen.width, engine.screen.height);
+  DrawOntoDisplay(engine, engine.graphics.sprites.background, 0, 0);
 }
 
 void DrawBg2(Engine& engine) {
@@ -56,57 +45,52 @@ void DrawBg2(Engine& engine) {
   SpriteSlot& background = engine.graphics.sprites.background;
   background.transparencyMode = TransparencyMode::Copy;
   background.cellCount = 1;
-  background.currentCell = 0;
-  background.alpha = 255;
-  DrawOntoDisplay(engine, [&](SpriteSlot& target) {
-    BlitSlotScaled(background, target, o[0], o[1], o[2], o[3], o[4]);
-  });
+  LimitCellAndAlpha(background, 0, 255);
+  DrawScaledOntoDisplay(engine, background, o[0], o[1], o[2], o[3], o[4]);
 }
 
-// The sprite operand and its cell and alpha, both limited to what the sprite can draw.
-SpriteSlot& ReadSpriteCellAlpha(Engine& engine, int& alpha) {
+// The sprite, cell and alpha operands, then the N operands of the placement.
+struct SpriteDrawing {
+  SpriteSlot& slot;
+  int cell, alpha;
+};
+
+template <size_t N>
+SpriteDrawing ReadSpriteDrawing(Engine& engine, std::array<int, N>& placement) {
   SpriteSlot& slot = SpriteNumbered(engine, ReadNumber(engine)).slot;
   ExpectComma(engine);
   const int cell = ReadNumber(engine);
   ExpectComma(engine);
-  alpha = std::clamp(ReadNumber(engine), 0, 255);
-  slot.currentCell = std::clamp(cell, 0, std::max(slot.cellCount - 1, 0));
+  const int alpha = ReadNumber(engine);
   ExpectComma(engine);
-  return slot;
+  placement = ReadNumbers<N>(engine);
+  return {slot, cell, alpha};
 }
 
 void DrawSp(Engine& engine) {
-  int alpha = 0;
-  SpriteSlot& slot = ReadSpriteCellAlpha(engine, alpha);
-  const auto [x, y] = ReadNumbers<2>(engine);
-  slot.alpha = alpha;
-  BlitSlot(slot, engine.graphics.display, std::nullopt, x, y, engine.screen.width,
-           engine.screen.height);
+  std::array<int, 2> o{};  // x, y
+  const SpriteDrawing d = ReadSpriteDrawing(engine, o);
+  LimitCellAndAlpha(d.slot, d.cell, d.alpha);
+  DrawOntoDisplay(engine, d.slot, o[0], o[1]);
 }
 
-// drawsp2 and drawsp3: the alpha holds for this drawing only.
-template <size_t N>
-void DrawSpThrough(Engine& engine,
-                   void (*kernel)(const SpriteSlot&, SpriteSlot&, const std::array<int, N>&)) {
-  int alpha = 0;
-  SpriteSlot& slot = ReadSpriteCellAlpha(engine, alpha);
-  const std::array<int, N> operands = ReadNumbers<N>(engine);
-  const int kept = slot.alpha;
-  slot.alpha = alpha;
-  DrawOntoDisplay(engine, [&](SpriteSlot& target) { kernel(slot, target, operands); });
-  slot.alpha = kept;
-}
-
+// drawsp2 and drawsp3 keep the cell but not the alpha.
 void DrawSp2(Engine& engine) {
-  DrawSpThrough<5>(engine, [](const SpriteSlot& slot, SpriteSlot& target, const auto& o) {
-    BlitSlotScaled(slot, target, o[0], o[1], o[2], o[3], o[4]);
-  });
+  std::array<int, 5> o{};  // cx, cy, x scale, y scale, rotation
+  const SpriteDrawing d = ReadSpriteDrawing(engine, o);
+  const int kept = d.slot.alpha;
+  LimitCellAndAlpha(d.slot, d.cell, d.alpha);
+  DrawScaledOntoDisplay(engine, d.slot, o[0], o[1], o[2], o[3], o[4]);
+  d.slot.alpha = kept;
 }
 
 void DrawSp3(Engine& engine) {
-  DrawSpThrough<6>(engine, [](const SpriteSlot& slot, SpriteSlot& target, const auto& o) {
-    BlitSlotMatrix(slot, target, o[0], o[1], o[2], o[3], o[4], o[5]);
-  });
+  std::array<int, 6> o{};  // cx, cy, a, b, c, d
+  const SpriteDrawing d = ReadSpriteDrawing(engine, o);
+  const int kept = d.slot.alpha;
+  LimitCellAndAlpha(d.slot, d.cell, d.alpha);
+  DrawMatrixOntoDisplay(engine, d.slot, o[0], o[1], o[2], o[3], o[4], o[5]);
+  d.slot.alpha = kept;
 }
 
 void DrawText(Engine& engine) {
