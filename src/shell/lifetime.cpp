@@ -80,12 +80,14 @@ void ReadStartupFiles(Engine& engine) {
     }
   }
   engine.shell.debug.startupMarker = FileExists("trace.582");
+  ReadSaveStartupFiles(engine);
 }
 
 void GameInit(Engine& engine) {
   // The save directory, the per-game defaults of the sound and save subsystems and stopping
   // sound join here as those subsystems come.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
+  ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
   LoadScript(engine);
   CreateScreenSurfaces(engine);
@@ -106,7 +108,7 @@ void GameInit(Engine& engine) {
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
-  // The file and label logs and the environment file are applied here.
+  LoadNameLogs(engine);
   LoadLookbackButtons(engine);
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);

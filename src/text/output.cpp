@@ -292,9 +292,10 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
   wait.cursorX = cursor.offsetX + (cursor.relative ? x_ : 0);
   wait.cursorY = cursor.offsetY + (cursor.relative ? y_ : 0);
+  TakeRightClickEnd(engine_);
   WaitClick(engine_);
   swappedSizes_ = false;
-  if (WaitInterrupted(engine_) || RightClickEndedWait(engine_)) return false;
+  if (WaitInterrupted(engine_) || TakeRightClickEnd(engine_)) return false;
   if (!pageEnd) return true;
   CommitPage(engine_);
   ClearPage(engine_);

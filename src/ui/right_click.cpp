@@ -22,9 +22,15 @@ bool RunRightClickAction(Engine& engine) {
   engine.input.rightClick = false;
   engine.ui.run.routineStarted = false;
   SystemMenu(engine, kRightClickRequest);
-  return RightClickEndedWait(engine);
+  // The load is complete once the wait ends: its flag is spent here.
+  const bool ended = engine.ui.run.routineStarted || engine.save.gameLoaded;
+  engine.save.gameLoaded = false;
+  engine.ui.run.rightClickEndedWait = ended;
+  return ended;
 }
 
-bool RightClickEndedWait(const Engine& engine) {
-  return engine.ui.run.routineStarted || engine.ui.run.gameLoaded;
+bool TakeRightClickEnd(Engine& engine) {
+  const bool ended = engine.ui.run.rightClickEndedWait;
+  engine.ui.run.rightClickEndedWait = false;
+  return ended;
 }

@@ -7,6 +7,6 @@ struct Engine;
 // Runs the configured right-click action; true when the wait must end (a right-click routine
 // was started, or the game was ended or loaded).
 bool RunRightClickAction(Engine& engine);
-// A right-click routine was started or a game was loaded: the interrupted wait and the text it
-// belonged to end.
-bool RightClickEndedWait(const Engine& engine);
+// The last right-click action started a right-click routine or loaded a game, so the text whose
+// wait it interrupted ends too; reading it clears it.
+bool TakeRightClickEnd(Engine& engine);

@@ -53,7 +53,7 @@ void SystemcallCommand(Engine& engine) {
   }
   run.inSystemcall = false;
   if (engine.shell.requests.pendingRestart) RestartFromStart(engine);
-  engine.ui.run.gameLoaded = false;
+  engine.save.gameLoaded = false;
 }
 
 const CommandRow kRows[] = {

@@ -1,5 +1,5 @@
-// What the system menu's load and save entries need of saving: the slot menu, and saving or
-// loading the chosen slot.
+// The slot menu of the system menu's load and save entries: one row per save slot with the time
+// it was saved, in the menu mode of the selection routine.
 #pragma once
 
 #include <string>
@@ -7,11 +7,10 @@
 struct Engine;
 
 struct SlotChoice {
-  int slot = -1;      // -1: cancelled
+  int slot = -1;      // 1-based; -1: cancelled
   std::string label;  // Shift-JIS, as the confirmation names it
 };
 
-// Shows the save slots for saving or loading and returns the player's choice.
+// Shows the save slots for saving or loading and returns the player's choice. In load mode an
+// empty slot is refused (the menu's refused sound) and the menu stays.
 SlotChoice ChooseSaveSlot(Engine& engine, bool saving);
-void SaveToSlot(Engine& engine, int slot);
-void LoadFromSlot(Engine& engine, int slot);

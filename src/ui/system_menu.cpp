@@ -7,6 +7,7 @@
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "platform/encoding.h"
+#include "save/save_game.h"
 #include "script/labels.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -183,11 +184,11 @@ class MenuRun {
       if (WaitInterrupted(engine_)) return Next::Done;
       if (answer != 1) continue;
       if (!saving) {
-        LoadFromSlot(engine_, choice.slot);
-        engine_.ui.run.gameLoaded = true;
+        LoadGame(engine_, choice.slot);
+        engine_.save.gameLoaded = true;
         return Next::Done;
       }
-      SaveToSlot(engine_, choice.slot);
+      SaveGame(engine_, choice.slot);
       kept_.Restore();
       return Next::Done;
     }

@@ -116,6 +116,7 @@ struct UiRunState {
   bool rightClickOn = true;              // `rmode`: 0 ignores right clicks
   bool inSystemMenu = false;             // one system menu at a time
   bool inSystemcall = false;
+  bool rightClickEndedWait = false;  // see TakeRightClickEnd
 };
 
 struct UiState {

@@ -195,3 +195,46 @@ TEST(RightClickConfiguration, TheLaterCommandWins) {
 }
 
 }  // namespace
+
+namespace {
+
+// "ＳＶ" (save) on y 212-239 and "ＬＤ" (load) on y 240-267; the nine slots of the slot menu are
+// rows of 28 from y 128, slot 1 first.
+constexpr const char* kSaveLoadMenu = "rmenu \"ＳＶ\",save,\"ＬＤ\",load";
+constexpr const char* kSaveEntry = "click 320 225";
+constexpr const char* kLoadEntry = "click 320 250";
+constexpr const char* kSlotOne = "click 320 140";
+
+// Saved at "あ" (%0 = 1), loaded back at "い": the page of "あ" is typed again, so its wait
+// takes one more click and %201, a global the load leaves alone, counts two passes.
+constexpr const char* kSaveLoadBody = "mov %0,1\nあ@\nadd %201,1:mov %0,2:if %201>=2 end\nい@";
+
+TEST(SystemMenuSaves, SaveThenLoadResumesAtTheSavedPage) {
+  const ScriptRun run = RunUi(kSaveLoadMenu, kSaveLoadBody,
+                              Lines({"rclick 10 10", kSaveEntry, kSlotOne, kYes, "click 10 10",
+                                     "rclick 10 10", kLoadEntry, kSlotOne, kYes, "click 10 10"}));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_TRUE(run.dir->Exists("save1.dat"));
+  EXPECT_EQ(run.Num(201), 2);
+  EXPECT_EQ(run.Num(0), 2);
+}
+
+TEST(SystemMenuSaves, NoShowsTheSlotsAgainAndARightClickThereReturns) {
+  const ScriptRun run =
+      RunUi(kSaveLoadMenu, "あ@\nmov %0,1",
+            Lines({"rclick 10 10", kSaveEntry, kSlotOne, kNo, "rclick 10 10", "click 10 10"}));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_FALSE(run.dir->Exists("save1.dat"));
+  EXPECT_EQ(run.Num(0), 1);
+}
+
+TEST(SystemMenuSaves, EmptySlotIsRefusedForLoading) {
+  // The click on the empty slot leaves the slot menu up; the right click closes it.
+  const ScriptRun run =
+      RunUi(kSaveLoadMenu, "あ@\nmov %0,1",
+            Lines({"rclick 10 10", kLoadEntry, kSlotOne, "rclick 10 10", "click 10 10"}));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), 1);
+}
+
+}  // namespace
