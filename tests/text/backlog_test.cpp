@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/png.h"
+#include "support/pictures.h"
 #include "support/text_script.h"
 
 namespace {
@@ -164,11 +165,6 @@ TEST(LookbackViewer, EmptyBacklogShowsNothing) {
   EXPECT_EQ(run.Num(0), 2);
 }
 
-uint32_t PixelOf(const Surface& surface, int x, int y) {
-  const uint8_t* p = surface.Row(y) + 3 * x;
-  return static_cast<uint32_t>(p[2] << 16 | p[1] << 8 | p[0]);
-}
-
 TEST(LookbackViewer, DrawsTheOlderPageInTheLookbackColour) {
   // Page 1 "ｂ" one cell; page 2 "ａａ" two cells: the second cell shows only on page 2.
   const ScriptRun run = RunText(
@@ -180,11 +176,11 @@ TEST(LookbackViewer, DrawsTheOlderPageInTheLookbackColour) {
   const auto older = ReadPng(run.dir->Path() + "/older.png");
   const auto closed = ReadPng(run.dir->Path() + "/closed.png");
   ASSERT_TRUE(newest && older && closed);
-  EXPECT_EQ(PixelOf(*newest, 23, 18), 0xff0000u);
-  EXPECT_NE(PixelOf(*newest, 23 + 26, 18), 0xff0000u);
-  EXPECT_EQ(PixelOf(*older, 23 + 26, 18), 0xff0000u);
+  EXPECT_EQ(PixelAt(*newest, 23, 18), 0xff0000u);
+  EXPECT_NE(PixelAt(*newest, 23 + 26, 18), 0xff0000u);
+  EXPECT_EQ(PixelAt(*older, 23 + 26, 18), 0xff0000u);
   // Closed: the game's own page ("ｃ" in the text colour) is back.
-  EXPECT_EQ(PixelOf(*closed, 23, 18), 0xffffffu);
+  EXPECT_EQ(PixelAt(*closed, 23, 18), 0xffffffu);
 }
 
 }  // namespace

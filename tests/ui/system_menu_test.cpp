@@ -100,13 +100,24 @@ TEST(Rgosub, SystemcallDoesNothing) {
   EXPECT_EQ(run.Num(0), 1);
 }
 
-TEST(Systemcall, ResetAsksAndRestartsAtOnce) {
-  const ScriptRun run =
-      RunUi("", "add %201,1:mov %1,%201:if %201>=2 mov %0,5:if %201>=2 end\nsystemcall reset\nend",
-            Lines({kYes}));
+// The reset keeps the globals (%201 counts both runs) and clears the locals (%2 and $3).
+TEST(Systemcall, ResetAsksAndRestartsAtOnceKeepingGlobals) {
+  const ScriptRun run = RunUi("",
+                              "add %201,1:if %201>=2 mov %0,5:if %201>=2 end\n"
+                              "mov %2,7:mov $3,\"x\":systemcall reset\nend",
+                              Lines({kYes}));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.Num(0), 5);
-  EXPECT_EQ(run.Num(1), 2);
+  EXPECT_EQ(run.Num(201), 2);
+  EXPECT_EQ(run.Num(2), 0);
+  EXPECT_EQ(run.Str(3), "");
+}
+
+TEST(Systemcall, ResetAnsweredNoGoesOn) {
+  const ScriptRun run = RunUi("", "add %201,1:systemcall reset:mov %0,1", Lines({kNo}));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), 1);
+  EXPECT_EQ(run.Num(201), 1);
 }
 
 TEST(Systemcall, RmenuWithRoffDoesNothing) {
