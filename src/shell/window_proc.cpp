@@ -8,6 +8,7 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/menu_table.h"
+#include "sound/movie.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Timer:
       // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      MovieTimerTick(engine);
       break;
   }
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "sound/movie_state.h"
+
 // The last request to play (file) or stop (empty file) a sound-effect channel.
 struct EffectSoundRequest {
   int channel = -1;
@@ -11,4 +13,5 @@ struct EffectSoundRequest {
 
 struct SoundState {
   EffectSoundRequest lastEffectRequest;
+  MovieState movie;
 };

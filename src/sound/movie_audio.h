@@ -1,0 +1,27 @@
+// The movie's decoded sound on its way to the mixer: the player pushes samples as it decodes
+// them on the main thread, the mixer pulls them from its own thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+class MovieAudio {
+ public:
+  // Appends interleaved stereo 16-bit samples at 44,100 Hz.
+  void Push(const std::vector<int16_t>& samples);
+  // No more samples will come: once the queue is empty the sound has ended.
+  void Finish();
+  // Writes up to `frames` stereo frames as floats in [-1, 1]; returns how many it wrote.
+  std::size_t Pull(float* out, std::size_t frames);
+  bool Ended() const;
+  // Stereo frames waiting to be pulled.
+  std::size_t Queued() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<int16_t> samples_;
+  bool finished_ = false;
+};
