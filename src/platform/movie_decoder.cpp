@@ -152,6 +152,9 @@ struct MovieDecoder::Impl {
   }
 
   bool Open(const std::string& path, std::string& message) {
+    // The libraries' own chatter about damaged data stays quiet; a failure is reported once
+    // by the caller.
+    av_log_set_level(AV_LOG_QUIET);
     format = avformat_alloc_context();
     if (!format || !packet || !frame) return Fail(message, "out of memory");
     // Only plain files are read: a name must never reach a network or pipe protocol, and a movie

@@ -20,8 +20,9 @@ struct Codecs {
 
 const std::map<std::string, Codecs>& ContainerCodecs() {
   static const std::map<std::string, Codecs> codecs = {
-      {"avi", {"mpeg4", "mp2"}},         {"mpg", {"mpeg1video", "mp2"}}, {"mp4", {"mpeg4", "aac"}},
-      {"webm", {"libvpx", "libvorbis"}}, {"wmv", {"wmv2", "wmav2"}},
+      {"avi", {"mpeg4", "mp2"}},  {"mpg", {"mpeg1video", "mp2"}},
+      {"mp4", {"mpeg4", "aac"}},  {"webm", {"libvpx -deadline realtime -cpu-used 8", "libvorbis"}},
+      {"wmv", {"wmv2", "wmav2"}},
   };
   return codecs;
 }
@@ -72,4 +73,13 @@ const std::string& TestMovieBytes(const std::string& container, bool withTone) {
   auto found = made.find(key);
   if (found == made.end()) found = made.emplace(key, MakeMovie(container, withTone)).first;
   return found->second;
+}
+
+bool NearColour(uint32_t actual, uint32_t expected, int tolerance) {
+  for (int shift : {0, 8, 16}) {
+    const int a = static_cast<int>((actual >> shift) & 0xFF);
+    const int e = static_cast<int>((expected >> shift) & 0xFF);
+    if (a - e > tolerance || e - a > tolerance) return false;
+  }
+  return true;
 }

@@ -16,3 +16,6 @@ inline constexpr int kMovieToneHz = 440;
 // The movie's bytes in a container: "avi" (MPEG-4 and MP2), "mpg" (MPEG-1 and MP2), "mp4"
 // (MPEG-4 and AAC), "webm" (VP8 and Vorbis), "wmv" (WMV 8 and WMA 2).
 const std::string& TestMovieBytes(const std::string& container, bool withTone = true);
+
+// Lossy codecs shift colours a little: each channel within `tolerance` of the expected one.
+bool NearColour(uint32_t actual, uint32_t expected, int tolerance = 24);
