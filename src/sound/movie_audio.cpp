@@ -17,7 +17,9 @@ std::size_t MovieAudio::Pull(float* out, std::size_t frames) {
   const std::size_t count = std::min(frames, samples_.size() / 2);
   for (std::size_t i = 0; i < count * 2; ++i) out[i] = static_cast<float>(samples_[i]) / 32768.0f;
   samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(count * 2));
-  return count;
+  if (finished_) return count;
+  std::fill(out + count * 2, out + frames * 2, 0.0f);
+  return frames;
 }
 
 bool MovieAudio::Ended() const {

@@ -14,7 +14,9 @@ class MovieAudio {
   void Push(const std::vector<int16_t>& samples);
   // No more samples will come: once the queue is empty the sound has ended.
   void Finish();
-  // Writes up to `frames` stereo frames as floats in [-1, 1]; returns how many it wrote.
+  // Writes `frames` stereo frames as floats in [-1, 1]; returns how many it wrote. Until the
+  // sound is finished, frames the decoder has not delivered yet are silence, so that a late
+  // decoder never reads as the end; after that, fewer than asked means the sound has ended.
   std::size_t Pull(float* out, std::size_t frames);
   bool Ended() const;
   // Stereo frames waiting to be pulled.
