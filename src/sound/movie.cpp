@@ -48,7 +48,6 @@ void Begin(Engine& engine, std::unique_ptr<MovieDecoder> decoder, const std::str
   MovieState& movie = engine.sound.movie;
   movie.player = StartMoviePlayer(engine, std::move(decoder), name, rect, loop);
   StartMovieSound(engine, *movie.player);
-  movie.externalDrawing = true;
 }
 
 void Teardown(Engine& engine) {
@@ -59,7 +58,6 @@ void Teardown(Engine& engine) {
     movie.player.reset();
   }
   movie.active = false;
-  movie.externalDrawing = false;
   movie.async = false;
 }
 
