@@ -8,6 +8,8 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/menu_table.h"
+#include "sound/sound_timer.h"
+#include "sound/wave.h"
 
 namespace {
 
@@ -204,6 +206,7 @@ void WindowProc(Engine& engine, const Message& message) {
     case MessageKind::LeftButtonUp:
       if (EndSkipAndAuto(input)) break;
       input.leftClick = true;
+      CutClickVoice(engine);
       RecordClick(input, message);
       break;
     case MessageKind::RightButtonUp:
@@ -242,7 +245,7 @@ void WindowProc(Engine& engine, const Message& message) {
       CloseDebugWindow(engine);
       break;
     case MessageKind::Timer:
-      // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      SoundTimerTick(engine);
       break;
   }
 }
