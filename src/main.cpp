@@ -13,6 +13,8 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/lifetime.h"
+#include "sound/audio_log.h"
+#include "sound/sound_output.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
     }
   }
   const std::string screenshot = Absolute(line.screenshotFile);
+  const std::string audioLog = Absolute(line.audioLogFile);
+  const std::string audioOut = Absolute(line.audioOutFile);
 
   std::string gameDir = line.gameDir;
   if (gameDir.empty()) gameDir = HoldsScript(ExecutableDirectory()) ? ExecutableDirectory() : ".";
@@ -81,6 +85,10 @@ int main(int argc, char** argv) {
   platform->SetInput(std::move(feeder));
 
   auto engine = std::make_unique<Engine>(*platform);
+  if (!audioLog.empty() && !OpenAudioLog(*engine, audioLog))
+    return Usage("cannot write the audio log " + audioLog);
+  if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
+    return Usage("cannot write the audio output " + audioOut);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
   const int status = RunEngine(*engine);
   if (!screenshot.empty()) WritePng(screenshot, engine->graphics.display);

@@ -13,6 +13,8 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "sound/sound_lifetime.h"
+#include "sound/sound_output.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
 
@@ -73,6 +75,7 @@ void GameInit(Engine& engine) {
   // sound join here as those subsystems come.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   SeedRandom(engine.platform.Ticks());
+  ResetSoundForGame(engine);
   LoadScript(engine);
   CreateScreenSurfaces(engine);
   ClearLocalVariables(engine);
@@ -92,7 +95,7 @@ void GameInit(Engine& engine) {
 }
 
 void RestartFromStart(Engine& engine) {
-  // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
+  ResetSoundForRun(engine);
   engine.script.callStack.clear();
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
@@ -107,6 +110,8 @@ void RestartFromStart(Engine& engine) {
 
 void DestroyHandling(Engine& engine) {
   WritePersistentFiles(engine);
+  StopSoundForExit(engine);
+  CloseSound(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
   if (engine.shell.tempDir) engine.shell.tempDir->Remove();
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();

@@ -9,6 +9,8 @@
 #include "shell/exit.h"
 #include "shell/menu_table.h"
 #include "sound/movie.h"
+#include "sound/sound_timer.h"
+#include "sound/wave.h"
 
 namespace {
 
@@ -205,6 +207,7 @@ void WindowProc(Engine& engine, const Message& message) {
     case MessageKind::LeftButtonUp:
       if (EndSkipAndAuto(input)) break;
       input.leftClick = true;
+      CutClickVoice(engine);
       RecordClick(input, message);
       break;
     case MessageKind::RightButtonUp:
@@ -243,7 +246,7 @@ void WindowProc(Engine& engine, const Message& message) {
       CloseDebugWindow(engine);
       break;
     case MessageKind::Timer:
-      // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      SoundTimerTick(engine);
       MovieTimerTick(engine);
       break;
   }
