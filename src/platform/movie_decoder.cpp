@@ -122,6 +122,9 @@ struct MovieDecoder::Impl {
   int64_t frameDurationMs = 40;
   SwsContext* scaler = nullptr;
   SwrContext* resampler = nullptr;
+  struct {
+    int format = -1, rate = 0, channels = 0;
+  } resamplerInput;
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
   std::deque<QueuedFrame> frames;
@@ -268,11 +271,23 @@ struct MovieDecoder::Impl {
     return true;
   }
 
+  // The sound's format may change within a damaged (or a chained) stream: the resampler is
+  // made again for each new format, or it would read planes the frame does not have.
+  bool ResamplerFits() const {
+    return resampler && frame->format == resamplerInput.format &&
+           frame->sample_rate == resamplerInput.rate &&
+           frame->ch_layout.nb_channels == resamplerInput.channels;
+  }
+
   // Converts `count` input samples (none: drains what the resampler still holds).
   void Resample(uint8_t** input, int count) {
-    if (!resampler) {
-      if (!input || frame->sample_rate <= 0 || !MakeResampler()) return;
+    if (input && !ResamplerFits()) {
+      swr_free(&resampler);
+      if (!frame->extended_data || count <= 0 || frame->sample_rate <= 0 || !MakeResampler())
+        return;
+      resamplerInput = {frame->format, frame->sample_rate, frame->ch_layout.nb_channels};
     }
+    if (!resampler) return;
     const int room = swr_get_out_samples(resampler, count);
     if (room <= 0) return;
     const std::size_t old = audioOut.size();

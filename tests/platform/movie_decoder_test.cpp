@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "support/movies.h"
 #include "support/pictures.h"
@@ -178,7 +180,15 @@ TEST(MovieDecoder, OpensAFileByPath) {
   EXPECT_FALSE(error.empty());
 }
 
-// Broken input never crashes or hangs: it fails to open, or decodes what it can and ends.
+std::string Fixture(const std::string& name) {
+  std::ifstream file(std::string(VESK_FIXTURES) + "/movies/" + name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Broken input never crashes or hangs: it fails to open, or decodes what it can and ends. The
+// fixture is a damaged movie whose sound changes its format midway.
 TEST(MovieDecoder, BrokenInputFailsOrEnds) {
   const std::string& good = TestMovieBytes("avi");
   std::string corrupt = good;
@@ -190,6 +200,7 @@ TEST(MovieDecoder, BrokenInputFailsOrEnds) {
       good.substr(0, good.size() / 2),
       good.substr(0, 300),
       corrupt,
+      Fixture("sound-format-changes.bin"),
   };
   for (const std::string& bytes : inputs) {
     std::string error;
