@@ -21,9 +21,14 @@ class MovieAudio {
   bool Ended() const;
   // Stereo frames waiting to be pulled.
   std::size_t Queued() const;
+  // Stereo frames pushed, and pulled (silence padding not counted), since the start.
+  int64_t Pushed() const;
+  int64_t Pulled() const;
 
  private:
   mutable std::mutex mutex_;
   std::deque<int16_t> samples_;
   bool finished_ = false;
+  int64_t pushed_ = 0;
+  int64_t pulled_ = 0;
 };

@@ -12,8 +12,22 @@ namespace {
 // Sound is decoded this far ahead of the clock, so the mixer never runs dry between ticks.
 constexpr int64_t kAudioLeadMs = 500;
 
+// Drift between the engine clock and the sound the mixer has taken that is put right.
+constexpr int64_t kMaxDriftMs = 60;
+
 int64_t PassTime(Engine& engine, const MoviePlayer& player) {
-  return static_cast<int64_t>(engine.platform.Ticks() - player.passStart);
+  return static_cast<int32_t>(engine.platform.Ticks() - player.passStart);
+}
+
+// While the mixer takes the movie's sound, the pictures follow it: once the engine clock and the
+// sound taken drift apart, the pass start moves so that they meet again. A queue run dry (the
+// sound has ended, or the decoder is behind) gives no position to follow.
+void FollowSound(Engine& engine, MoviePlayer& player) {
+  if (!player.audio || player.audio->Queued() == 0) return;
+  const int64_t taken = player.audio->Pulled() - player.passSoundStart;
+  if (taken <= 0) return;
+  const int64_t drift = PassTime(engine, player) - taken * 1000 / kMovieAudioRate;
+  if (drift > kMaxDriftMs || drift < -kMaxDriftMs) player.passStart += static_cast<uint32_t>(drift);
 }
 
 void ReportDecodeError(const MoviePlayer& player) {
@@ -72,6 +86,7 @@ std::unique_ptr<MoviePlayer> StartMoviePlayer(Engine& engine, std::unique_ptr<Mo
 bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
   if (player.ended) return false;
   MovieDecoder& decoder = *player.decoder;
+  FollowSound(engine, player);
   const int64_t now = PassTime(engine, player);
   DecodeAhead(player, now);
   if (decoder.SkipToFrame(now)) {
@@ -84,6 +99,7 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
   // A pass that showed and played nothing is not repeated: a broken movie must not loop forever.
   if (player.loop && length > 0 && decoder.Rewind()) {
     player.passStart += static_cast<uint32_t>(length);
+    if (player.audio) player.passSoundStart = player.audio->Pushed();
     player.decoded = false;
     DecodeAhead(player, PassTime(engine, player));
     return true;

@@ -1,6 +1,7 @@
 // One playing movie on the engine clock: decodes ahead of the clock, draws each frame when its
 // time comes into the movie's rectangle of the display Surface (late frames are dropped, never
-// the sound), feeds the decoded sound to the mixer and rewinds a looping movie at its end.
+// the sound), feeds the decoded sound to the mixer and rewinds a looping movie at its end. While
+// the mixer takes the sound, the clock follows the sound.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct MoviePlayer {
   bool decoded = false;               // the current pass has been decoded to its end
   bool ended = false;                 // a movie without loop has played to its end
   std::shared_ptr<MovieAudio> audio;  // null without sound
+  int64_t passSoundStart = 0;         // sound frames pushed before the current pass
   Surface under;                      // the display Surface before the movie drew on it
 };
 
