@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 inline constexpr int kMovieAudioRate = 44100;
 

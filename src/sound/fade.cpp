@@ -4,6 +4,7 @@
 
 #include "shell/engine.h"
 #include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "text/wait.h"
 
 int EffectiveFadeTime(Engine& engine, int ms) {

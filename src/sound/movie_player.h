@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 #include "platform/movie_decoder.h"
 #include "sound/movie_audio.h"
 
