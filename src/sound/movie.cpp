@@ -8,7 +8,7 @@
 #include "script/lexer.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "sound/movie_sound.h"
 
 namespace {
@@ -61,16 +61,17 @@ void Teardown(Engine& engine) {
   movie.async = false;
 }
 
-// The blocking playback's wait: pumps messages and shows the movie until it ends, a click ends
-// it (when allowed) or, with `restartEnds`, a restart is requested.
-void WaitForMovie(Engine& engine, bool clickEnds, bool restartEnds) {
+// The blocking playback's wait: shows the movie until it ends, a click ends it (when allowed;
+// the click stays recorded for the command to keep or clear) or a reset, restart or the end of
+// the game is requested. The scene is not refreshed meanwhile: the movie covers it.
+void WaitForMovie(Engine& engine, bool clickEnds) {
   MoviePlayer& player = *engine.sound.movie.player;
-  for (;;) {
-    PumpMessage(engine);
-    if (clickEnds && engine.input.leftClick) return;
-    if (restartEnds && engine.shell.requests.restart) return;
-    if (!AdvanceMoviePlayer(engine, player)) return;
-  }
+  bool ended = false;
+  WaitSpec spec;
+  spec.refresh = false;
+  spec.until = [&] { return ended || (clickEnds && engine.input.leftClick); };
+  spec.eachPass = [&](uint32_t) { ended = !AdvanceMoviePlayer(engine, player); };
+  Wait(engine, spec);
 }
 
 // Reads the options after the file of `movie`; returns the click switch.
@@ -110,7 +111,7 @@ int PlayMciMovie(Engine& engine, const std::string& file, bool clickEnds) {
   const MovieRect rect =
       engine.screen.width == 640 ? MovieRect{0, 0, 640, 480} : MovieRect{0, 0, 800, 600};
   Begin(engine, std::move(opened.decoder), file, rect, false);
-  WaitForMovie(engine, clickEnds, false);
+  WaitForMovie(engine, clickEnds);
   Teardown(engine);
   return 1;
 }
@@ -121,7 +122,7 @@ int PlayGraphMovie(Engine& engine, const std::string& file, bool clickEnds) {
   ReleaseMovie(engine);
   Begin(engine, std::move(opened.decoder), file, FullScreen(engine), false);
   engine.sound.movie.active = true;
-  WaitForMovie(engine, clickEnds, true);
+  WaitForMovie(engine, clickEnds);
   Teardown(engine);
   return 1;
 }
@@ -140,7 +141,7 @@ int PlayMovie(Engine& engine) {
   Begin(engine, std::move(opened.decoder), file, movie.rect, movie.loop);
   movie.active = true;
   if (movie.async) return 1;
-  WaitForMovie(engine, click, true);
+  WaitForMovie(engine, click);
   Teardown(engine);
   return 1;
 }
