@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "archive/file_access.h"
-#include "archive/plugin_library.h"
 #include "platform/files.h"
+#include "plugin/plugin_library.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "sound/sound_stream.h"
