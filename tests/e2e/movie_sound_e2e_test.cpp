@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "support/movies.h"
 #include "support/test_game.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 // Left-channel samples of a 16-bit stereo WAV file from `fromMs` for `lengthMs`.
 std::vector<int16_t> LeftSamples(const std::string& wav, int fromMs, int lengthMs) {
@@ -56,7 +48,7 @@ TEST(MovieSoundEndToEnd, MovieToneIsMixedAtTheMusicLevelAndLogged) {
       RunVesk({"--headless", "--audio-log", log, "--audio-out", out, game.Path()});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   // "MS movie play ..." at each start, "MS movie stop" at each end, two seconds later.
-  std::istringstream lines(ReadFile(log));
+  std::istringstream lines(game.Read("audio.log"));
   std::vector<int> starts, stops;
   std::string line;
   while (std::getline(lines, line)) {
@@ -80,7 +72,7 @@ TEST(MovieSoundEndToEnd, MovieToneIsMixedAtTheMusicLevelAndLogged) {
   EXPECT_NEAR(stops[1] - starts[1], kMovieLengthMs, 60);
 
   // A second in the middle of each movie, timed from the output's first frame at 0 ms.
-  const std::string wav = ReadFile(out);
+  const std::string wav = game.Read("audio.wav");
   const std::vector<int16_t> loud = LeftSamples(wav, starts[0] + 500, 1000);
   const std::vector<int16_t> quiet = LeftSamples(wav, starts[1] + 500, 1000);
   ASSERT_EQ(loud.size(), 44100u);
