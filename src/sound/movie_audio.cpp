@@ -6,6 +6,8 @@ void MovieAudio::Push(const std::vector<int16_t>& samples) {
   std::lock_guard lock(mutex_);
   samples_.insert(samples_.end(), samples.begin(), samples.end() - (samples.size() % 2));
   pushed_ += static_cast<int64_t>(samples.size() / 2);
+  if (samples_.size() > kMaxQueued * 2)
+    samples_.erase(samples_.begin(), samples_.end() - static_cast<std::ptrdiff_t>(kMaxQueued * 2));
 }
 
 void MovieAudio::Finish() {

@@ -10,6 +10,10 @@
 
 class MovieAudio {
  public:
+  // At most this many frames wait: when nothing pulls (the target was stopped under a playing
+  // movie), the oldest are dropped rather than kept for ever.
+  static constexpr std::size_t kMaxQueued = 5 * 44100;
+
   // Appends interleaved stereo 16-bit samples at 44,100 Hz.
   void Push(const std::vector<int16_t>& samples);
   // No more samples will come: once the queue is empty the sound has ended.

@@ -20,11 +20,15 @@ int64_t PassTime(Engine& engine, const MoviePlayer& player) {
 }
 
 // While the mixer takes the movie's sound, the pictures follow it: once the engine clock and the
-// sound taken drift apart, the pass start moves so that they meet again. A queue run dry (the
-// sound has ended, or the decoder is behind) gives no position to follow.
+// sound taken drift apart, the pass start moves so that they meet again. Sound that is not being
+// taken (its target stopped, the queue run dry at its end or behind the decoder) gives no
+// position to follow.
 void FollowSound(Engine& engine, MoviePlayer& player) {
   if (!player.audio || player.audio->Queued() == 0) return;
-  const int64_t taken = player.audio->Pulled() - player.passSoundStart;
+  const int64_t pulled = player.audio->Pulled();
+  if (pulled == player.soundSeen) return;
+  player.soundSeen = pulled;
+  const int64_t taken = pulled - player.passSoundStart;
   if (taken <= 0) return;
   const int64_t drift = PassTime(engine, player) - taken * 1000 / kMovieAudioRate;
   if (drift > kMaxDriftMs || drift < -kMaxDriftMs) player.passStart += static_cast<uint32_t>(drift);

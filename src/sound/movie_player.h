@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
 #include "platform/movie_decoder.h"
+#include "platform/surface.h"
 #include "sound/movie_audio.h"
 
 struct Engine;
@@ -24,6 +24,7 @@ struct MoviePlayer {
   bool ended = false;                 // a movie without loop has played to its end
   std::shared_ptr<MovieAudio> audio;  // null without sound
   int64_t passSoundStart = 0;         // sound frames pushed before the current pass
+  int64_t soundSeen = 0;              // sound frames the mixer had taken at the last look
   Surface under;                      // the display Surface before the movie drew on it
 };
 

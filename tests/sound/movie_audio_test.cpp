@@ -21,3 +21,16 @@ TEST(MovieAudio, PullsConvertedSamplesAndPadsSilenceUntilFinished) {
   EXPECT_TRUE(audio.Ended());
   EXPECT_EQ(audio.Pull(out.data(), 4), 0u);
 }
+
+TEST(MovieAudio, KeepsOnlyTheNewestSamplesWhenNothingPulls) {
+  MovieAudio audio;
+  std::vector<int16_t> second(2 * 44100, 1);
+  for (int i = 0; i < 6; ++i) audio.Push(second);
+  audio.Push({7, 7});
+  EXPECT_EQ(audio.Queued(), MovieAudio::kMaxQueued);
+  EXPECT_EQ(audio.Pushed(), 6 * 44100 + 1);
+  std::vector<float> out(2 * MovieAudio::kMaxQueued);
+  audio.Finish();
+  EXPECT_EQ(audio.Pull(out.data(), MovieAudio::kMaxQueued), MovieAudio::kMaxQueued);
+  EXPECT_EQ(out.back(), 7 / 32768.0f);
+}

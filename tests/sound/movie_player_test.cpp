@@ -12,16 +12,19 @@ namespace {
 
 struct ClockCase {
   int soundTakenMs;  // by the mixer in each 100 ms of the engine clock
+  int steps;         // of the 15 steps of 100 ms in which the mixer takes sound
   uint32_t colour;   // at the left of the screen after 1.5 s
 };
 
 // After 1.5 s on the engine clock the second picture shows, unless the mixer has taken sound at
-// half the speed: then the pictures follow the sound and the first one is still due.
+// half the speed: then the pictures follow the sound and the first one is still due. Sound that
+// stops being taken (its target stopped) leaves the pictures to the engine clock again.
 TEST(MoviePlayer, ClockFollowsTheSoundTheMixerHasTaken) {
   const ClockCase cases[] = {
-      {0, kMovieSecond},
-      {50, kMovieFirstLeft},
-      {100, kMovieSecond},
+      {0, 15, kMovieSecond},
+      {50, 15, kMovieFirstLeft},
+      {100, 15, kMovieSecond},
+      {50, 5, kMovieSecond},
   };
   for (const ClockCase& c : cases) {
     TestEngine test;
@@ -35,7 +38,7 @@ TEST(MoviePlayer, ClockFollowsTheSoundTheMixerHasTaken) {
     std::vector<float> taken(static_cast<std::size_t>(c.soundTakenMs) * 441 / 10 * 2);
     for (int step = 0; step < 15; ++step) {
       test.platform.Sleep(100);
-      player->audio->Pull(taken.data(), taken.size() / 2);
+      if (step < c.steps) player->audio->Pull(taken.data(), taken.size() / 2);
       ASSERT_TRUE(AdvanceMoviePlayer(engine, *player));
     }
     EXPECT_TRUE(NearColour(PixelAt(engine.graphics.display, 100, 240), c.colour))
