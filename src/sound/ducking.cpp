@@ -35,6 +35,8 @@ void DuckMusic(Engine& engine) {
     return;
   }
   const bool voice = IsChannelPlaying(engine, kVoiceChannel);
+  // After a pause (no tick for a while) the first step comes at once, the next 8 ms later.
+  if (now - run.lastDuckStep >= 4 * kDuckStepMs) run.lastDuckStep = now - kDuckStepMs;
   while (now - run.lastDuckStep >= kDuckStepMs) {
     run.lastDuckStep += kDuckStepMs;
     if (!DuckStep(engine, voice)) run.lastDuckStep = now;

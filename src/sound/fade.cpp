@@ -12,12 +12,16 @@ int EffectiveFadeTime(Engine& engine, int ms) {
 
 bool RunFade(Engine& engine, int from, int to, int ms, const std::function<void(int)>& apply) {
   const int distance = std::abs(to - from);
-  const int stepMs = distance == 0 || ms <= 0 ? 10 : ms / distance;
+  const int total = distance == 0 || ms <= 0 ? 10 * distance : ms;
   const int direction = to > from ? 1 : -1;
-  for (int a = from; a != to; a += direction) {
+  const uint32_t start = engine.platform.Ticks();
+  // Step k ends at k/distance of the whole time, so the steps add up to the fade time.
+  for (int k = 1, a = from; a != to; ++k, a += direction) {
     apply(a);
     if (engine.shell.requests.exit || WaitInterrupted(engine)) return false;
-    WaitTime(engine, stepMs, false);
+    const auto due = static_cast<int32_t>(start + static_cast<uint32_t>(total * k / distance) -
+                                          engine.platform.Ticks());
+    if (due > 0) WaitTime(engine, due, false);
     if (engine.shell.requests.exit) return false;
   }
   return true;

@@ -58,7 +58,8 @@ class MixFormat : public AudioSource {
       auto i = static_cast<std::size_t>(position_);
       const std::size_t held = buffer_.size() / channels_;
       if (i >= held || (i + 1 >= held && !exhausted_)) {
-        if (exhausted_ || !Refill()) break;
+        if (exhausted_) break;
+        Refill();  // at the end the last frame is still to be given
         continue;
       }
       const std::size_t j = i + 1 < held ? i + 1 : i;
@@ -77,8 +78,8 @@ class MixFormat : public AudioSource {
   bool Ended() const override { return ended_; }
 
  private:
-  // Drops the frames already passed and reads more; false when none came.
-  bool Refill() {
+  // Drops the frames already passed and reads more; at the end marks the decoder exhausted.
+  void Refill() {
     const auto keep = static_cast<std::size_t>(position_);
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                          keep * channels_, buffer_.size())));
@@ -92,7 +93,6 @@ class MixFormat : public AudioSource {
     }
     buffer_.resize(old + got * channels_);
     if (got == 0) exhausted_ = true;
-    return got > 0;
   }
 
   std::unique_ptr<SoundDecoder> decoder_;

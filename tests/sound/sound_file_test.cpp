@@ -1,0 +1,69 @@
+// Finding sound files: loose or in an archive, the missing-file error and its silence, the
+// extensions each route accepts, bad files, and the volume commands' checks.
+#include <gtest/gtest.h>
+
+#include "archive/archive_fixture.h"
+#include "support/sound_game.h"
+#include "support/wav_bytes.h"
+
+namespace {
+
+TEST(SoundFiles, SoundsPlayFromArchives) {
+  SoundGame game;
+  game.dir.Write("arc.vpk", ArchiveBytes({Lzss("se\\hit.wav", WavBytes({})),
+                                          Stored("bgm\\m.wav", WavBytes({.frames = 44100}))}));
+  const ScriptRun run =
+      game.Run(GameScript("vpk", "dwave 4,\"se\\hit.wav\"\nbgm \"BGM/M.WAV\"\nwait 100"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(game.Actions(),
+            (std::vector<std::string>{"ch4 play loop=0 att=0 file=se\\hit.wav",
+                                      "music play loop=1 att=0 file=BGM/M.WAV", "ch4 end"}));
+}
+
+TEST(SoundFiles, MissingAndRefusedFilesReportOrStaySilent) {
+  struct Case {
+    const char* define;
+    const char* command;
+    const char* message;  // empty: the game goes on silently
+  };
+  const Case cases[] = {
+      {"", "dwave 1,\"none.wav\"", "ファイルnone.wavを開けません。"},
+      {"", "wave \"none.wav\"", "ファイルnone.wavを開けません。"},
+      {"", "bgm \"none.mp3\"", "ファイルnone.mp3を開けません。"},
+      {"", "play \"none.mid\"", "ファイルnone.midを開けません。"},
+      {"", "loopbgm \"none.wav\",\"a.wav\"", "ファイルnone.wavを開けません。"},
+      {"noloaderror", "dwave 1,\"none.wav\":wave \"none.wav\":bgm \"none.mp3\"", ""},
+      {"nodv", "dwave 1,\"none.wav\"", ""},
+      {"nodv", "dwaveload 1,\"none.wav\"", "ファイルnone.wavを開けません。"},
+      {"", "dwaveload 1,\"a.ogg\"", "ファイルa.oggを開けません。"},
+      {"", "wave \"a.ogg\"", "ファイルa.oggを開けません。"},
+      {"", "dwave 1,\"a.ogg\":dwave 2,\"a.OGG\":dwave 3,\"junk.wav\":dwave 60,\"a.wav\"", ""},
+      {"", "voicevol 101", "ボリュームは０～１００です。"},
+      {"", "bgmvol -1", "ボリュームは０～１００です。"},
+      {"", "getsevol $1", "getsevolの第一引数は数字変数です。"},
+      {"", "getmp3vol 1", "getbgmvolの第一引数は数字変数です。"},
+      {"", "getcdvol $1", "getcdvolの第一引数は数字変数です。"},
+  };
+  for (const Case& c : cases) {
+    SoundGame game;
+    game.dir.Write("a.wav", WavBytes({}));
+    game.dir.Write("a.ogg", "OggS but not really");
+    game.dir.Write("a.OGG", WavBytes({}));
+    game.dir.Write("junk.wav", std::string(1000, '\x7f'));
+    const ScriptRun run = game.Run(GameScript(c.define, c.command));
+    EXPECT_EQ(run.ErrorMessage(), c.message) << c.command;
+  }
+}
+
+TEST(SoundFiles, VolumesAreStoredAsAttenuationsAndReadBack) {
+  const ScriptRun run = RunScript(GameScript(
+      "defvoicevol 70", "sevol 35:bgmvol 0\ngetvoicevol %1:getsevol %2:getbgmvol %3:getmp3vol %4"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(1), 70);
+  EXPECT_EQ(run.Num(2), 35);
+  EXPECT_EQ(run.Num(3), 0);
+  EXPECT_EQ(run.Num(4), 0);
+  EXPECT_EQ(run.engine().sound.game.levels.effect, 65);
+}
+
+}  // namespace
