@@ -8,6 +8,7 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/menu_table.h"
+#include "sound/cd.h"
 #include "sound/sound_timer.h"
 #include "sound/wave.h"
 
@@ -163,6 +164,7 @@ void HandleMenuCommand(Engine& engine, int id) {
     case menu::kCdOn:
     case menu::kCdOff:
       choices.cdOn = id == menu::kCdOn;
+      CdSwitchChanged(engine);
       break;
     case menu::kReadSkipOn:
     case menu::kReadSkipOff:

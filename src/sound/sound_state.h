@@ -24,9 +24,7 @@ struct SoundLevels {
 
 struct SoundGameState {
   SoundLevels levels;
-  bool soundSwitch = true;  // menu sound on/off: while off no wave or dwave sound starts
-  bool cdSwitch = true;     // menu CD-DA on/off
-  bool noDv = false;        // nodv: missing dwave files are skipped silently
+  bool noDv = false;  // nodv: missing dwave files are skipped silently
   bool musicSliderDisabled = false;
   int bgmDownMode = 0;
   int musicFadeOutMs = 0;
@@ -49,6 +47,7 @@ struct SoundChannel {
 struct SoundRunState {
   std::array<SoundChannel, kEffectChannelCount> channels;
   bool musicPlaying = false;
+  int musicApplied = 0;  // the attenuation the media music plays at
   bool mediaVoiceMode = false;
   bool fading = false;
   int twoPartState = 0;  // 0 none, 1 intro on channel 50, 2 loop part on channel 51
