@@ -5,6 +5,9 @@
 namespace {
 
 constexpr std::size_t kReadFrames = 4096;
+constexpr int kMaxChannels = 16;
+constexpr int kMinRate = 2000;
+constexpr int kMaxRate = 768000;
 
 class PcmDecoder : public SoundDecoder {
  public:
@@ -115,8 +118,10 @@ std::unique_ptr<SoundDecoder> OpenPcmDecoder(const WavLayout& layout) {
 }
 
 std::unique_ptr<AudioSource> MixFormatSource(std::unique_ptr<SoundDecoder> decoder, bool loop) {
-  // Rates outside this range are no real sound and would stretch a small file without end.
-  if (!decoder || decoder->Channels() <= 0 || decoder->Rate() < 1000 || decoder->Rate() > 768000)
+  // Rates and channel counts outside these ranges are no real sound: a lying header would
+  // stretch a small file without end or ask for huge buffers.
+  if (!decoder || decoder->Channels() <= 0 || decoder->Channels() > kMaxChannels ||
+      decoder->Rate() < kMinRate || decoder->Rate() > kMaxRate)
     return nullptr;
   return std::make_unique<MixFormat>(std::move(decoder), loop);
 }
