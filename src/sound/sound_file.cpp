@@ -47,7 +47,7 @@ std::optional<std::string> ConvertByPlugin(Engine& engine, const SoundFileReques
       return std::string();
     }
     const std::string destination =
-        engine.shell.tempDir->Path() + "/" +
+        engine.shell.tempDir->Path() +
         (request.kind == SoundKind::Midi ? "Vesktmp.mid" : "Vesktmp.wav");
     expand(source.c_str(), destination.c_str());
     if (temporary) RemoveFile(source);

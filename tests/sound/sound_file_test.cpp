@@ -38,6 +38,7 @@ TEST(SoundFiles, MissingAndRefusedFilesReportOrStaySilent) {
       {"", "dwaveload 1,\"a.ogg\"", "ファイルa.oggを開けません。"},
       {"", "wave \"a.ogg\"", "ファイルa.oggを開けません。"},
       {"", "dwave 1,\"a.ogg\":dwave 2,\"a.OGG\":dwave 3,\"junk.wav\":dwave 60,\"a.wav\"", ""},
+      {"", "dwave 1,\"wide.wav\":dwave 2,\"slow.wav\":chvol 70,3:dwavestop -1", ""},
       {"", "voicevol 101", "ボリュームは０～１００です。"},
       {"", "bgmvol -1", "ボリュームは０～１００です。"},
       {"", "getsevol $1", "getsevolの第一引数は数字変数です。"},
@@ -50,9 +51,29 @@ TEST(SoundFiles, MissingAndRefusedFilesReportOrStaySilent) {
     game.dir.Write("a.ogg", "OggS but not really");
     game.dir.Write("a.OGG", WavBytes({}));
     game.dir.Write("junk.wav", std::string(1000, '\x7f'));
+    game.dir.Write("wide.wav", WavBytes({.frames = 2, .channels = 60000}));
+    game.dir.Write("slow.wav", WavBytes({.frames = 100, .rate = 1}));
     const ScriptRun run = game.Run(GameScript(c.define, c.command));
     EXPECT_EQ(run.ErrorMessage(), c.message) << c.command;
   }
+}
+
+TEST(SoundFiles, ConverterPluginsTakeTheExtensionsTheRoutesRefuse) {
+  SoundGame game;
+  game.dir.Write("arc.vpk", ArchiveBytes({Stored("se\\hit.pck", "PACK" + WavBytes({}))}));
+  game.dir.Write("loose.PCK", "PACK" + WavBytes({}));
+  game.dir.Write("other.xyz", WavBytes({}));
+  const std::string library = VESK_TEST_SOUND_PRESS;
+  const ScriptRun run =
+      game.Run(GameScript("vpk:soundpressplgin \"" + library + "|PCK\"",
+                          "dwave 1,\"se\\hit.pck\"\nwave \"loose.PCK\"\nwait 20"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(game.Actions(), (std::vector<std::string>{"ch1 play loop=0 att=0 file=se\\hit.pck",
+                                                      "wave play loop=0 att=0 file=loose.PCK",
+                                                      "ch1 end", "wave end"}));
+  const ScriptRun refused =
+      game.Run(GameScript("soundpressplgin \"" + library + "|pck\"", "dwave 1,\"other.xyz\""));
+  EXPECT_EQ(refused.ErrorMessage(), "ファイルother.xyzを開けません。");
 }
 
 TEST(SoundFiles, VolumesAreStoredAsAttenuationsAndReadBack) {

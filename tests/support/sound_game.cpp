@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/encoding.h"
+#include "platform/os.h"
 #include "sound/audio_log.h"
 #include "sound/sound_output.h"
 #include "support/wav_bytes.h"
@@ -11,6 +12,8 @@ ScriptRun SoundGame::Run(const std::string& script) {
   dir.Write("0.txt", Utf8ToSjis(script));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
+  run.engine().shell.tempDir = std::make_unique<PrivateTempDir>();
+  run.engine().shell.tempDir->Create();
   OpenAudioLog(run.engine(), dir.Path() + "/audio.log");
   OpenAudioOut(run.engine(), dir.Path() + "/audio.wav");
   RunGame(run);
