@@ -30,15 +30,20 @@ struct PluginLibrarySlot {
   std::unique_ptr<DynamicLibrary> library;
 };
 
+// What the *define block sets for the whole game; a new game lifetime starts from these.
+struct ArchiveGameSettings {
+  // `arc` lines: archive file name, "|", library path, lower-cased.
+  std::vector<std::string> pluginList;
+};
+
 struct ArchiveState {
+  ArchiveGameSettings game;     // lasts a game
   bool enabled = false;         // vpk, vp2, vp3: consult the engine's own archives
   bool prefixOneByte = false;   // vp2
   bool prefixTwoBytes = false;  // vp3
   std::string primaryDir;       // vpkdir; empty = the current directory
   std::string secondaryDir;     // addvpkdir; empty = none
-  // `arc` lines: archive file name, "|", library path, lower-cased.
-  std::vector<std::string> pluginList;
-  bool fileLog = false;  // filelog: the image loader records the names it shows
+  bool fileLog = false;         // filelog: the image loader records the names it shows
   // Parsed indexes by on-disk archive path.
   std::unordered_map<std::string, CachedIndex> indexCache;
   // Libraries loaded so far, in load order; only the first `pluginLibraryCount` are used.

@@ -46,9 +46,9 @@ void AddVpkDir(Engine& engine) {
 // "archive|library", stored lower-cased.
 void Arc(Engine& engine) {
   std::string line = StringOperand(engine);
-  if (engine.archive.pluginList.size() >= kArchivePluginCapacity)
+  if (engine.archive.game.pluginList.size() >= kArchivePluginCapacity)
     ErrorBox(engine, kErrorCaption, "SPI設定が多すぎます。");
-  engine.archive.pluginList.push_back(AsciiLower(line));
+  engine.archive.game.pluginList.push_back(AsciiLower(line));
 }
 
 void FileLog(Engine& engine) {

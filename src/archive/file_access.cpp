@@ -132,7 +132,7 @@ struct PluginHit {
 
 PluginHit FindThroughPlugins(Engine& engine, const std::string& working,
                              std::string_view baseName) {
-  for (const std::string& line : engine.archive.pluginList) {
+  for (const std::string& line : engine.archive.game.pluginList) {
     const size_t bar = line.find('|');
     if (bar == std::string::npos) continue;
     const std::string archive = line.substr(0, bar), library = line.substr(bar + 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graphics/blend.h"
+#include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
 #include "graphics/graphics_commands.h"
@@ -12,7 +13,6 @@
 #include "script/lexer.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "text/text_layer.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void SetBackground(Engine& engine) {
 }
 
 void Bg(Engine& engine) {
-  HideTextWindow(engine);
+  HideTextWindowForPicture(engine);
   SetBackground(engine);
   ClearAllStanding(engine);
   MarkScreenDirty(engine);
@@ -105,7 +105,8 @@ int ReadPosition(Engine& engine, bool allowAll) {
 }
 
 void HideWindowForStanding(Engine& engine) {
-  if (!TextWindowStaysForStandingPictures(engine)) HideTextWindow(engine);
+  if (!engine.graphics.layers.textWindow.staysForStandingPictures(engine))
+    HideTextWindowForPicture(engine);
 }
 
 void Ld(Engine& engine) {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "graphics/sprite_slot.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // mul(a, b) = a * b / 255, truncated, for a and b in 0-255.
 struct MulTable {

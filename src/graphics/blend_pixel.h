@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "graphics/sprite_slot.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 namespace blend {
 

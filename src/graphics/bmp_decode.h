@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // Larger pictures are refused rather than allocated.
 inline constexpr int kMaxPictureSide = 32767;

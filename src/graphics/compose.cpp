@@ -1,14 +1,13 @@
 #include "graphics/compose.h"
 
 #include <algorithm>
+#include <span>
 
 #include "graphics/blend.h"
 #include "graphics/compose_overlays.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
-#include "plugin/layers.h"
 #include "shell/engine.h"
-#include "text/text_layer.h"
 
 namespace {
 
@@ -95,10 +94,12 @@ void DrawSprites(const Pass& pass, int highest, int lowest) {
   for (int n = highest; n >= lowest; --n) {
     if (!SpriteDrawn(pass.engine, n)) continue;
     Sprite& sprite = tables.sprites[n];
-    if (sprite.spec.starts_with('*'))
-      DrawPluginLayer(pass.engine, std::atoi(sprite.spec.c_str() + 1), pass.scene, pass.area);
-    else
+    if (sprite.spec.starts_with('*')) {
+      if (auto draw = pass.engine.graphics.layers.plugins.draw)
+        draw(pass.engine, std::atoi(sprite.spec.c_str() + 1), pass.scene, pass.area);
+    } else {
       DrawSlot(pass, sprite.slot, sprite.x, sprite.y);
+    }
   }
 }
 
@@ -163,6 +164,61 @@ void ApplyColourFilters(const Pass& pass) {
   if (filters.negative == 2) Invert(pass);
 }
 
+enum class Layer {
+  Background,
+  SpritesBehindStanding,
+  StandingPictures,
+  SpritesInFront,
+  ColourFilters,
+  BarsAndNumbers,
+  TextWindow,
+};
+
+// The order of the scene, back to front.
+std::span<const Layer> LayerOrder(const Engine& engine) {
+  static constexpr Layer kWindowInFront[] = {
+      Layer::Background,     Layer::SpritesBehindStanding, Layer::StandingPictures,
+      Layer::SpritesInFront, Layer::ColourFilters,         Layer::BarsAndNumbers,
+      Layer::TextWindow,
+  };
+  static constexpr Layer kWindowBehindSprites[] = {
+      Layer::Background,       Layer::SpritesBehindStanding,
+      Layer::StandingPictures, Layer::ColourFilters,
+      Layer::TextWindow,       Layer::SpritesInFront,
+      Layer::BarsAndNumbers,
+  };
+  if (engine.graphics.game.windowBack) return kWindowBehindSprites;
+  return kWindowInFront;
+}
+
+void DrawLayer(const Pass& pass, Layer layer) {
+  Engine& engine = pass.engine;
+  const int humanz = engine.graphics.sprites.humanz;
+  switch (layer) {
+    case Layer::Background:
+      if (!BackgroundHidden(engine)) DrawBackground(pass);
+      break;
+    case Layer::SpritesBehindStanding:
+      DrawSprites(pass, kSpriteCount - 1, humanz + 1);
+      break;
+    case Layer::StandingPictures:
+      DrawStandingPictures(pass);
+      break;
+    case Layer::SpritesInFront:
+      DrawSprites(pass, humanz, 0);
+      break;
+    case Layer::ColourFilters:
+      ApplyColourFilters(pass);
+      break;
+    case Layer::BarsAndNumbers:
+      if (!SystemMenuHidesOverlays(engine)) ComposeBarsAndNumbers(engine, pass.area);
+      break;
+    case Layer::TextWindow:
+      if (auto draw = engine.graphics.layers.textWindow.draw) draw(engine, pass.scene, pass.area);
+      break;
+  }
+}
+
 }  // namespace
 
 void Compose(Engine& engine, const ScreenRect* rect) {
@@ -172,19 +228,11 @@ void Compose(Engine& engine, const ScreenRect* rect) {
   const Pass pass{engine, engine.graphics.scene,
                   ClipToSurface(wanted, engine.screen.width, engine.screen.height)};
   if (pass.area.Width() <= 0 || pass.area.Height() <= 0) return;
-  const GraphicsState& graphics = engine.graphics;
-  const int humanz = graphics.sprites.humanz;
-  if (!BackgroundHidden(engine)) DrawBackground(pass);
-  DrawSprites(pass, kSpriteCount - 1, humanz + 1);
-  DrawStandingPictures(pass);
-  if (graphics.windowBack) {
-    ApplyColourFilters(pass);
-    DrawTextWindow(engine, pass.scene, pass.area);
-  }
-  DrawSprites(pass, humanz, 0);
-  if (!graphics.windowBack) ApplyColourFilters(pass);
-  if (!SystemMenuHidesOverlays(engine)) ComposeBarsAndNumbers(engine, pass.area);
-  if (!graphics.windowBack) DrawTextWindow(engine, pass.scene, pass.area);
+  for (const Layer layer : LayerOrder(engine)) DrawLayer(pass, layer);
+}
+
+void HideTextWindowForPicture(Engine& engine) {
+  if (auto hide = engine.graphics.layers.textWindow.hide) hide(engine);
 }
 
 void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image) {

@@ -1,16 +1,19 @@
 // The compositor: recomposes part of the scene from every layer, back to front: background,
 // sprites behind the standing pictures, the standing pictures, the sprites in front, the colour
-// filters, bars and numbers, and the text window.
+// filters, bars and numbers, and the text window. With `windowback` the text window lies under
+// the sprites in front instead.
 #pragma once
 
 #include <string_view>
 
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 struct Engine;
 
 // Recomposes `rect` of the scene, one pixel wider and taller (null: the whole screen).
 void Compose(Engine& engine, const ScreenRect* rect);
+// Takes the text window off the screen before a picture changes.
+void HideTextWindowForPicture(Engine& engine);
 // Composes the dirty rectangle and presents it with the effect (type, duration, image).
 void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image);
 // Advances the cell animations that are due by one step each and shows what changed at once.

@@ -2,7 +2,6 @@
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "graphics/sprite_table.h"
-#include "plugin/layers.h"
 #include "shell/engine.h"
 
 namespace {
@@ -47,7 +46,8 @@ void AnimateSlots(Engine& engine) {
     Sprite& sprite = tables.sprites[n];
     if (sprite.spec.empty() || !sprite.visible) continue;
     if (sprite.spec.starts_with('*')) {
-      if (UpdatePluginLayer(engine, std::atoi(sprite.spec.c_str() + 1), now)) {
+      const auto update = engine.graphics.layers.plugins.update;
+      if (update && update(engine, std::atoi(sprite.spec.c_str() + 1), now)) {
         MarkScreenDirty(engine);
         marked = true;
       }

@@ -1,7 +1,7 @@
 // The bars and numbers layer of the composed scene (drawn above every sprite).
 #pragma once
 
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 struct Engine;
 

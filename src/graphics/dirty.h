@@ -2,7 +2,7 @@
 // Commands only mark; the compositor recomposes the marked area and an effect presents it.
 #pragma once
 
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 struct Engine;
 

@@ -20,7 +20,7 @@ void Effect(Engine& engine) {
   const int n = ReadNumber(engine);
   if (n < 2 || n > 255)
     ErrorBox(engine, "パラメータエラー", "effect命令の第一パラメータは2～255です。");
-  EffectDefinition& entry = engine.graphics.effects.table[n];
+  EffectDefinition& entry = engine.graphics.game.effects[n];
   ExpectComma(engine);
   entry.type = ReadNumber(engine);
   if (entry.type == 1) return;
@@ -46,7 +46,6 @@ void SetEffectSpeed(Engine& engine) {
 void GetEffectSpeed(Engine& engine) {
   const int target = ReadNumVarTarget(engine, "geteffectspeedの第一引数は数字変数です。");
   SetNumVar(engine, target, engine.graphics.effects.speed);
-  ApplyIntLimits(engine);
 }
 
 void Print(Engine& engine) {
@@ -103,7 +102,7 @@ void RunEffectOperand(Engine& engine) {
   if (n == 0) return;
   // Numbers beyond the table are as undefined as an unset entry.
   if (n < 0 || n > 255) ErrorBox(engine, "エラー", "未定義のエフェクトを使いました");
-  const EffectDefinition& entry = engine.graphics.effects.table[n];
+  const EffectDefinition& entry = engine.graphics.game.effects[n];
   PresentDirty(engine, entry.type, entry.duration, entry.image);
 }
 

@@ -1,7 +1,7 @@
 #include "graphics/effect_frame.h"
 
 #include "shell/engine.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 
 uint32_t FrameStart(Engine& engine) {
   return engine.platform.Ticks();
@@ -17,7 +17,11 @@ void SleepUntil(Engine& engine, uint32_t start, int64_t ms) {
 }
 
 void PumpFrameMessages(Engine& engine) {
-  PumpMessage(engine);
+  // One pass of the wait loop: a short pause and one message.
+  WaitSpec spec;
+  spec.deadline = engine.platform.Ticks() + 2;
+  spec.refresh = false;
+  Wait(engine, spec);
 }
 
 void EndFrame(Engine& engine, uint32_t start, int64_t ms) {

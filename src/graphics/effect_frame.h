@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 struct Engine;
 

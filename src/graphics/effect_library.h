@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 struct Engine;
 

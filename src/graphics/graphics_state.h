@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphics/image_settings.h"
-#include "graphics/screen_rect.h"
+#include "graphics/scene_layers.h"
 #include "graphics/sprite_table.h"
-#include "graphics/surface.h"
+#include "platform/screen_rect.h"
+#include "platform/surface.h"
 
 // One entry of the effect table; type -1 is undefined.
 struct EffectDefinition {
@@ -18,18 +20,25 @@ struct EffectDefinition {
   std::string image;  // rule image or effect library text (Shift-JIS)
 };
 
+// Effects 0 and 1 keep their built-in meaning; 2-255 are undefined until the script defines them.
+inline std::array<EffectDefinition, 256> DefaultEffectTable() {
+  std::array<EffectDefinition, 256> table{};
+  table[0].type = 0;
+  table[1].type = 1;
+  return table;
+}
+
 struct EffectSettings {
-  std::array<EffectDefinition, 256> table = DefaultTable();
   int blank = 30;    // ms paused after every effect but type 1
   int speed = 0;     // 0 normal, 1 durations halved, 2 every effect instant
   bool cut = false;  // while skipping: instant instead of eight times faster
+};
 
-  static std::array<EffectDefinition, 256> DefaultTable() {
-    std::array<EffectDefinition, 256> table{};
-    table[0].type = 0;
-    table[1].type = 1;
-    return table;
-  }
+// What the *define block sets for the whole game; a new game lifetime starts from these.
+struct GraphicsGameSettings {
+  std::array<EffectDefinition, 256> effects = DefaultEffectTable();
+  std::vector<std::string> imagePlugins;  // "library|extension" lines given by spi, lower case
+  bool windowBack = false;                // text window composed under sprites humanz ... 0
 };
 
 // Colour filters the compositor applies over the composed picture.
@@ -40,7 +49,8 @@ struct ScreenFilters {
 };
 
 struct GraphicsState {
-  Surface display;  // what the window shows
+  GraphicsGameSettings game;  // lasts a game
+  Surface display;            // what the window shows
   ImageLoadSettings imageLoad;
   Surface scene;    // the composed picture
   Surface scratch;  // work area of the effects
@@ -48,7 +58,7 @@ struct GraphicsState {
   ScreenRect dirty;
   EffectSettings effects;
   ScreenFilters filters;
-  bool windowBack = false;    // text window composed under sprites humanz ... 0
   bool notEraseMan = false;   // allsphide leaves the standing pictures
   bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn
+  SceneLayers layers;         // the layers other subsystems draw
 };

@@ -33,7 +33,7 @@ void TransmodeCommand(Engine& engine) {
 void SpiCommand(Engine& engine) {
   std::string entry;
   ReadString(engine, entry);
-  std::vector<std::string>& plugins = engine.graphics.imageLoad.imagePlugins;
+  std::vector<std::string>& plugins = engine.graphics.game.imagePlugins;
   if (plugins.size() >= kMaxImagePlugins) ErrorBox(engine, kErrorCaption, "SPI設定が多すぎます。");
   plugins.push_back(LowerSjis(std::move(entry)));
 }

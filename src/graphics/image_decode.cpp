@@ -16,7 +16,7 @@ std::optional<Surface> LoadWithImagePlugin(Engine&, std::string_view, std::strin
 
 // The library part of the first "library|extension" entry for the extension, if any.
 std::optional<std::string> ImagePluginFor(const Engine& engine, std::string_view extension) {
-  for (const std::string& entry : engine.graphics.imageLoad.imagePlugins) {
+  for (const std::string& entry : engine.graphics.game.imagePlugins) {
     const size_t bar = entry.find('|');
     if (bar != std::string::npos && std::string_view(entry).substr(bar + 1) == extension)
       return entry.substr(0, bar);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 struct Engine;
 

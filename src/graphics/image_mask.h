@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // A 24-bit surface with, for each of `cellCount` cells of `picture`, the cell followed by the
 // same area of `mask` (24-bit or 8-bit). Mask pixels beyond the mask's size stay black.

@@ -11,8 +11,6 @@ inline constexpr size_t kMaxImagePlugins = 50;
 
 struct ImageLoadSettings {
   TransparencyMode defaultMode = TransparencyMode::TopLeftKey;
-  // "library|extension" lines given by spi, lower case.
-  std::vector<std::string> imagePlugins;
   bool jpegMode = false;     // a missing .bmp is retried as .jpg; load errors stay silent
   bool noLoadError = false;  // load errors stay silent, the slot stays empty
   // While a saved game's pictures are reloaded, a missing picture becomes a 2 x 2 black one.

@@ -23,6 +23,6 @@ void ClearScreenSurfaces(Engine& engine) {
   engine.platform.Present(graphics.display);
 }
 
-void ResetEffectDefinitions(Engine& engine) {
-  engine.graphics.effects.table = EffectSettings::DefaultTable();
+void ResetGraphicsForGame(Engine& engine) {
+  engine.graphics.game = GraphicsGameSettings{};
 }

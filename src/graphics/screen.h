@@ -9,5 +9,6 @@ struct Engine;
 void CreateScreenSurfaces(Engine& engine);
 // Fills every work surface black and shows the display at once.
 void ClearScreenSurfaces(Engine& engine);
-// Effect numbers 2-255 become undefined again; 0 and 1 keep their built-in meaning.
-void ResetEffectDefinitions(Engine& engine);
+// Starts the define block's graphics settings afresh: effect definitions 2-255 undefined, no
+// image plug-ins, the text window in front of the sprites.
+void ResetGraphicsForGame(Engine& engine);

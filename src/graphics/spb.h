@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // The pixel order of a plane.
 struct SpbScan {

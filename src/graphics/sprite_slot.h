@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/image_descriptor.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 inline constexpr int32_t kAlphaNotSet = -1;
 

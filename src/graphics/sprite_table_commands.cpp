@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "graphics/exbtn_string.h"
 #include "graphics/graphics_commands.h"
@@ -11,7 +12,6 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "text/text_layer.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void MarkIfVisible(Engine& engine, int n) {
 }
 
 void LoadSprite(Engine& engine, bool visible) {
-  HideTextWindow(engine);
+  HideTextWindowForPicture(engine);
   const int n = ReadNumber(engine);
   Sprite& sprite = SpriteNumbered(engine, n);
   MarkIfVisible(engine, n);
@@ -73,7 +73,7 @@ void ClearSprite(Engine& engine, int n) {
 }
 
 void Csp(Engine& engine) {
-  HideTextWindow(engine);
+  HideTextWindowForPicture(engine);
   const int n = ReadNumber(engine);
   if (n != -1) {
     SpriteNumbered(engine, n);
@@ -89,7 +89,7 @@ void Csp(Engine& engine) {
 }
 
 void Vsp(Engine& engine) {
-  HideTextWindow(engine);
+  HideTextWindowForPicture(engine);
   const int n = ReadNumber(engine);
   Sprite& sprite = SpriteNumbered(engine, n);
   ExpectComma(engine);
@@ -114,7 +114,7 @@ int ClampAlpha(int64_t alpha) {
 
 // msp (relative) and amsp (absolute): position and, with a fourth operand, alpha.
 void MoveSprite(Engine& engine, bool relative) {
-  HideTextWindow(engine);
+  HideTextWindowForPicture(engine);
   const int n = ReadNumber(engine);
   Sprite& sprite = SpriteNumbered(engine, n);
   if (sprite.spec.empty())
@@ -166,7 +166,6 @@ void GetSpMode(Engine& engine) {
   ExpectComma(engine);
   const Sprite& sprite = SpriteNumbered(engine, ReadNumber(engine));
   SetNumVar(engine, target, sprite.visible);
-  ApplyIntLimits(engine);
 }
 
 void GetSpSize(Engine& engine) {
@@ -182,7 +181,6 @@ void GetSpSize(Engine& engine) {
     const int cells = ReadNumVarTarget(engine, "getspsizeの第四引数は数字変数です。");
     SetNumVar(engine, cells, sprite.slot.cellCount);
   }
-  ApplyIntLimits(engine);
 }
 
 // Loads the picture again from its file: the remembered spec text is cleared first so that
@@ -196,7 +194,7 @@ void Reload(Engine& engine, SpriteSlot& slot, std::string spec) {
 void SpReload(Engine& engine) {
   const int n = ReadNumber(engine);
   if (n == -1) {
-    SpriteSlot& window = engine.text.window.image;
+    SpriteSlot& window = engine.graphics.layers.textWindow.picture(engine);
     if (!window.specText.empty()) Reload(engine, window, window.specText);
     return;
   }
@@ -267,9 +265,10 @@ void SpRgbGradation(Engine& engine) {
                           {values[6], values[7], values[8]},
                           values[9]};
   if (n == -1) {  // the text window's picture
-    const TextWindow& window = engine.text.window;
-    ApplyGradient(engine.text.window.image, gradient);
-    MarkDirty(engine, window.x1, window.y1, window.x2, window.y2);
+    const TextWindowLayer& window = engine.graphics.layers.textWindow;
+    ApplyGradient(window.picture(engine), gradient);
+    const ScreenRect rect = window.rect(engine);
+    MarkDirty(engine, rect.left, rect.top, rect.right, rect.bottom);
     return;
   }
   ApplyGradient(SpriteNumbered(engine, n).slot, gradient);

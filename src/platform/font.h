@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // A font as the text settings describe it.
 struct FontRequest {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 struct DecodedPicture {
   Surface colour;              // 24-bit; fully transparent pixels are black

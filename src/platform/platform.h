@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "graphics/surface.h"
 #include "platform/input_script.h"
 #include "platform/message.h"
+#include "platform/surface.h"
 
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
 enum class MessageBoxIcon { None, Error, Question, Information, Warning };

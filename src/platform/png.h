@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // Writes a 24-bit surface as an RGB PNG file at an on-disk path; false on failure.
 bool WritePng(const std::string& path, const Surface& surface);

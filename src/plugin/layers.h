@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "graphics/screen_rect.h"
-#include "graphics/surface.h"
+#include "platform/screen_rect.h"
+#include "platform/surface.h"
 
 struct Engine;
 

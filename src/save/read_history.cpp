@@ -9,7 +9,6 @@ void MarkReadHistory(Engine& engine) {
   const size_t byte = offset / 8;
   const uint8_t mask = static_cast<uint8_t>(1u << (offset % 8));
   const bool inside = byte < bits.size();
-  if (engine.shell.menu.readSkip && (!inside || !(bits[byte] & mask)))
-    engine.input.skipMode = false;
+  if (engine.ui.menu.readSkip && (!inside || !(bits[byte] & mask))) engine.input.skipMode = false;
   if (inside) bits[byte] |= mask;
 }

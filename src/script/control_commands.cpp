@@ -172,7 +172,6 @@ void For(Engine& engine) {
   if (SkipSpaces(engine) != '=') ErrorBox(engine, kSyntaxErrorCaption, kFormat);
   ++script.cursor;
   SetNumVar(engine, number, ReadNumber(engine));
-  ApplyIntLimits(engine);
   std::string word;
   ReadToken(engine, word);
   if (word != "to") ErrorBox(engine, kSyntaxErrorCaption, kFormat);
@@ -199,7 +198,6 @@ void Next(Engine& engine) {
   SetNumVar(engine, number,
             static_cast<int32_t>(static_cast<uint32_t>(script.numVars[number]) +
                                  static_cast<uint32_t>(step)));
-  ApplyIntLimits(engine);
   if (LoopFinished(script.numVars[number], end, step))
     PopForFrame(engine);
   else

@@ -37,11 +37,6 @@ int StrTargetThenComma(Engine& engine, std::string_view message) {
   return number;
 }
 
-void StoreWithLimits(Engine& engine, int number, int32_t value) {
-  SetNumVar(engine, number, value);
-  ApplyIntLimits(engine);
-}
-
 int32_t Wrap(int64_t value) {
   return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
@@ -60,7 +55,7 @@ void Mov(Engine& engine) {
     return;
   }
   StoreNumber(engine, target, ReadNumber(engine));
-  ApplyIntLimits(engine);
+  ApplyIntLimits(engine);  // after an array element too: the pass covers every variable
 }
 
 // mov3 ... mov10: k expressions into k consecutive variables.
@@ -72,7 +67,6 @@ void MovK(Engine& engine) {
     ExpectComma(engine);
     SetNumVar(engine, first + i, ReadNumber(engine));
   }
-  ApplyIntLimits(engine);
 }
 
 void Add(Engine& engine) {
@@ -83,8 +77,8 @@ void Add(Engine& engine) {
     engine.script.strVars[target.number] += StringOperand(engine);
     return;
   }
-  StoreWithLimits(engine, target.number,
-                  Wrap(int64_t{engine.script.numVars[target.number]} + ReadNumber(engine)));
+  SetNumVar(engine, target.number,
+            Wrap(int64_t{engine.script.numVars[target.number]} + ReadNumber(engine)));
 }
 
 // sub, mul, div, mod: %v := %v op n.
@@ -115,14 +109,14 @@ void ArithmeticCommand(Engine& engine) {
       result = left % right;
       break;
   }
-  StoreWithLimits(engine, number, Wrap(result));
+  SetNumVar(engine, number, Wrap(result));
 }
 
 template <int kDelta>
 void Step(Engine& engine) {
   const int number = ReadNumVarTarget(
       engine, kDelta > 0 ? "incの引数は数字変数です。" : "decの引数は数字変数です。");
-  StoreWithLimits(engine, number, Wrap(int64_t{engine.script.numVars[number]} + kDelta));
+  SetNumVar(engine, number, Wrap(int64_t{engine.script.numVars[number]} + kDelta));
 }
 
 int32_t RandomBelow(Engine& engine, int32_t divisor) {
@@ -132,7 +126,7 @@ int32_t RandomBelow(Engine& engine, int32_t divisor) {
 
 void Rnd(Engine& engine) {
   const int number = NumTargetThenComma(engine, "rndの第一引数は数字変数です。");
-  StoreWithLimits(engine, number, RandomBelow(engine, ReadNumber(engine)));
+  SetNumVar(engine, number, RandomBelow(engine, ReadNumber(engine)));
 }
 
 void Rnd2(Engine& engine) {
@@ -141,7 +135,7 @@ void Rnd2(Engine& engine) {
   ExpectComma(engine);
   const int32_t high = ReadNumber(engine);
   const int32_t span = Wrap(int64_t{high} - low + 1);
-  StoreWithLimits(engine, number, Wrap(int64_t{low} + RandomBelow(engine, span)));
+  SetNumVar(engine, number, Wrap(int64_t{low} + RandomBelow(engine, span)));
 }
 
 // x 1000, rounded half away from zero; values beyond 32 bits (tan near 90 degrees) are clamped.
@@ -163,12 +157,12 @@ void TrigCommand(Engine& engine) {
   const double value = kFunction == Trig::Sin   ? std::sin(radians)
                        : kFunction == Trig::Cos ? std::cos(radians)
                                                 : std::tan(radians);
-  StoreWithLimits(engine, number, Thousandths(value));
+  SetNumVar(engine, number, Thousandths(value));
 }
 
 void Len(Engine& engine) {
   const int number = NumTargetThenComma(engine, "lenの第一引数は数字変数です。");
-  StoreWithLimits(engine, number, static_cast<int32_t>(StringOperand(engine).size()));
+  SetNumVar(engine, number, static_cast<int32_t>(StringOperand(engine).size()));
 }
 
 // A start beyond the end, a negative start or a negative count give the empty string.
@@ -191,7 +185,7 @@ void Cmp(Engine& engine) {
   const std::string first = StringOperand(engine);
   ExpectComma(engine);
   const int order = first.compare(StringOperand(engine));
-  StoreWithLimits(engine, number, order == 0 ? 0 : order < 0 ? -1 : 1);
+  SetNumVar(engine, number, order == 0 ? 0 : order < 0 ? -1 : 1);
 }
 
 void Itoa(Engine& engine) {
@@ -255,7 +249,6 @@ void Clock(Engine& engine) {
     if (i > 0) ExpectComma(engine);
     SetNumVar(engine, ReadNumVarTargetByExpression(engine, messages[i]), values[i]);
   }
-  ApplyIntLimits(engine);
 }
 
 template <typename Value>
@@ -283,9 +276,8 @@ void StrAlias(Engine& engine) {
 }
 
 void GetVersion(Engine& engine) {
-  StoreWithLimits(engine,
-                  ReadNumVarTargetByExpression(engine, "getversionの第一引数は数字変数です。"),
-                  kEngineVersion);
+  SetNumVar(engine, ReadNumVarTargetByExpression(engine, "getversionの第一引数は数字変数です。"),
+            kEngineVersion);
 }
 
 void VersionStr(Engine& engine) {
@@ -303,7 +295,6 @@ void GetRet(Engine& engine) {
     return;
   }
   StoreNumber(engine, target, engine.script.returnValue);
-  if (target.kind == VarKind::Num) ApplyIntLimits(engine);
 }
 
 constexpr CommandRow kRows[] = {

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "save/read_history.h"
@@ -95,42 +98,61 @@ bool RewriteLenticularTag(Engine& engine) {
   return true;
 }
 
+// A text line as typed, and for each of its bytes (and one past its end) the script position
+// it was read from.
+struct TextLine {
+  std::string text;
+  std::vector<int> origins;
+
+  void Append(std::string_view bytes, int origin) {
+    text += bytes;
+    origins.insert(origins.end(), bytes.size(), origin);
+  }
+};
+
 // Copies the text line at the cursor with "$", "%" and "?" operands expanded.
-std::string CollectTextLine(Engine& engine) {
+TextLine CollectTextLine(Engine& engine) {
   ScriptState& script = engine.script;
   const bool stopAtWait = script.textGosub.enabled;
   const int lineStart = script.cursor;
-  std::string line;
+  TextLine collected;
+  std::string& line = collected.text;
+  const auto finish = [&] {
+    collected.origins.resize(line.size(), script.cursor);
+    collected.origins.push_back(script.cursor);
+    return collected;
+  };
   for (;;) {
     const char c = script.buffer.c_str()[script.cursor];
     if (c == '\n' || c == '\0') break;
+    const int origin = script.cursor;
     if (c == '$') {
       std::string text;
       ReadString(engine, text);
-      line += text;
+      collected.Append(text, origin);
       continue;
     }
     const bool keptForInlineCommand =
         script.cursor - 2 >= lineStart && script.buffer[script.cursor - 2] == '!';
     if ((c == '%' || c == '?') && !keptForInlineCommand) {
-      AppendFullWidthNumber(line, ReadVarIndex(engine));
+      std::string number;
+      AppendFullWidthNumber(number, ReadVarIndex(engine));
+      collected.Append(number, origin);
       continue;
     }
-    line += c;
-    ++script.cursor;
-    if (IsSjisLeadByte(static_cast<uint8_t>(c)) && script.buffer.c_str()[script.cursor] != '\0') {
-      line += script.buffer[script.cursor];
-      ++script.cursor;
-    } else if (stopAtWait && (c == '@' || c == '\\')) {
-      return line;
-    }
+    const bool pair =
+        IsSjisLeadByte(static_cast<uint8_t>(c)) && script.buffer.c_str()[script.cursor + 1] != '\0';
+    const int length = pair ? 2 : 1;
+    collected.Append(std::string_view(script.buffer).substr(script.cursor, length), origin);
+    script.cursor += length;
+    if (!pair && stopAtWait && (c == '@' || c == '\\')) return finish();
   }
-  const TextState& text = engine.text;
+  const TextGameSettings& text = engine.text.game;
   if (text.linePage) line += '\\';
   if (text.linePage2)
     line +=
         CurrentTextLine(engine) >= TextWindowLineCount(engine) - text.linePage2Lines ? '\\' : '@';
-  return line;
+  return finish();
 }
 
 }  // namespace
@@ -190,7 +212,7 @@ void Execute(Engine& engine, bool defineMode) {
         break;
     }
     const bool pretext = script.pretextGosub.enabled;
-    if (pretext && (b == '[' || (engine.text.zenkakko && RewriteLenticularTag(engine)))) {
+    if (pretext && (b == '[' || (engine.text.game.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
       continue;
@@ -203,8 +225,8 @@ void Execute(Engine& engine, bool defineMode) {
     }
     if (defineMode)
       ErrorBox(engine, "定義ブロックエラー", "*defineブロックには、表示文はおけません。");
-    const std::string line = CollectTextLine(engine);
-    OutputText(engine, line);
+    const TextLine line = CollectTextLine(engine);
+    OutputText(engine, line.text, line.origins);
     if (requests.pendingRestart) RestartFromStart(engine);
     textLineStarted = false;
   }

@@ -101,7 +101,6 @@ void GetParam(Engine& engine) {
     ExpectComma(engine);
     ReadAt(engine, caller, [&] { ExpectComma(engine); });
   }
-  ApplyIntLimits(engine);
 }
 
 // Copies a tag field up to "/", "]" or NUL, keeping Shift-JIS pairs whole.
@@ -152,7 +151,6 @@ void GetTag(Engine& engine) {
     ExpectComma(engine);
   }
   while (script.buffer.c_str()[tag] == ']') ++tag;
-  ApplyIntLimits(engine);
 }
 
 template <HookLabel ScriptState::*kHook>

@@ -11,7 +11,7 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "sound/sound_lifetime.h"
 
 namespace {
@@ -30,7 +30,6 @@ void FileExist(Engine& engine) {
   const int number = ReadNumVarTarget(engine, "fileexistの第一引数は数字変数です。", kErrorCaption);
   ExpectComma(engine);
   SetNumVar(engine, number, DataFileExists(engine, StringOperand(engine)) ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 void LabelExist(Engine& engine) {
@@ -40,7 +39,6 @@ void LabelExist(Engine& engine) {
   std::string label;
   ReadLabel(engine, label);
   SetNumVar(engine, number, LabelExists(engine, label) ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 // The file's bytes up to its first zero byte; a file found nowhere leaves the variable as it was.
@@ -95,15 +93,19 @@ void Shell(Engine& engine) {
 
 // Waits until a started program posts 1034 (continue) or 1044 (close the engine).
 void WaitForStartedProgram(Engine& engine, NotifySocket& socket) {
-  PlayerWait guard(engine.platform);
-  for (;;) {
-    if (PumpMessage(engine) && engine.input.lastMessage == MessageKind::User) {
-      if (engine.input.lastUserMessage == kContinueMessage) return;
-      if (engine.input.lastUserMessage == kCloseMessage) throw ProcessExit{0};
-    }
+  InputState& input = engine.input;
+  input.lastUserMessage = 0;
+  WaitSpec spec;
+  spec.playerWait = true;
+  spec.until = [&input] {
+    if (input.lastUserMessage == kCloseMessage) throw ProcessExit{0};
+    return input.lastUserMessage == kContinueMessage;
+  };
+  spec.eachPass = [&](uint32_t) {
     if (const std::optional<int> number = socket.Receive(10))
       engine.platform.PostMessage({MessageKind::User, 0, 0, *number, ""});
-  }
+  };
+  Wait(engine, spec);
 }
 
 void WinExec(Engine& engine) {
@@ -154,7 +156,6 @@ void QuestionBox(Engine& engine) {
   const MessageBoxAnswer answer = MessageBox(engine, kStyle);
   const bool accepted = answer == MessageBoxAnswer::Yes || answer == MessageBoxAnswer::Ok;
   SetNumVar(engine, number, accepted ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 constexpr CommandRow kRows[] = {

@@ -132,7 +132,7 @@ void StoreNumber(Engine& engine, const VarRef& ref, int32_t value) {
   if (ref.kind == VarKind::ArrayElement)
     engine.script.arrays[ref.number].elements[ref.element] = value;
   else
-    engine.script.numVars[ref.number] = value;
+    SetNumVar(engine, ref.number, value);
 }
 
 ArrayRef ReadArrayRef(Engine& engine, ArrayRefMode mode) {

@@ -23,10 +23,7 @@ inline int CheckedVariableNumber(Engine& engine, int number) {
 inline int32_t GetNumVar(Engine& engine, int number) {
   return engine.script.numVars[CheckedVariableNumber(engine, number)];
 }
-// Stores without applying the limits; commands call ApplyIntLimits after their stores.
-inline void SetNumVar(Engine& engine, int number, int32_t value) {
-  engine.script.numVars[CheckedVariableNumber(engine, number)] = value;
-}
+
 const std::string& GetStrVar(Engine& engine, int number);
 void SetStrVar(Engine& engine, int number, std::string_view text);
 
@@ -34,6 +31,11 @@ void ClampLimitedVars(Engine& engine);
 // Clamps every NumVar that has a limit pair to it; most scripts set none.
 inline void ApplyIntLimits(Engine& engine) {
   if (!engine.script.limitedVars.empty()) ClampLimitedVars(engine);
+}
+// Stores and then applies the limits, as every store into a numeric variable does.
+inline void SetNumVar(Engine& engine, int number, int32_t value) {
+  engine.script.numVars[CheckedVariableNumber(engine, number)] = value;
+  ApplyIntLimits(engine);
 }
 void SetIntLimit(Engine& engine, int number, int32_t minimum, int32_t maximum);
 
@@ -61,7 +63,8 @@ inline constexpr unsigned kAcceptNum = 1, kAcceptStr = 2, kAcceptArray = 4;
 // Reads "%n", "$n" or "?n[...]" (those in `accept`); any other operand reports `message`.
 VarRef ReadVarTarget(Engine& engine, unsigned accept, std::string_view message,
                      std::string_view caption = kSyntaxErrorCaption);
-// Numeric value of a Num or ArrayElement target, and storing into one (no limits applied).
+// Numeric value of a Num or ArrayElement target, and storing into one (a numeric variable keeps
+// its limits).
 int32_t LoadNumber(Engine& engine, const VarRef& ref);
 void StoreNumber(Engine& engine, const VarRef& ref, int32_t value);
 

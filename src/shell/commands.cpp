@@ -11,23 +11,19 @@ namespace {
 void GetWindowSize(Engine& engine) {
   SetNumVar(engine, ReadNumVarTarget(engine, "getwindowsizeの第一引数は数字変数です。"),
             engine.screen.width);
-  ApplyIntLimits(engine);
   ExpectComma(engine);
   SetNumVar(engine, ReadNumVarTarget(engine, "getwindowsizeの第ニ引数は数字変数です。"),
             engine.screen.height);
-  ApplyIntLimits(engine);
 }
 
 void IsFull(Engine& engine) {
   SetNumVar(engine, ReadNumVarTarget(engine, "isfullの引数は数字変数です。"),
             engine.input.fullScreen ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 void ChkDbg(Engine& engine) {
   SetNumVar(engine, ReadNumVarTarget(engine, "chkdbgの第一引数は数字変数です。"),
             FileExists("58203741") ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 void DebugLog(Engine& engine) {

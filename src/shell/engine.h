@@ -20,7 +20,8 @@ struct ScreenSize {
 };
 
 struct Engine {
-  explicit Engine(Platform& platform) : platform(platform) {}
+  // Connects the layers other subsystems draw into the compositor.
+  explicit Engine(Platform& platform);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 

@@ -1,5 +1,7 @@
 #include "shell/lifetime.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "graphics/screen.h"
@@ -20,12 +22,12 @@
 
 namespace {
 
-constexpr const char* kInstanceLockName = "MutexDesu2";
-
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
-  if (!engine.shell.instanceLock->Acquire(kInstanceLockName)) {
+  std::error_code ignored;
+  const std::string folder = std::filesystem::weakly_canonical(".", ignored).string();
+  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder))) {
     engine.platform.ShowMessageBox("起動エラー", "同時に二つ実行しないでください",
                                    MessageBoxStyle::Ok, MessageBoxIcon::Error);
     return false;
@@ -57,6 +59,16 @@ void RunGameLoop(Engine& engine) {
 
 }  // namespace
 
+// One copy per game folder: the lock is named after the folder's canonical path, so two
+// different games (or two headless test runs in different folders) run side by side.
+std::string InstanceLockName(const std::string& canonicalFolder) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : canonicalFolder) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string("MutexDesu2-") + hex;
+}
+
 void ReadStartupFiles(Engine& engine) {
   if (auto config = ReadWholeFile("config.txt")) {
     size_t pos = 0;
@@ -81,7 +93,8 @@ void GameInit(Engine& engine) {
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
-  ResetEffectDefinitions(engine);
+  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  engine.archive.game = ArchiveGameSettings{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;

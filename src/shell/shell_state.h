@@ -1,5 +1,5 @@
 // State of the application shell: the input the window procedure records, the lifetime
-// requests, the define-block switches, the menu choices and the debugging aids.
+// requests, the define-block switches and the debugging aids.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ struct InputState {
   MessageKind lastMessage = MessageKind::Timer;
   int lastUserMessage = 0;  // number of the last posted user message (1034, 1044)
   int pointerX = 0, pointerY = 0;
-  int lastKey = 0;  // last character code, or the wheel delta
+  int lastKey = 0;      // last character code, or the wheel delta
+  int lastKeyDown = 0;  // key code of the last key pressed
   int clickX = 0, clickY = 0;
   bool leftClick = false;
   bool rightClick = false;
@@ -33,16 +34,6 @@ struct LifetimeRequests {
   bool exit = false;            // confirmed close: the executor returns
 };
 
-// The player's menu choices. Subsystems that act on them read them here.
-struct MenuChoices {
-  int textSpeed = 1;  // 0 slow, 1 normal, 2 fast
-  bool pageMode = false;
-  bool soundOn = true;
-  bool cdOn = true;
-  bool readSkip = false;
-  int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
-};
-
 struct DebugState {
   bool windowOpen = false;
   bool stepExecution = false;  // the window's "ステップ実行" box
@@ -54,7 +45,6 @@ struct DebugState {
 
 struct ShellState {
   LifetimeRequests requests;
-  MenuChoices menu;
   DebugState debug;
   std::unique_ptr<InstanceLock> instanceLock;
   std::unique_ptr<PrivateTempDir> tempDir;

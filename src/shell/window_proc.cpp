@@ -1,16 +1,12 @@
 #include "shell/window_proc.h"
 
-#include <cstdlib>
-
-#include "platform/encoding.h"
-#include "script/variables.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
-#include "shell/menu_table.h"
-#include "sound/cd.h"
 #include "sound/sound_timer.h"
 #include "sound/wave.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_table.h"
 
 namespace {
 
@@ -49,6 +45,8 @@ void PostPointerMoveToTop(Engine& engine) {
   engine.platform.PostMessage(Message{MessageKind::MouseMove, 0, 1, 0, {}});
 }
 
+}  // namespace
+
 void SwitchToFullScreen(Engine& engine) {
   InputState& input = engine.input;
   if (input.fullScreen) return;
@@ -74,6 +72,8 @@ void SwitchToWindow(Engine& engine) {
   input.displayChange = false;
 }
 
+namespace {
+
 void HandleMouseMove(Engine& engine, const Message& message) {
   InputState& input = engine.input;
   RecordPointer(input, message);
@@ -81,24 +81,12 @@ void HandleMouseMove(Engine& engine, const Message& message) {
   if (input.fullScreen) input.menuHidden = message.y >= 20;
 }
 
-// With "trace.582" present at start-up, the version item sets a numeric variable instead: the
-// first entry is the variable number, the second its value.
-void SetVariableByDialog(Engine& engine) {
-  auto number = engine.platform.AskText("数値入力", "", "");
-  if (!number) return;
-  auto value = engine.platform.AskText("数値入力", "", "");
-  if (!value) return;
-  const int n = std::atoi(number->c_str());
-  if (n < 0 || n > 4095) return;
-  SetNumVar(engine, n, std::atoi(value->c_str()));
-}
+}  // namespace
 
 bool AskYesNo(Engine& engine, const char* caption, const char* text) {
   return engine.platform.ShowMessageBox(caption, text, MessageBoxStyle::YesNo,
                                         MessageBoxIcon::Question) == MessageBoxAnswer::Yes;
 }
-
-}  // namespace
 
 void HandleCloseRequest(Engine& engine) {
   engine.platform.StopTimer();
@@ -113,76 +101,6 @@ void HandleCloseRequest(Engine& engine) {
   throw ProcessExit{0};
 }
 
-void HandleMenuCommand(Engine& engine, int id) {
-  MenuChoices& choices = engine.shell.menu;
-  if (id >= 0 && id < menu::kFontItems) {
-    choices.fontItem = id;
-    return;
-  }
-  switch (id) {
-    case menu::kEnd:
-      HandleCloseRequest(engine);
-      break;
-    case menu::kFull:
-      SwitchToFullScreen(engine);
-      break;
-    case menu::kWindow:
-      SwitchToWindow(engine);
-      break;
-    case menu::kDefaultFont:
-      choices.fontItem = menu::kDefaultFont;
-      break;
-    case menu::kVersion:
-      if (engine.shell.debug.startupMarker) {
-        SetVariableByDialog(engine);
-        break;
-      }
-      engine.platform.ShowMessageBox(
-          "バージョン情報",
-          SjisToUtf8(engine.shell.versionLine1 + "\n" + engine.shell.versionLine2),
-          MessageBoxStyle::Ok, MessageBoxIcon::Information);
-      break;
-    case menu::kSkip:
-      engine.input.skipMode = true;
-      break;
-    case menu::kClickPage:
-    case menu::kClickDef:
-      choices.pageMode = id == menu::kClickPage;
-      break;
-    case menu::kTextSlow:
-    case menu::kTextMiddle:
-    case menu::kTextFast:
-      choices.textSpeed = id - menu::kTextSlow;
-      break;
-    case menu::kWaveOn:
-    case menu::kWaveOff:
-      choices.soundOn = id == menu::kWaveOn;
-      break;
-    case menu::kAuto:
-      engine.input.autoMode = true;
-      break;
-    case menu::kCdOn:
-    case menu::kCdOff:
-      choices.cdOn = id == menu::kCdOn;
-      CdSwitchChanged(engine);
-      break;
-    case menu::kReadSkipOn:
-    case menu::kReadSkipOff:
-      choices.readSkip = id == menu::kReadSkipOn;
-      break;
-    case menu::kReset:
-      if (AskYesNo(engine, "リセット確認", "リセットしますか？"))
-        engine.shell.requests.restart = true;
-      break;
-    case menu::kToggleFullScreen:
-      engine.platform.PostMessage(Message{
-          MessageKind::Command, 0, 0, engine.input.fullScreen ? menu::kWindow : menu::kFull, {}});
-      break;
-    default:
-      break;
-  }
-}
-
 void WindowProc(Engine& engine, const Message& message) {
   InputState& input = engine.input;
   input.lastMessage = message.kind;
@@ -191,6 +109,7 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleCharacter(engine, message.param);
       break;
     case MessageKind::KeyDown:
+      input.lastKeyDown = message.param;
       if (message.param == key::kEnter && engine.platform.KeyDown(key::kAlt))
         HandleMenuCommand(engine, menu::kToggleFullScreen);
       break;

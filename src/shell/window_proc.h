@@ -1,12 +1,15 @@
-// The window procedure: records input for the interpreter, handles the menu commands, the
-// timer tick, full-screen switching, close and paint.
+// The window procedure: records input for the interpreter, hands menu commands to their
+// handler, and handles the timer tick, full-screen switching, close and paint.
 #pragma once
 
 struct Engine;
 struct Message;
 
 void WindowProc(Engine& engine, const Message& message);
-// A menu command by identifier (also posted by the engine itself).
-void HandleMenuCommand(Engine& engine, int id);
+// Desktop full screen and back to the window.
+void SwitchToFullScreen(Engine& engine);
+void SwitchToWindow(Engine& engine);
+// A yes/no question box; true for yes.
+bool AskYesNo(Engine& engine, const char* caption, const char* text);
 // The close button, Alt+F4 or the menu END: asks first unless switched off, then ends.
 void HandleCloseRequest(Engine& engine);

@@ -43,7 +43,7 @@ float CdGain(int volume) {
 
 void PlayCdTrack(Engine& engine, int track) {
   SoundRunState& run = engine.sound.run;
-  if (!engine.shell.menu.cdOn) return;
+  if (!engine.ui.menu.cdOn) return;
   if (run.cdPlaying) StopTarget(engine, kCdTarget);
   run.cdPlaying = false;
   track = std::min(track, TrackCount(engine));
@@ -106,7 +106,7 @@ void CdStop(Engine& engine) {
 
 void CdSwitchChanged(Engine& engine) {
   SoundSaved& saved = engine.sound.saved;
-  if (!engine.shell.menu.cdOn)
+  if (!engine.ui.menu.cdOn)
     StopCd(engine);
   else if (saved.cdTrack != -1 && !IsCdPlaying(engine))
     PlayCdTrack(engine, saved.cdTrack);

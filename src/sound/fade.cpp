@@ -4,7 +4,7 @@
 
 #include "shell/engine.h"
 #include "shell/pump.h"
-#include "text/wait.h"
+#include "shell/wait_loop.h"
 
 int EffectiveFadeTime(Engine& engine, int ms) {
   return engine.input.skipMode || SkipKeyDown(engine) ? ms / 8 : ms;
@@ -19,9 +19,12 @@ bool RunFade(Engine& engine, int from, int to, int ms, const std::function<void(
   for (int k = 1, a = from; a != to; ++k, a += direction) {
     apply(a);
     if (engine.shell.requests.exit || WaitInterrupted(engine)) return false;
-    const auto due = static_cast<int32_t>(start + static_cast<uint32_t>(total * k / distance) -
-                                          engine.platform.Ticks());
-    if (due > 0) WaitTime(engine, due, false);
+    const uint32_t due = start + static_cast<uint32_t>(total * k / distance);
+    if (static_cast<int32_t>(due - engine.platform.Ticks()) > 0) {
+      WaitSpec spec;
+      spec.deadline = due;
+      Wait(engine, spec);
+    }
     if (engine.shell.requests.exit) return false;
   }
   return true;

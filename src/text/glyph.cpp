@@ -5,6 +5,7 @@
 #include "graphics/blend.h"
 #include "shell/engine.h"
 #include "text/page.h"
+#include "text/window_screen.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ void Quarter(Surface& s, int x, int y) {
   if (!OnScreen(s, x, y)) return;
   uint8_t* p = s.Row(y) + 3 * x;
   for (int c = 0; c < 3; ++c) p[c] >>= 2;
+}
+
+// The pixels a glyph and its shadow touch.
+ScreenRect GlyphArea(const GlyphDraw& draw) {
+  return {draw.x + std::min(draw.shadeDx, 0), draw.y + std::min(draw.shadeDy, 0),
+          draw.x + draw.cellWidth + std::max(draw.shadeDx, 1),
+          draw.y + draw.cellHeight + std::max(draw.shadeDy, 0)};
 }
 
 }  // namespace
@@ -94,4 +102,6 @@ void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
       if (draw.shadow == GlyphShadow::RubyQuarter && a > 64) Quarter(display, x + 1, y);
     }
   }
+  // Sprites that lie over the text window (`windowback`) stay over the new glyph.
+  if (engine.graphics.game.windowBack) RecomposeCell(engine, GlyphArea(draw));
 }

@@ -31,7 +31,8 @@ struct GlyphDraw {
 // start of a vertical text (height from the font width and width from the font height).
 FontRequest GlyphFont(const std::string& face, int width, int height, bool vertical, bool bold,
                       bool swapped);
-// Renders `chars` (one cell) and blends it; nothing is presented.
+// Renders `chars` (one cell) and blends it into the display, keeping sprites that lie over the
+// text window on top; nothing is presented.
 void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw);
 // The font renderer in use, created on first use.
 FontRenderer& Fonts(Engine& engine);

@@ -13,30 +13,30 @@ int NextNumber(Engine& engine) {
 }
 
 void ClickstrCommand(Engine& engine) {
-  WaitSettings& wait = engine.text.wait;
-  ReadString(engine, wait.clickStrings);
-  wait.clickLines = NextNumber(engine);
+  TextGameSettings& game = engine.text.game;
+  ReadString(engine, game.clickStrings);
+  game.clickLines = NextNumber(engine);
 }
 
 void LinepageCommand(Engine& engine) {
-  engine.text.linePage = true;
+  engine.text.game.linePage = true;
 }
 
 void Linepage2Command(Engine& engine) {
-  TextState& text = engine.text;
-  text.linePage2 = true;
-  text.linePage2Lines = text.wait.clickLines = ReadNumber(engine);
+  TextGameSettings& game = engine.text.game;
+  game.linePage2 = true;
+  game.linePage2Lines = game.clickLines = ReadNumber(engine);
 }
 
 void ClickskippageCommand(Engine& engine) {
-  engine.text.wait.clickSkipPage = true;
+  engine.text.game.clickSkipPage = true;
 }
 
 void ClickvoiceCommand(Engine& engine) {
-  WaitSettings& wait = engine.text.wait;
-  ReadString(engine, wait.clickVoiceAt);
+  TextGameSettings& game = engine.text.game;
+  ReadString(engine, game.clickVoiceAt);
   ExpectComma(engine);
-  ReadString(engine, wait.clickVoicePage);
+  ReadString(engine, game.clickVoicePage);
 }
 
 void TextspeedCommand(Engine& engine) {
@@ -44,25 +44,25 @@ void TextspeedCommand(Engine& engine) {
 }
 
 void TextspeeddefaultCommand(Engine& engine) {
-  const WaitSettings& wait = engine.text.wait;
-  engine.text.window.textSpeed = wait.sliderInUse ? wait.speedValues[0] : -1;
+  const TextGameSettings& game = engine.text.game;
+  engine.text.window.textSpeed = game.sliderInUse ? game.speedValues[0] : -1;
 }
 
 void DefaultspeedCommand(Engine& engine) {
-  auto& speeds = engine.text.wait.speedValues;
+  auto& speeds = engine.text.game.speedValues;
   speeds[0] = ReadNumber(engine);
   speeds[1] = NextNumber(engine);
   speeds[2] = NextNumber(engine);
 }
 
 void SettextspeedCommand(Engine& engine) {
-  WaitSettings& wait = engine.text.wait;
-  wait.sliderMin = ReadNumber(engine);
-  wait.sliderMax = NextNumber(engine);
+  TextGameSettings& game = engine.text.game;
+  game.sliderMin = ReadNumber(engine);
+  game.sliderMax = NextNumber(engine);
 }
 
 void AutomodeCommand(Engine& engine) {
-  engine.text.wait.autoEnabled = true;
+  engine.text.game.autoEnabled = true;
 }
 
 void AutomodeTimeCommand(Engine& engine) {
@@ -79,7 +79,7 @@ void AutomodeTime2Command(Engine& engine) {
 void AutoclickCommand(Engine& engine) {
   const int ms = ReadNumber(engine);
   engine.text.wait.autoclickMs = ms;
-  if (ms != 0) engine.shell.menu.pageMode = false;
+  if (ms != 0) engine.ui.menu.pageMode = false;
 }
 
 void SkipoffCommand(Engine& engine) {
@@ -90,11 +90,10 @@ void IsskipCommand(Engine& engine) {
   const int variable = ReadNumVarTarget(engine, "isskipの引数は数字変数です。");
   const InputState& input = engine.input;
   SetNumVar(engine, variable, input.autoMode ? 2 : input.skipMode ? 1 : 0);
-  ApplyIntLimits(engine);
 }
 
 void KidokumodeCommand(Engine& engine) {
-  engine.shell.menu.readSkip = ReadNumber(engine) != 0;
+  engine.ui.menu.readSkip = ReadNumber(engine) != 0;
 }
 
 // Read text is known from here on: the history gets one bit per script byte (the saved
@@ -104,7 +103,7 @@ void KidokuskipCommand(Engine& engine) {
 }
 
 void ModeWaveDemoCommand(Engine& engine) {
-  engine.text.wait.waveDemo = true;
+  engine.text.game.waveDemo = true;
 }
 
 const CommandRow kRows[] = {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/encoding.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
 #include "text/line_break.h"
@@ -21,16 +23,20 @@ namespace {
 
 constexpr const char* kFullWidthSpace = "\x81\x40";
 
-GlyphShadow WindowShadow(const TextWindow& w) {
-  if (!w.shadow) return GlyphShadow::None;
-  return w.shadeDistanceGiven ? GlyphShadow::Distance : GlyphShadow::RightPixel;
+GlyphShadow WindowShadow(const Engine& engine) {
+  if (!engine.text.window.shadow) return GlyphShadow::None;
+  return engine.text.game.shadeDistanceGiven ? GlyphShadow::Distance : GlyphShadow::RightPixel;
 }
 
 // The typing of one text line.
 class Typist {
  public:
-  Typist(Engine& engine, std::string_view line)
-      : engine_(engine), w_(engine.text.window), page_(engine.text.page), text_(line) {}
+  Typist(Engine& engine, std::string_view line, std::span<const int> origins)
+      : engine_(engine),
+        w_(engine.text.window),
+        page_(engine.text.page),
+        text_(line),
+        origins_(origins) {}
 
   void Run();
 
@@ -39,8 +45,15 @@ class Typist {
   // Each returns false when the call must end.
   bool Step();
   bool Character(const char* c);
-  // `unreadBytes`: the bytes of the line after an automatic wait, typed after a text routine.
-  bool ClickWait(bool pageEnd, int unreadBytes = 0);
+  // `resumeAt`: where the script goes on after a text routine (the cursor when not given).
+  bool ClickWait(bool pageEnd, std::optional<int> resumeAt = std::nullopt);
+  // The script position of the line's byte at `p` (for text that did not come from the script:
+  // the cursor less the bytes left).
+  int ScriptPositionOf(const char* p) const {
+    const size_t at = static_cast<size_t>(p - text_.c_str());
+    if (at < origins_.size()) return origins_[at];
+    return engine_.script.cursor - static_cast<int>(text_.size() - at);
+  }
   void Pace(uint32_t noted);
   void OpenRuby();
   void CloseRuby();
@@ -50,7 +63,8 @@ class Typist {
   }
   uint32_t DrawingColour() const {
     if (!inLink_) return page_.textColour;
-    return static_cast<uint32_t>(w_.linkRed << 16 | w_.linkGreen << 8 | w_.linkBlue);
+    const TextGameSettings& game = engine_.text.game;
+    return static_cast<uint32_t>(game.linkRed << 16 | game.linkGreen << 8 | game.linkBlue);
   }
   void PresentWindowIfDrawn() {
     if (instant_ && drew_) PresentDisplay(engine_);
@@ -60,6 +74,7 @@ class Typist {
   TextWindow& w_;
   TextPage& page_;
   std::string text_;
+  std::span<const int> origins_;
   const char* p_ = nullptr;
   int x_ = 0, y_ = 0;
   bool instant_ = false;
@@ -124,7 +139,7 @@ bool Typist::Step() {
     case '!': {
       const char kind = p_[1];
       if (kind == 's' && p_[2] == 'd') {
-        w_.textSpeed = engine_.text.wait.sliderInUse ? engine_.text.wait.speedValues[0] : -1;
+        w_.textSpeed = engine_.text.game.sliderInUse ? engine_.text.game.speedValues[0] : -1;
         p_ += 3;
       } else if (kind == 'w' || kind == 'd' || kind == 's') {
         p_ += 2;
@@ -216,9 +231,9 @@ bool Typist::Character(const char* c) {
                         w_.vertical && swappedSizes_);
   draw.bold = w_.bold;
   draw.colour = DrawingColour();
-  draw.shadow = WindowShadow(w_);
-  draw.shadeDx = w_.shadeDx;
-  draw.shadeDy = w_.shadeDy;
+  draw.shadow = WindowShadow(engine_);
+  draw.shadeDx = engine_.text.game.shadeDx;
+  draw.shadeDy = engine_.text.game.shadeDy;
   DrawGlyph(engine_, chars, draw);
   drew_ = true;
   if (!instant_) PresentDisplay(engine_);
@@ -239,42 +254,37 @@ bool Typist::Character(const char* c) {
   }
   const bool suppressed = noClickString_;
   noClickString_ = false;
-  const std::string& clicks = engine_.text.wait.clickStrings;
+  const std::string& clicks = engine_.text.game.clickStrings;
   if (suppressed || ahead.explicitWait || !ListHasCharacter(clicks, SjisCodeAt(c))) return true;
   if (!ahead.characters.empty() && ListHasCharacter(clicks, ahead.characters.front())) return true;
-  const int unread = static_cast<int>(text_.size() - (p_ - text_.c_str()));
-  return ClickWait(w_.line >= w_.lines - engine_.text.wait.clickLines, unread);
+  return ClickWait(w_.line >= w_.lines - engine_.text.game.clickLines, ScriptPositionOf(p_));
 }
 
 void Typist::Pace(uint32_t noted) {
   InputState& input = engine_.input;
   if (instant_ || page_.pageSkip || page_.restInstant || input.skipMode) return;
-  const uint32_t deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
-  while (static_cast<int32_t>(engine_.platform.Ticks() - deadline) < 0) {
-    PumpMessage(engine_);
-    if (input.leftClick || SkipKeyDown(engine_)) {
-      input.leftClick = false;
-      page_.restInstant = true;
-      if (engine_.text.wait.clickSkipPage) page_.pageSkip = true;
-      return;
-    }
-    if (input.skipMode || WaitInterrupted(engine_)) return;
-    RefreshScreen(engine_);
-  }
+  WaitSpec spec;
+  spec.deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
+  spec.clickEnds = spec.skipEnds = true;
+  const WaitEnd end = Wait(engine_, spec).end;
+  if (end != WaitEnd::Click && end != WaitEnd::SkipKey) return;
+  // A click or the skip key while typing shows the rest of the text at once.
+  page_.restInstant = true;
+  if (engine_.text.game.clickSkipPage) page_.pageSkip = true;
 }
 
-bool Typist::ClickWait(bool pageEnd, int unreadBytes) {
+bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
-  } else if (page_.pageSkip || engine_.shell.menu.pageMode) {
+  } else if (page_.pageSkip || engine_.ui.menu.pageMode) {
     return true;
   }
   if (page_.textMode == 0) return true;
   PresentWindowIfDrawn();
   page_.restInstant = false;
   if (TextRoutineSet(engine_)) {
-    CallTextRoutine(engine_, pageEnd, unreadBytes);
+    CallTextRoutine(engine_, pageEnd, resumeAt.value_or(engine_.script.cursor));
     return false;
   }
   WaitSettings& wait = engine_.text.wait;
@@ -363,9 +373,8 @@ void Typist::DrawRuby() {
 
 }  // namespace
 
-void OutputText(Engine& engine, std::string_view line) {
-  engine.text.outputLines.emplace_back(line);
-  Typist(engine, line).Run();
+void OutputText(Engine& engine, std::string_view line, std::span<const int> scriptOrigins) {
+  Typist(engine, line, scriptOrigins).Run();
 }
 
 int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, uint32_t colour) {
@@ -381,9 +390,9 @@ int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, 
   draw.font = GlyphFont(w.currentFace, w.fontWidth, w.fontHeight, w.vertical, w.bold, false);
   draw.bold = w.bold;
   draw.colour = colour;
-  draw.shadow = WindowShadow(w);
-  draw.shadeDx = w.shadeDx;
-  draw.shadeDy = w.shadeDy;
+  draw.shadow = WindowShadow(engine);
+  draw.shadeDx = engine.text.game.shadeDx;
+  draw.shadeDy = engine.text.game.shadeDy;
   const int cells = w.vertical ? w.lines : w.charsPerLine;
   int drawn = 0;
   for (const char* p = chars.c_str(); *p && p[1];) {

@@ -123,7 +123,6 @@ void StorePoint(Engine& engine, const char* message, int x, int y) {
   const int vy = ReadNumVarTarget(engine, message);
   SetNumVar(engine, vx, x);
   SetNumVar(engine, vy, y);
-  ApplyIntLimits(engine);
 }
 
 void GetcursorposCommand(Engine& engine) {
@@ -141,7 +140,6 @@ void GetnextlineCommand(Engine& engine) {
 void IspageCommand(Engine& engine) {
   const int variable = ReadNumVarTarget(engine, "ispageの引数は数字変数です。");
   SetNumVar(engine, variable, engine.text.page.isPage);
-  ApplyIntLimits(engine);
 }
 
 const CommandRow kRows[] = {

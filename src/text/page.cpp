@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/dirty.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "text/backlog.h"
@@ -67,7 +67,7 @@ void ClearPageKeepingSkip(Engine& engine) {
   EnsureTextLayer(engine);
   FillSurface(page.layer, 0);
   std::fill(page.coverage.begin(), page.coverage.end(), 0);
-  w.currentFace = w.selectedFace;
+  w.currentFace = engine.text.game.selectedFace;
   if (!w.shown) return;
   w.drawn = true;
   ShowArea(engine, {w.x1, w.y1, w.x2 + 2, w.y2 + 2}, false);

@@ -2,7 +2,7 @@
 // move to a new line, clear the page and hide the window.
 #pragma once
 
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 struct Engine;
 

@@ -4,6 +4,7 @@
 
 #include "graphics/blend.h"
 #include "shell/engine.h"
+#include "text/page.h"
 
 namespace {
 
@@ -37,14 +38,16 @@ void DrawBackground(Engine& engine, Surface& scene, const ScreenRect& area) {
 void DrawText(Engine& engine, Surface& scene, const ScreenRect& area) {
   const TextWindow& w = engine.text.window;
   const TextPage& page = engine.text.page;
+  const TextGameSettings& game = engine.text.game;
   if (page.coverage.size() != static_cast<size_t>(scene.width) * scene.height) return;
   auto coverageAt = [&](int x, int y) {
     return page.coverage[x + static_cast<size_t>(scene.height - y - 1) * scene.width];
   };
-  if (w.shadow && w.shadeDistanceGiven)
+  if (w.shadow && game.shadeDistanceGiven)
     for (int y = area.top; y <= area.bottom; ++y)
       for (int x = area.left; x <= area.right; ++x)
-        if (uint8_t a = coverageAt(x, y)) Darken(scene, area, x + w.shadeDx, y + w.shadeDy, a);
+        if (uint8_t a = coverageAt(x, y))
+          Darken(scene, area, x + game.shadeDx, y + game.shadeDy, a);
   for (int y = area.top; y <= area.bottom; ++y) {
     const uint8_t* text = page.layer.Row(y);
     uint8_t* p = scene.Row(y);
@@ -54,15 +57,16 @@ void DrawText(Engine& engine, Surface& scene, const ScreenRect& area) {
       for (int c = 0; c < 3; ++c)
         p[3 * x + c] =
             static_cast<uint8_t>(std::min(255, mul(p[3 * x + c], 255 - a) + text[3 * x + c]));
-      if (w.shadow && !w.shadeDistanceGiven) Darken(scene, area, x + 1, y, a);
+      if (w.shadow && !game.shadeDistanceGiven) Darken(scene, area, x + 1, y, a);
     }
   }
 }
 
-}  // namespace
-
-void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area) {
+// Draws the text window (background, then the typed text with its shading) over `area` of the
+// scene when the window is on the screen.
+void DrawTextWindow(Engine& engine, Surface& scene, const ScreenRect& wanted) {
   if (!engine.text.window.drawn) return;
+  ScreenRect area = wanted;
   const ScreenRect window = ClampedWindowRect(engine);
   area.left = std::max(area.left, window.left);
   area.top = std::max(area.top, window.top);
@@ -73,6 +77,23 @@ void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area) {
   if (!engine.text.page.textHidden) DrawText(engine, scene, area);
 }
 
+// `erasetextwindow` 2: standing-picture commands leave the text window on the screen.
 bool TextWindowStaysForStandingPictures(const Engine& engine) {
   return engine.text.page.eraseTextWindow == 2;
+}
+
+SpriteSlot& TextWindowPicture(Engine& engine) {
+  return engine.text.window.image;
+}
+
+ScreenRect TextWindowRect(const Engine& engine) {
+  const TextWindow& w = engine.text.window;
+  return {w.x1, w.y1, w.x2, w.y2};
+}
+
+}  // namespace
+
+TextWindowLayer TextWindowLayerFunctions() {
+  return {DrawTextWindow, HideTextWindow, TextWindowStaysForStandingPictures, TextWindowPicture,
+          TextWindowRect};
 }

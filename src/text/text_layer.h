@@ -1,15 +1,8 @@
-// What the graphics commands need from the text window: its layer in the composed scene and
-// taking it off the screen before a picture changes.
+// The text window as a layer of the composed scene: the functions the compositor and the
+// graphics commands reach it through.
 #pragma once
 
-#include "graphics/screen_rect.h"
-#include "text/page.h"  // HideTextWindow
+#include "graphics/scene_layers.h"
 
-struct Engine;
-struct Surface;
-
-// Draws the text window (background, then the typed text with its shading) over `area` of the
-// scene when the window is on screen.
-void DrawTextWindow(Engine& engine, Surface& scene, ScreenRect area);
-// `erasetextwindow` 2: standing-picture commands leave the text window on the screen.
-bool TextWindowStaysForStandingPictures(const Engine& engine);
+// The text window's functions for the compositor.
+TextWindowLayer TextWindowLayerFunctions();

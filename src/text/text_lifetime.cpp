@@ -25,58 +25,21 @@ void LoadDefaultCursors(Engine& engine) {
 }  // namespace
 
 void ResetTextForGame(Engine& engine) {
-  TextState& text = engine.text;
-  TextWindow& w = text.window;
-  w.defaultFace = kDefaultFaceName;
-  w.shadeDistanceGiven = false;
-  w.shadeDx = w.shadeDy = 0;
-  w.windowChips.clear();
-  w.windowBehindSprites = false;
-  w.linkRed = w.linkGreen = 255;
-  w.linkBlue = 64;
-  w.spriteFont = SpriteTextFont{};
-  const WaitSettings defaults;
-  WaitSettings& wait = text.wait;
-  wait.speedValues = defaults.speedValues;
-  wait.sliderInUse = false;
-  wait.sliderMin = defaults.sliderMin;
-  wait.sliderMax = defaults.sliderMax;
-  wait.autoEnabled = false;
-  wait.clickSkipPage = false;
-  wait.clickStrings.clear();
-  wait.clickLines = 0;
-  wait.clickVoiceAt.clear();
-  wait.clickVoicePage.clear();
-  wait.waveDemo = false;
-  text.linePage = text.linePage2 = false;
-  text.linePage2Lines = 0;
+  engine.text.game = TextGameSettings{};
 }
 
 void AdoptDefaultFace(Engine& engine) {
-  TextWindow& w = engine.text.window;
-  w.selectedFace = w.defaultFace;
-  w.currentFace = w.defaultFace;
+  TextGameSettings& game = engine.text.game;
+  game.selectedFace = game.defaultFace;
+  engine.text.window.currentFace = game.defaultFace;
 }
 
 void ResetTextForRun(Engine& engine) {
   TextState& text = engine.text;
-  const TextWindow kept = text.window;
-  TextWindow& w = text.window;
-  w = TextWindow{};
-  w.x2 = engine.screen.width;
-  w.y2 = engine.screen.height;
-  w.selectedFace = kept.selectedFace;
-  w.currentFace = kept.selectedFace;
-  w.defaultFace = kept.defaultFace;
-  w.shadeDistanceGiven = kept.shadeDistanceGiven;
-  w.shadeDx = kept.shadeDx;
-  w.shadeDy = kept.shadeDy;
-  w.windowChips = kept.windowChips;
-  w.windowBehindSprites = kept.windowBehindSprites;
-  w.linkRed = kept.linkRed;
-  w.linkGreen = kept.linkGreen;
-  w.linkBlue = kept.linkBlue;
-  w.spriteFont = kept.spriteFont;
+  text.window = TextWindow{};
+  text.window.x2 = engine.screen.width;
+  text.window.y2 = engine.screen.height;
+  text.window.currentFace = text.game.selectedFace;
   TextPage& page = text.page;
   page.textColour = 0xffffff;
   page.links.clear();
@@ -85,8 +48,7 @@ void ResetTextForRun(Engine& engine) {
   ClearPage(engine);
   FlushBacklog(engine);
   engine.input.skipMode = engine.input.autoMode = false;
-  text.wait.autoclickMs = 0;
   text.windowEffect = WindowEffect{};
-  text.wait.waitKind = 0;
+  text.wait = WaitSettings{};
   LoadDefaultCursors(engine);
 }

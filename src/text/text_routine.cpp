@@ -7,13 +7,13 @@ bool TextRoutineSet(const Engine& engine) {
   return engine.script.textGosub.enabled;
 }
 
-void CallTextRoutine(Engine& engine, bool pageEnd, int unreadBytes) {
+void CallTextRoutine(Engine& engine, bool pageEnd, int resumeAt) {
   ScriptState& script = engine.script;
   const int kind = pageEnd ? 1 : 0;
   engine.text.page.isPage = kind;
   script.pendingText.pending = true;
   script.pendingText.kind = kind;
-  script.cursor -= unreadBytes;
+  script.cursor = resumeAt;
   PushReturn(engine, script.cursor, "textgosub処理のせいでスタックが溢れました。");
   script.pendingText.endedLine = !pageEnd && script.buffer.c_str()[script.cursor] == '\n';
   JumpToLabel(engine, script.textGosub.label);

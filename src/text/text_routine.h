@@ -7,7 +7,7 @@ struct Engine;
 // A text routine is set.
 bool TextRoutineSet(const Engine& engine);
 // Calls the text routine in place of the wait at "@" (`pageEnd` false) or "\": records the
-// pending text action and the `ispage` value, moves the script cursor back by `unreadBytes` (the
-// part of the line not yet typed, read again after the routine's return), pushes the cursor and
-// jumps to the routine.
-void CallTextRoutine(Engine& engine, bool pageEnd, int unreadBytes);
+// pending text action and the `ispage` value, moves the script cursor to `resumeAt` (where the
+// part of the line not yet typed begins, read again after the routine's return), pushes the
+// cursor and jumps to the routine.
+void CallTextRoutine(Engine& engine, bool pageEnd, int resumeAt);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "graphics/sprite_slot.h"
-#include "graphics/surface.h"
 #include "platform/font.h"
+#include "platform/surface.h"
 
 // "ＭＳ ゴシック" in Shift-JIS.
 inline constexpr const char* kDefaultFaceName =
@@ -28,6 +28,32 @@ struct SpriteTextFont {
   bool shadow = false;
 };
 
+// What the *define block sets for the whole game; a new game lifetime starts from these
+// defaults.
+struct TextGameSettings {
+  std::string defaultFace = kDefaultFaceName;
+  std::string selectedFace;  // the face a new page starts with: the default face, or the menu's
+  bool shadeDistanceGiven = false;
+  int shadeDx = 0, shadeDy = 0;
+  std::vector<int> windowChips;
+  int linkRed = 255, linkGreen = 255, linkBlue = 64;
+  SpriteTextFont spriteFont;
+  std::array<int, 3> speedValues{40, 10, 0};  // slow, normal, fast
+  bool sliderInUse = false;
+  int sliderMin = 0, sliderMax = 100;
+  bool autoEnabled = false;
+  bool clickSkipPage = false;
+  std::string clickStrings;  // double-byte characters
+  int clickLines = 0;
+  std::string clickVoiceAt, clickVoicePage;
+  bool waveDemo = false;
+  bool linePage = false;   // `linepage`: every text line ends with a page wait
+  bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
+  int linePage2Lines = 0;  // the `linepage2` operand
+  bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
+};
+
+// The text window of a run; a save holds its settings.
 struct TextWindow {
   int originX = 21, originY = 16;
   int charsPerLine = 23;
@@ -46,14 +72,6 @@ struct TextWindow {
   bool vertical = false, pendingVertical = false;
   int indent = 0;
   std::string currentFace;
-  std::string selectedFace;
-  std::string defaultFace = kDefaultFaceName;
-  bool shadeDistanceGiven = false;
-  int shadeDx = 0, shadeDy = 0;
-  std::vector<int> windowChips;
-  bool windowBehindSprites = false;
-  int linkRed = 255, linkGreen = 255, linkBlue = 64;
-  SpriteTextFont spriteFont;
 };
 
 // How the text window appears and disappears (`windoweffect`): an effect type with its duration
@@ -120,39 +138,29 @@ struct TrapState {
   Trap click;
 };
 
+// The waits of a run.
 struct WaitSettings {
   int waitKind = 0;  // 0 none, 1 "@", 2 "\"; non-zero while a cursor is up
   std::array<ClickCursor, 2> cursors;
   int cursorX = 0, cursorY = 0;
   int activeCursor = 0;
-  std::array<int, 3> speedValues{40, 10, 0};  // slow, normal, fast
-  bool sliderInUse = false;
-  int sliderMin = 0, sliderMax = 100;
   int autoSliderMin = 0, autoSliderMax = 0;
-  bool autoEnabled = false;
   int autoTime = 1000;  // ms; negative: ms per character of the last text
   int autoclickMs = 0;  // 0: off
-  bool clickSkipPage = false;
-  std::string clickStrings;  // double-byte characters
-  int clickLines = 0;
-  std::string clickVoiceAt, clickVoicePage;
-  bool waveDemo = false;
   uint32_t timerBase = 0;
-  std::string mouseCursor;  // the pointer image file, empty for the arrow
 };
 
 struct TextState {
+  TextGameSettings game;  // lasts a game
+  // Last a run: RestartFromStart starts each afresh (the page keeps its colour table, ruby and
+  // modes, which only the script changes).
   TextWindow window;
   TextPage page;
   WaitSettings wait;
   WindowEffect windowEffect;
   TrapState traps;
-  bool linePage = false;   // `linepage`: every text line ends with a page wait
-  bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
-  int linePage2Lines = 0;  // the `linepage2` operand
-  bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
-  // Every text line handed to OutputText, as the executor collected it (its tests read them).
-  std::vector<std::string> outputLines;
+  // Last the process.
+  std::string pointerImage;  // the mouse pointer's picture file, empty for the arrow
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
 };

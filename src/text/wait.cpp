@@ -7,7 +7,7 @@
 #include "save/persistent.h"
 #include "shell/engine.h"
 #include "shell/pump.h"
-#include "text/backlog.h"
+#include "shell/wait_loop.h"
 #include "text/sound_link.h"
 #include "text/window_screen.h"
 
@@ -79,20 +79,7 @@ class CursorOverlay {
   Surface saved_;
 };
 
-bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
-  const WaitSettings& wait = engine.text.wait;
-  if (VoicePlaying(engine)) return false;
-  const int64_t elapsed = static_cast<int64_t>(now) - start;
-  if (wait.autoTime >= 0) return elapsed >= wait.autoTime;
-  return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * wait.autoTime;
-}
-
 }  // namespace
-
-bool WaitInterrupted(const Engine& engine) {
-  const LifetimeRequests& r = engine.shell.requests;
-  return r.restart || r.pendingRestart || r.fullReset || r.exit;
-}
 
 void DiscardClickMessages(Engine& engine) {
   engine.platform.RemovePending(MessageKind::LeftButtonUp);
@@ -102,7 +89,7 @@ void DiscardClickMessages(Engine& engine) {
 int CharacterDelay(const Engine& engine) {
   const int speed = engine.text.window.textSpeed;
   if (speed != -1) return speed;
-  return engine.text.wait.speedValues[std::clamp(engine.shell.menu.textSpeed, 0, 2)];
+  return engine.text.game.speedValues[std::clamp(engine.ui.menu.textSpeed, 0, 2)];
 }
 
 void WaitClick(Engine& engine) {
@@ -116,41 +103,34 @@ void WaitClick(Engine& engine) {
     wait.waitKind = 0;
     return;
   }
-  PlayerWait guard(engine.platform);
   std::optional<CursorOverlay> cursor;
   if (wait.waitKind != 0 && HasPicture(wait.cursors[wait.activeCursor].slot))
     cursor.emplace(engine, wait.cursors[wait.activeCursor], wait.cursorX, wait.cursorY);
   const uint32_t start = engine.platform.Ticks();
   bool filesWritten = false;
-  while (!WaitInterrupted(engine)) {
-    const uint32_t now = engine.platform.Ticks();
+  WaitSpec spec;
+  spec.playerWait = true;
+  spec.autoEnds = true;
+  if (autoclick) {
+    spec.deadline = start + static_cast<uint32_t>(wait.autoclickMs);
+  } else {
+    spec.clickEnds = spec.skipEnds = true;
+    spec.rightClickRoutes = wait.waitKind != 0;
+  }
+  spec.wheelRoutes = wait.waitKind != 0;
+  spec.eachPass = [&](uint32_t now) {
+    // The read history and the global variables are written once the player has been
+    // reading this page for a second.
     if (!filesWritten && now - start > 1000) {
       WritePersistentFiles(engine);
       filesWritten = true;
     }
-    if (input.autoMode && AutoModeDue(engine, start, now)) break;
-    if (autoclick && now - start >= static_cast<uint32_t>(wait.autoclickMs)) break;
-    PumpMessage(engine);
-    if (!autoclick) {
-      if (input.leftClick || SkipKeyDown(engine)) {
-        input.leftClick = false;
-        break;
-      }
-      if (input.skipMode) break;
-    }
-    if (wait.waitKind != 0 && !autoclick && (input.rightClick || KeyDown(engine, key::kEscape))) {
-      // The system menu takes the right click once the interaction subsystem is connected.
-      input.rightClick = false;
-    }
-    if (wait.waitKind != 0 && input.lastMessage == MessageKind::Wheel && input.lastKey > 0) {
-      input.lastMessage = MessageKind::Timer;
-      OpenLookback(engine);
-    }
-    RefreshScreen(engine);
-    if (cursor) cursor->Animate(engine.platform.Ticks());
-  }
+    if (cursor) cursor->Animate(now);
+  };
+  Wait(engine, spec);
   if (!input.skipMode) {
-    const std::string& sound = wait.waitKind == 2 ? wait.clickVoicePage : wait.clickVoiceAt;
+    const std::string& sound =
+        wait.waitKind == 2 ? engine.text.game.clickVoicePage : engine.text.game.clickVoiceAt;
     if (!sound.empty()) PlayClickSound(engine, sound);
   }
   if (cursor) cursor->Remove();
@@ -159,17 +139,9 @@ void WaitClick(Engine& engine) {
 
 void WaitTime(Engine& engine, int ms, bool clickCancels) {
   DiscardClickMessages(engine);
-  const uint32_t deadline = engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0));
-  bool enterDown = false;
-  while (static_cast<int32_t>(engine.platform.Ticks() - deadline) < 0 && !WaitInterrupted(engine)) {
-    const bool handled = PumpMessage(engine);
-    if (clickCancels &&
-        ((handled && engine.input.lastMessage == MessageKind::LeftButtonUp) || SkipKeyDown(engine)))
-      break;
-    const bool enter = KeyDown(engine, key::kEnter);
-    if (enterDown && !enter) break;
-    enterDown = enter;
-    if (clickCancels && engine.input.skipMode) break;
-    RefreshScreen(engine);
-  }
+  WaitSpec spec;
+  spec.deadline = engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0));
+  spec.releaseEnds = spec.skipEnds = clickCancels;
+  spec.enterReleaseEnds = true;
+  Wait(engine, spec);
 }

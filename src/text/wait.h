@@ -12,8 +12,6 @@ void WaitClick(Engine& engine);
 // Waits `ms`; with `clickCancels` a left-button release, the skip key or the skip mode end it
 // early. Enter (pressed and released) always ends it.
 void WaitTime(Engine& engine, int ms, bool clickCancels);
-// A reset, a restart or the end of the game is requested: every wait returns.
-bool WaitInterrupted(const Engine& engine);
 // Drops waiting left-button releases and character messages.
 void DiscardClickMessages(Engine& engine);
 // The player's per-character delay in ms (the text speed, or the menu choice's value for -1).

@@ -1,6 +1,7 @@
 // Commands of the waits: click waits, timed waits, the script timer, the click cursors, the
 // mouse pointer and the traps.
 #include <filesystem>
+#include <functional>
 
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
@@ -12,7 +13,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/lifetime.h"
-#include "shell/pump.h"
+#include "shell/wait_loop.h"
 #include "text/text_commands.h"
 #include "text/traps.h"
 #include "text/wait.h"
@@ -23,11 +24,6 @@ namespace {
 int NextNumber(Engine& engine) {
   ExpectComma(engine);
   return ReadNumber(engine);
-}
-
-void StoreNumber(Engine& engine, int variable, int32_t value) {
-  SetNumVar(engine, variable, value);
-  ApplyIntLimits(engine);
 }
 
 // After a script-level click wait: a game ended from a menu restarts the run.
@@ -44,14 +40,11 @@ void ClickCommand(Engine& engine) {
 void LrclickCommand(Engine& engine) {
   InputState& input = engine.input;
   input.leftClick = input.rightClick = false;
-  {
-    PlayerWait guard(engine.platform);
-    while (!input.leftClick && !input.rightClick && !WaitInterrupted(engine)) {
-      engine.platform.Sleep(1);
-      PumpMessageNoSleep(engine);
-      RefreshScreen(engine);
-    }
-  }
+  WaitSpec spec;
+  spec.playerWait = true;
+  spec.sleepMs = 1;
+  spec.until = [&input] { return input.leftClick || input.rightClick; };
+  Wait(engine, spec);
   engine.script.returnValue = input.leftClick ? 1 : 0;
   input.leftClick = input.rightClick = false;
   AfterClickCommand(engine);
@@ -63,7 +56,7 @@ void ClickposCommand(Engine& engine) {
   const int vy = ReadNumVarTarget(engine, "clickposの第ニ引数は数字変数です。");
   ClickCommand(engine);
   SetNumVar(engine, vx, engine.input.clickX);
-  StoreNumber(engine, vy, engine.input.clickY);
+  SetNumVar(engine, vy, engine.input.clickY);
 }
 
 void GetmouseposCommand(Engine& engine) {
@@ -72,7 +65,7 @@ void GetmouseposCommand(Engine& engine) {
   const int vy = ReadNumVarTarget(engine, "getmouseposの第ニ引数は数字変数です。");
   const PointerPosition pointer = engine.platform.Pointer();
   SetNumVar(engine, vx, pointer.x);
-  StoreNumber(engine, vy, pointer.y);
+  SetNumVar(engine, vy, pointer.y);
 }
 
 void MovemousecursorCommand(Engine& engine) {
@@ -87,13 +80,13 @@ void MousecursorCommand(Engine& engine) {
     ReadToken(engine, word);
     if (word != "off")
       ErrorBox(engine, "エラー", "mousecursorのパラメータは、offかファイル名です。");
-    engine.text.wait.mouseCursor.clear();
+    engine.text.pointerImage.clear();
     engine.platform.SetPointerImage("");
     return;
   }
   std::string name;
   ReadString(engine, name);
-  engine.text.wait.mouseCursor = name;
+  engine.text.pointerImage = name;
   if (auto loose = ResolveExisting(name)) {
     engine.platform.SetPointerImage(*loose);
     return;
@@ -147,31 +140,29 @@ void ResettimerCommand(Engine& engine) {
 
 void GettimerCommand(Engine& engine) {
   const int variable = ReadNumVarTarget(engine, "gettimerの引数は数字変数です。");
-  StoreNumber(engine, variable,
-              static_cast<int32_t>(engine.platform.Ticks() - engine.text.wait.timerBase));
+  SetNumVar(engine, variable,
+            static_cast<int32_t>(engine.platform.Ticks() - engine.text.wait.timerBase));
 }
 
 void WaittimerCommand(Engine& engine) {
-  const uint32_t until = engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine));
-  while (static_cast<int32_t>(engine.platform.Ticks() - until) < 0 && !WaitInterrupted(engine)) {
-    PumpMessage(engine);
-    RefreshScreen(engine);
-  }
+  WaitSpec spec;
+  spec.deadline = engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine));
+  Wait(engine, spec);
 }
 
 // Waits in 1 ms steps, keeping the animations going, while `waiting` holds.
-template <typename Condition>
-void WaitWhile(Engine& engine, Condition waiting) {
-  while (waiting() && !WaitInterrupted(engine)) {
-    engine.platform.Sleep(1);
-    PumpMessageNoSleep(engine);
-    RefreshScreen(engine);
-  }
+void WaitWhile(Engine& engine, std::function<bool()> waiting) {
+  WaitSpec spec;
+  spec.sleepMs = 1;
+  spec.until = [&waiting] { return !waiting(); };
+  Wait(engine, spec);
 }
 
 void WaitFor(Engine& engine, uint32_t ms) {
-  const uint32_t until = engine.platform.Ticks() + ms;
-  WaitWhile(engine, [&] { return static_cast<int32_t>(engine.platform.Ticks() - until) < 0; });
+  WaitSpec spec;
+  spec.sleepMs = 1;
+  spec.deadline = engine.platform.Ticks() + ms;
+  Wait(engine, spec);
 }
 
 // spwait: waits until the sprite's animation has run to its end, then one interval more. A

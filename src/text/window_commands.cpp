@@ -121,22 +121,22 @@ void PuttextCommand(Engine& engine) {
 }
 
 void SetfontCommand(Engine& engine) {
-  ReadString(engine, engine.text.window.selectedFace);
+  ReadString(engine, engine.text.game.selectedFace);
 }
 
 void DefaultfontCommand(Engine& engine) {
-  ReadString(engine, engine.text.window.defaultFace);
+  ReadString(engine, engine.text.game.defaultFace);
 }
 
 void ShadedistanceCommand(Engine& engine) {
-  TextWindow& w = engine.text.window;
-  w.shadeDx = ReadNumber(engine);
-  w.shadeDy = NextNumber(engine);
-  w.shadeDistanceGiven = true;
+  TextGameSettings& game = engine.text.game;
+  game.shadeDx = ReadNumber(engine);
+  game.shadeDy = NextNumber(engine);
+  game.shadeDistanceGiven = true;
 }
 
 void WindowchipCommand(Engine& engine) {
-  engine.text.window.windowChips.push_back(ReadNumber(engine));
+  engine.text.game.windowChips.push_back(ReadNumber(engine));
 }
 
 // The effect that shows and hides the window: a type, then for any type but 1 its duration, and
@@ -153,18 +153,18 @@ void WindoweffectCommand(Engine& engine) {
 }
 
 void WindowbackCommand(Engine& engine) {
-  engine.text.window.windowBehindSprites = true;
+  engine.graphics.game.windowBack = true;
 }
 
 void LinkcolorCommand(Engine& engine) {
-  TextWindow& w = engine.text.window;
-  w.linkRed = ReadNumber(engine);
-  w.linkGreen = NextNumber(engine);
-  w.linkBlue = NextNumber(engine);
+  TextGameSettings& game = engine.text.game;
+  game.linkRed = ReadNumber(engine);
+  game.linkGreen = NextNumber(engine);
+  game.linkBlue = NextNumber(engine);
 }
 
 void SpfontCommand(Engine& engine) {
-  SpriteTextFont& font = engine.text.window.spriteFont;
+  SpriteTextFont& font = engine.text.game.spriteFont;
   ReadString(engine, font.face);
   font.width = NextNumber(engine);
   font.height = NextNumber(engine);
@@ -175,7 +175,7 @@ void SpfontCommand(Engine& engine) {
 }
 
 void ZenkakkoCommand(Engine& engine) {
-  engine.text.zenkakko = true;
+  engine.text.game.zenkakko = true;
 }
 
 bool AllFullWidth(const std::string& sjis) {

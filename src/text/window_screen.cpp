@@ -22,7 +22,7 @@ void PresentDirtyWithWindowEffect(Engine& engine) {
 
 // A chip number outside the sprite table names no sprite and is passed over.
 void SetWindowChipsVisible(Engine& engine, bool visible) {
-  for (int n : engine.text.window.windowChips) {
+  for (int n : engine.text.game.windowChips) {
     if (n < 0 || n >= kSpriteCount) continue;
     engine.graphics.sprites.sprites[n].visible = visible ? 1 : 0;
     MarkSpriteChange(engine, n);

@@ -19,7 +19,7 @@ TEST(ArchiveCommandsTest, DefineBlockSettings) {
   EXPECT_EQ(ArchivePrefixLength(archive), 3);
   EXPECT_EQ(archive.primaryDir, "Data");
   EXPECT_EQ(archive.secondaryDir, "more");
-  EXPECT_EQ(archive.pluginList, std::vector<std::string>{"game.arc|c:\\tools\\veskunarc.dll"});
+  EXPECT_EQ(archive.game.pluginList, std::vector<std::string>{"game.arc|c:\\tools\\veskunarc.dll"});
   EXPECT_TRUE(archive.fileLog);
 }
 
@@ -37,7 +37,7 @@ TEST(ArchiveCommandsTest, FiftyFirstArcLineIsAnError) {
   const ScriptRun run = RunScript(script + "game\n*start\nend\n");
   EXPECT_EQ(run.ErrorCaption(), "エラー");
   EXPECT_EQ(run.ErrorMessage(), "SPI設定が多すぎます。");
-  EXPECT_EQ(run.engine().archive.pluginList.size(), 50u);
+  EXPECT_EQ(run.engine().archive.game.pluginList.size(), 50u);
 }
 
 TEST(ArchiveCommandsTest, GameFindsItsDataInTheArchivesItNames) {

@@ -133,7 +133,7 @@ TEST_F(FileAccessTest, ShiftJisTrailByteIsNotASeparator) {
 TEST_F(FileAccessTest, FlatArchiveThroughTheEngineUnarchiver) {
   dir.Write("Data.PAK", ArchiveBytes({Stored("se\\ok.wav", "flat ok")}, 0, IndexLayout::Flat));
   engine().archive.enabled = false;
-  engine().archive.pluginList = {"data.pak|c:\\tools\\veskunarc.dll"};
+  engine().archive.game.pluginList = {"data.pak|c:\\tools\\veskunarc.dll"};
   EXPECT_EQ(ReadDataFile(engine(), "SE/OK.WAV"), "flat ok");
   std::string name = "SE/OK.WAV";
   ASSERT_TRUE(FetchArchivedFile(engine(), name));
@@ -150,8 +150,8 @@ TEST_F(FileAccessTest, FlatArchiveThroughTheEngineUnarchiver) {
 }
 
 TEST_F(FileAccessTest, UnarchiverPluginWritesIntoTheTemporaryDirectory) {
-  engine().archive.pluginList = {"missing.arc|nolib.dll",
-                                 std::string("game.arc|") + VESK_TEST_UNARCHIVER};
+  engine().archive.game.pluginList = {"missing.arc|nolib.dll",
+                                      std::string("game.arc|") + VESK_TEST_UNARCHIVER};
   std::string name = "PLUG/DATA.TXT";
   ASSERT_TRUE(FetchArchivedFile(engine(), name));
   EXPECT_EQ(name, t.TempDir() + "data.txt");

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <filesystem>
+
 #include "platform/png.h"
+#include "shell/lifetime.h"
 #include "support/test_game.h"
 
 namespace {
@@ -21,19 +24,38 @@ TEST(StartupEndToEnd, FolderWithoutScriptReportsTheMissingDefineLabel) {
       << run.out;
 }
 
-TEST(StartupEndToEnd, SecondCopyIsRefusedWhileTheLockIsHeld) {
-  ScratchDir game;
-  const std::string runtime = game.Path() + "/runtime";
-  game.Write("runtime/.keep", "");
-  const int fd = open((runtime + "/MutexDesu2.lock").c_str(), O_RDWR | O_CREAT, 0600);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
-  const ProgramRun run = RunVesk({"--headless", game.Path()}, runtime);
-  close(fd);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("messagebox: 起動エラー | 同時に二つ実行しないでください"),
+// Holds the single-instance lock of a game folder as a running copy would.
+class HeldLock {
+ public:
+  HeldLock(const std::string& runtime, const std::string& folder) {
+    const std::string name = InstanceLockName(std::filesystem::canonical(folder).string());
+    fd_ = open((runtime + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    locked_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~HeldLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  int fd_ = -1;
+  bool locked_ = false;
+};
+
+TEST(StartupEndToEnd, SameGameTwiceIsRefusedAnotherGameRunsBesideIt) {
+  ScratchDir runtimeDir;
+  ScratchDir first, second;
+  first.Write("0.txt", "*define\ngame\n*start\nend\n");
+  second.Write("0.txt", "*define\ngame\n*start\nend\n");
+  HeldLock running(runtimeDir.Path(), first.Path());
+  ASSERT_TRUE(running.Locked());
+  const ProgramRun again = RunVesk({"--headless", first.Path()}, runtimeDir.Path());
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.out.find("messagebox: 起動エラー | 同時に二つ実行しないでください"),
             std::string::npos)
-      << run.out;
+      << again.out;
+  const ProgramRun beside = RunVesk({"--headless", second.Path()}, runtimeDir.Path());
+  EXPECT_EQ(beside.status, 0) << beside.out << beside.err;
 }
 
 TEST(StartupEndToEnd, UsageErrorsExitWithTwo) {

@@ -31,7 +31,8 @@ TEST(ImageCommandsTest, FlagsAndPluginList) {
   const ImageLoadSettings& settings = run.engine().graphics.imageLoad;
   EXPECT_TRUE(settings.jpegMode);
   EXPECT_TRUE(settings.noLoadError);
-  EXPECT_EQ(settings.imagePlugins, std::vector<std::string>{"plug\\ifpng.spi|png"});
+  EXPECT_EQ(run.engine().graphics.game.imagePlugins,
+            std::vector<std::string>{"plug\\ifpng.spi|png"});
 }
 
 TEST(ImageCommandsTest, FiftyFirstPluginIsRefused) {

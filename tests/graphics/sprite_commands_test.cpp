@@ -265,11 +265,11 @@ TEST(StandingPictureTest, HumanOrderPutsTheFirstLetterOnTop) {
 TEST(EffectCommandsTest, DefinedEffectsAndDirectTypes) {
   Game game;
   const ScriptRun run = game.Run("effect 2,10,800:effect 3,1:effectblank 5", "bg white,2");
-  const EffectSettings& effects = run.engine().graphics.effects;
-  EXPECT_EQ(effects.table[2].type, 10);
-  EXPECT_EQ(effects.table[2].duration, 800);
-  EXPECT_EQ(effects.table[3].type, 1);
-  EXPECT_EQ(effects.blank, 5);
+  const GraphicsState& graphics = run.engine().graphics;
+  EXPECT_EQ(graphics.game.effects[2].type, 10);
+  EXPECT_EQ(graphics.game.effects[2].duration, 800);
+  EXPECT_EQ(graphics.game.effects[3].type, 1);
+  EXPECT_EQ(graphics.effects.blank, 5);
   EXPECT_EQ(Shown(run, 0, 0), 0xffffffu);
   const ScriptRun direct = game.Run("bg white,0:print 10,1000");
   EXPECT_EQ(Shown(direct, 0, 0), 0xffffffu);

@@ -1,7 +1,10 @@
 // Control-flow commands: loops, jumps, conditions, user-command parameters and their errors.
 #include <gtest/gtest.h>
 
+#include "shell/lifetime.h"
 #include "support/script_runner.h"
+#include "support/text_fixture.h"
+#include "support/text_script.h"
 
 namespace {
 
@@ -190,19 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "gettag指定が間違っています。"}));
 
 TEST(ControlFlow, GettagWithFewerFieldsAndNoTag) {
-  const ScriptRun run = RunScript(
-      "*define\npretextgosub *p\ngame\n*start\n[[名前]]台詞\n地の文\nend\n"
-      "*p\nmov $1,\"old\":mov %1,9\ngettag $0,$1,%1\nadd %2,1\nif %2=1 mov $5,$0:mov $6,$1:mov "
-      "%6,%1\n"
-      "return\n");
+  const ScriptRun run = RunText("pretextgosub *p",
+                                "[[名前]]台詞\n地の文\nend\n"
+                                "*p\nmov $1,\"old\":mov %1,9\ngettag $0,$1,%1\nadd %2,1\nif %2=1 "
+                                "mov $5,$0:mov $6,$1:mov %6,%1\nreturn");
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   EXPECT_EQ(run.Str(5), "名前");
   EXPECT_EQ(run.Str(6), "");
   EXPECT_EQ(run.Num(6), 0);
   EXPECT_EQ(run.Str(0), "");  // the untagged line
-  const auto& lines = run.engine().text.outputLines;
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "\x91\xe4\x8e\x8c");  // 台詞
+  EXPECT_EQ(TypedText(dynamic_cast<const TestFont&>(*run.engine().text.fonts)), "台詞地の文");
 }
 
 TEST(ControlFlow, DefineResetRunsTheDefineBlockAgain) {
@@ -210,6 +210,19 @@ TEST(ControlFlow, DefineResetRunsTheDefineBlockAgain) {
   ScriptRun run = RunScriptIn(dir, GameScript("", "mov %0,1\ndefinereset"));
   EXPECT_FALSE(run.error);
   EXPECT_TRUE(run.engine().shell.requests.fullReset);
+}
+
+// A full reset runs the define block again: what it sets starts afresh instead of adding up.
+TEST(ControlFlow, SecondGameLifetimeStartsTheDefineSettingsAfresh) {
+  ScratchDir dir;
+  ScriptRun run = RunScriptIn(
+      dir, GameScript("spi \"a.spi|x\"\narc \"g.arc|u.dll\"\nclickstr \"。\",1", "definereset"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  GameInit(run.engine());
+  const Engine& e = run.engine();
+  EXPECT_EQ(e.graphics.game.imagePlugins.size(), 1u);
+  EXPECT_EQ(e.archive.game.pluginList.size(), 1u);
+  EXPECT_EQ(e.text.game.clickLines, 1);
 }
 
 }  // namespace

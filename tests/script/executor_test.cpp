@@ -4,8 +4,14 @@
 
 #include "platform/encoding.h"
 #include "support/script_runner.h"
+#include "support/text_fixture.h"
+#include "support/text_script.h"
 
 namespace {
+
+const TestFont& Font(const ScriptRun& run) {
+  return dynamic_cast<const TestFont&>(*run.engine().text.fonts);
+}
 
 TEST(Executor, StatementsLabelsAndComments) {
   const ScriptRun run =
@@ -22,27 +28,19 @@ TEST(Executor, StatementsLabelsAndComments) {
 }
 
 TEST(Executor, TextLinesAreCollectedWithVariablesExpanded) {
-  const ScriptRun run =
-      RunScript(GameScript("",
-                           "autoclick 1:mov %1,-105:mov $2,\"名前\":mov "
-                           "%3,0\nこんにちは、$2さん%1と%3@\n1行目\\\n[tag]本文"));
+  const ScriptRun run = RunText("",
+                                "autoclick 1:mov %1,-105:mov $2,\"名前\":mov "
+                                "%3,0\nこんにちは、$2さん%1と%3@\n１行目\\\n本文");
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
-  const auto& lines = run.engine().text.outputLines;
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(SjisToUtf8(lines[0]), "こんにちは、名前さん－１０５と０@");
-  EXPECT_EQ(SjisToUtf8(lines[1]), "1行目\\");
-  EXPECT_EQ(SjisToUtf8(lines[2]), "[tag]本文");
+  EXPECT_EQ(TypedText(Font(run)), "こんにちは、名前さん－１０５と０１行目本文");
 }
 
 TEST(Executor, InlineCommandOperandsStayLiteralAndLinePageAppendsAWait) {
   ScratchDir dir;
-  dir.Write("0.txt", Utf8ToSjis(GameScript("linepage", "autoclick 1:mov %0,3\n文!w%0字\nend")));
-  ScriptRun run;
-  run.test = std::make_unique<TestEngine>();
-  RunGame(run);
+  const ScriptRun run = RunText("linepage", "autoclick 1:mov %0,3\n文!w%0字");
   ASSERT_EQ(run.exitStatus, 0);
-  ASSERT_EQ(run.engine().text.outputLines.size(), 1u);
-  EXPECT_EQ(SjisToUtf8(run.engine().text.outputLines[0]), "文!w%0字\\");
+  EXPECT_EQ(TypedText(Font(run)), "文%0字");  // as written, not "文３字"
+  EXPECT_EQ(run.engine().text.page.pageRecord, "") << "the appended page end cleared the page";
 }
 
 TEST(Executor, UnderscoreRunsTheBuiltInEvenWhenAUserCommandHasItsName) {
@@ -113,31 +111,22 @@ TEST(Executor, DefineOnlyWordStartingWithVIsAVoiceAfterGame) {
 }
 
 TEST(Executor, PretextHookRunsOnceAndGettagReadsTheTag) {
-  const ScriptRun run = RunScript(
-      "*define\npretextgosub *pre\ngame\n*start\n[太郎/12]こんにちは\nend\n"
-      "*pre\nmov %1,%1+1\ngettag $0,%0\nreturn\n");
+  const ScriptRun run = RunText(
+      "pretextgosub *pre", "[太郎/12]こんにちは\nend\n*pre\nmov %1,%1+1\ngettag $0,%0\nreturn");
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   EXPECT_EQ(run.Str(0), "太郎");
   EXPECT_EQ(run.Num(0), 12);
   EXPECT_EQ(run.Num(1), 1);
-  ASSERT_EQ(run.engine().text.outputLines.size(), 1u);
-  EXPECT_EQ(SjisToUtf8(run.engine().text.outputLines[0]), "こんにちは");
+  EXPECT_EQ(TypedText(Font(run)), "こんにちは");
 }
 
 TEST(Executor, ZenkakkoTagsAreRewrittenForThePretextHook) {
-  ScratchDir dir;
-  dir.Write("0.txt",
-            Utf8ToSjis("*define\npretextgosub *pre\ngame\n*start\n【花子】はい\n無印\nend\n"
-                       "*pre\nmov %1,%1+1\ngettag $0\nreturn\n"));
-  ScriptRun run;
-  run.test = std::make_unique<TestEngine>();
-  run.engine().text.zenkakko = true;
-  RunGame(run);
+  const ScriptRun run = RunText("pretextgosub *pre\nzenkakko",
+                                "【花子】はい\n無印\nend\n*pre\nmov %1,%1+1\ngettag $0\nreturn");
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   EXPECT_EQ(run.Str(0), "");  // the untagged line ran the hook last
   EXPECT_EQ(run.Num(1), 2);
-  ASSERT_EQ(run.engine().text.outputLines.size(), 2u);
-  EXPECT_EQ(SjisToUtf8(run.engine().text.outputLines[0]), "はい");
+  EXPECT_EQ(TypedText(Font(run)), "はい無印");
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
         VariableCase{"intlimit 5,0,-1", "mov %5,-30", {{5, -30}}},
         VariableCase{"intlimit 5,0,10", "mov %5,3:add %5,100", {{5, 10}}},
         VariableCase{"intlimit 7,0,10\nintlimit 7,-1,-1", "mov %7,50", {{7, 50}}},
+        // Every store into a numeric variable keeps its limits, whichever command makes it.
+        VariableCase{"intlimit 5,0,10", "getwindowsize %5,%6", {{5, 10}, {6, 480}}},
+        VariableCase{"intlimit 5,0,10", "len %5,\"abcdefghijklmnop\"", {{5, 10}}},
+        VariableCase{"intlimit 5,0,10", "gettimer %5", {{5, 10}}},
+        VariableCase{"intlimit 5,3,10", "getspmode %5,7", {{5, 3}}},
         VariableCase{"dim ?1[2][3]",
                      "mov ?1[2][3],9:mov ?1[0][1],4:mov %0,?1[2][3]+?1[0][1]:mov %1,?1[1][1]",
                      {{0, 13}, {1, 0}}},

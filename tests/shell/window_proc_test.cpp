@@ -5,9 +5,9 @@
 #include "platform/message.h"
 #include "script/variables.h"
 #include "shell/exit.h"
-#include "shell/menu_table.h"
 #include "shell/pump.h"
 #include "support/test_game.h"
+#include "ui/menu_table.h"
 
 namespace {
 
@@ -159,11 +159,25 @@ TEST(WindowProcTest, MenuChoicesAreRecorded) {
   Engine& e = *t.engine;
   for (int id : {menu::kTextFast, menu::kClickPage, menu::kWaveOff, menu::kReadSkipOn, 7})
     Send(e, Command(id));
-  EXPECT_EQ(e.shell.menu.textSpeed, 2);
-  EXPECT_TRUE(e.shell.menu.pageMode);
-  EXPECT_FALSE(e.shell.menu.soundOn);
-  EXPECT_TRUE(e.shell.menu.readSkip);
-  EXPECT_EQ(e.shell.menu.fontItem, 7);
+  EXPECT_EQ(e.ui.menu.textSpeed, 2);
+  EXPECT_TRUE(e.ui.menu.pageMode);
+  EXPECT_FALSE(e.ui.menu.soundOn);
+  EXPECT_TRUE(e.ui.menu.readSkip);
+  EXPECT_EQ(e.ui.menu.fontItem, 7);
+}
+
+TEST(WindowProcTest, DisplayModeItemsWaitWhileAutoclickRuns) {
+  TestEngine t;
+  Engine& e = *t.engine;
+  e.text.wait.autoclickMs = 500;
+  Send(e, Command(menu::kClickPage));
+  EXPECT_FALSE(e.ui.menu.pageMode);
+  e.text.wait.autoclickMs = 0;
+  Send(e, Command(menu::kClickPage));
+  EXPECT_TRUE(e.ui.menu.pageMode);
+  e.text.wait.autoclickMs = 500;
+  Send(e, Command(menu::kClickDef));
+  EXPECT_TRUE(e.ui.menu.pageMode);
 }
 
 TEST(WindowProcTest, VersionShowsTheBoxOrWithTheMarkerSetsAVariable) {

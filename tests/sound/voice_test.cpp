@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/message.h"
-#include "shell/menu_table.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_table.h"
 #include "shell/window_proc.h"
 #include "sound/cd.h"
 #include "sound/dwave.h"
@@ -65,8 +66,8 @@ TEST(SoundVoices, SkipModeAndTheSoundSwitchKeepSoundsFromStarting) {
     ScriptRun run = game.Run(GameScript("", "dwave 1,\"se.wav\""));
     Engine& engine = run.engine();
     engine.input.skipMode = c.skip;
-    engine.text.wait.waveDemo = c.waveDemo;
-    engine.shell.menu.soundOn = c.soundOn;
+    engine.text.game.waveDemo = c.waveDemo;
+    engine.ui.menu.soundOn = c.soundOn;
     DwavePlay(engine, 1, "se.wav", false);  // stops the channel first in every case
     StartWave(engine, "se.wav", false);
     const std::vector<std::string> started = {"ch1 play loop=0 att=0 file=se.wav", "ch1 stop",

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/sprite_slot.h"
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // A 24-bit surface of width w whose pixels (top row first) are `rgb`.
 Surface Picture24(int width, const std::vector<uint32_t>& rgb);

@@ -27,6 +27,18 @@ std::string TextEngine::Record() {
   return SjisToUtf8(engine().text.page.pageRecord);
 }
 
+std::string TypedText(const TestFont& font) {
+  std::string typed;
+  const TestFont::Call* previous = nullptr;
+  for (const TestFont::Call& call : font.calls) {
+    const bool boldStroke = previous && previous->chars == call.chars &&
+                            previous->x + 1 == call.x && previous->y == call.y;
+    if (!boldStroke) typed += call.chars;
+    previous = &call;
+  }
+  return SjisToUtf8(typed);
+}
+
 std::string Sjis(const std::string& utf8) {
   return Utf8ToSjis(utf8);
 }

@@ -33,5 +33,9 @@ struct TextEngine {
   std::shared_ptr<TestFont> font = std::make_shared<TestFont>();
 };
 
+// What the test font was asked to draw, in order and in UTF-8, with the second strokes of bold
+// characters left out: the text as it was typed.
+std::string TypedText(const TestFont& font);
+
 // Shift-JIS of a UTF-8 literal.
 std::string Sjis(const std::string& utf8);

@@ -29,11 +29,11 @@ TEST(PacingTest, WindowSpeedPerCharacter) {
 TEST(PacingTest, PlayerChoiceWhenSpeedIsDefault) {
   TextEngine t;
   t.engine().text.window.textSpeed = -1;
-  t.engine().shell.menu.textSpeed = 0;  // slow: 40 ms
+  t.engine().ui.menu.textSpeed = 0;  // slow: 40 ms
   const uint32_t ms = TypingTime(t, "あいうえお");
   EXPECT_GE(ms, 200u);
   EXPECT_LT(ms, 206u);
-  t.engine().shell.menu.textSpeed = 2;  // fast: 0 ms, drawn at once
+  t.engine().ui.menu.textSpeed = 2;  // fast: 0 ms, drawn at once
   EXPECT_EQ(TypingTime(t, "あいうえお"), 0u);
 }
 
@@ -128,8 +128,8 @@ TEST_P(ClickStringTest, WaitsAfterClickCharacters) {
   engine.text.window.textSpeed = 0;
   engine.text.window.line = c.startLine;
   engine.text.wait.autoclickMs = 1000;
-  engine.text.wait.clickStrings = Sjis(c.clickStrings);
-  engine.text.wait.clickLines = 1;
+  engine.text.game.clickStrings = Sjis(c.clickStrings);
+  engine.text.game.clickLines = 1;
   const uint32_t ms = TypingTime(t, c.text);
   EXPECT_EQ(static_cast<int>(ms / 1000), c.waits);
   EXPECT_EQ(engine.text.window.line == 0, c.pageEnded);

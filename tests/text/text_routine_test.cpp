@@ -27,6 +27,8 @@ const RoutineCase kCases[] = {
     {"BothWaitsInOrder", "", "あ@い\\\nう@え", "010", "うえ\n"},
     {"ClickStringTypesTheRestAfterTheRoutine", "clickstr \"。\",0", "あ。い", "0", "あ。い\n"},
     {"ClickStringOnTheLastLinesEndsThePage", "clickstr \"。\",16", "あ。い", "1", "い\n"},
+    {"ClickStringResumesBeforeAVariableExpandedLonger", "clickstr \"。\",0", "mov %7,123\nあ。%7い",
+     "0", "あ。１２３い\n"},
 };
 
 class TextRoutineTest : public testing::TestWithParam<RoutineCase> {};

@@ -72,6 +72,42 @@ TEST_P(WindowChipTest, ChipsFollowTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowChipTest, testing::ValuesIn(kChips),
                          [](const auto& info) { return info.param.name; });
 
+// Sprite 0, an 8 x 4 red picture, lies where the first character is typed. Behind the window it
+// is tinted or covered by the text; with `windowback` it stays on top in every path that shows
+// the window.
+struct WindowBackCase {
+  const char* name;
+  const char* define;
+  const char* body;
+  uint32_t shown;  // the screen inside the sprite
+};
+
+const WindowBackCase kWindowBack[] = {
+    {"TextonTintsTheSprite", "", "print 1:texton", 0x990000},
+    {"TextonAfterPrintLeavesItOnTop", "windowback", "print 1:texton", 0xff0000},
+    {"TypedTextCoversTheSprite", "", "print 1\nあ", 0xffffff},
+    {"TypedTextLeavesItOnTop", "windowback", "print 1\nあ", 0xff0000},
+};
+
+class WindowBackTest : public testing::TestWithParam<WindowBackCase> {};
+
+TEST_P(WindowBackTest, SpritesInFrontStayOverTheWindow) {
+  const WindowBackCase& c = GetParam();
+  ScratchDir dir;
+  BmpLayout chip;
+  chip.width = 8;
+  chip.height = 4;
+  chip.pixels = Rows24(8, std::vector<uint32_t>(32, 0xff0000));
+  dir.Write("chip.bmp", BmpBytes(chip));
+  std::string body = "textspeed 0:lsp 0,\":c;chip.bmp\",21,16:" + std::string(c.body);
+  ScriptRun run = RunTextIn(dir, c.define, body);
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(PixelAt(run.engine().graphics.display, 23, 17), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowBackTest, testing::ValuesIn(kWindowBack),
+                         [](const auto& info) { return info.param.name; });
+
 // The time the body takes on the virtual clock shows which effect showed or hid the window.
 struct EffectCase {
   const char* name;

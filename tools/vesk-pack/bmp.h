@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // The picture of an uncompressed 24-bit BMP file; nothing for any other file.
 std::optional<Surface> ReadBmp24(std::string_view file);

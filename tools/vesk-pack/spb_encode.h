@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 // `picture` is a 24-bit surface of at most 65535 × 65535 pixels.
 std::string SpbEncode(const Surface& picture);

@@ -4,6 +4,6 @@
 
 #include <cstdint>
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 void CopySurfaceToXrgb(const Surface& display, uint8_t* destination, int destinationPitch);

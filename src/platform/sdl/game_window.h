@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "graphics/surface.h"
 #include "platform/platform.h"
 #include "platform/sdl/window_geometry.h"
+#include "platform/surface.h"
 
 class GameWindow {
  public:

@@ -2,7 +2,7 @@
 // the compositor and the effects make between screen-sized 24-bit surfaces.
 #pragma once
 
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 struct ScreenRect {
   int left = 0;

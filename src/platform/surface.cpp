@@ -1,4 +1,4 @@
-#include "graphics/surface.h"
+#include "platform/surface.h"
 
 int SurfaceStride(int width, int bitsPerPixel) {
   return (width * bitsPerPixel / 8 + 3) & ~3;

@@ -1,4 +1,4 @@
-#include "shell/menu_table.h"
+#include "ui/menu_table.h"
 
 #include <string>
 

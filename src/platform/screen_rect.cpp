@@ -1,4 +1,4 @@
-#include "graphics/screen_rect.h"
+#include "platform/screen_rect.h"
 
 #include <algorithm>
 #include <cstring>

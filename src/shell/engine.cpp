@@ -1,0 +1,9 @@
+#include "shell/engine.h"
+
+#include "plugin/layers.h"
+#include "text/text_layer.h"
+
+Engine::Engine(Platform& platform) : platform(platform) {
+  graphics.layers.textWindow = TextWindowLayerFunctions();
+  graphics.layers.plugins = PluginLayers{DrawPluginLayer, UpdatePluginLayer};
+}

@@ -1,0 +1,111 @@
+#include "shell/wait_loop.h"
+
+#include <algorithm>
+
+#include "shell/engine.h"
+#include "shell/pump.h"
+#include "text/backlog.h"
+#include "text/sound_link.h"
+#include "text/window_screen.h"
+#include "ui/right_click.h"
+
+namespace {
+
+// The auto mode ends a wait once its time has passed and no voice is playing any more. A
+// negative auto time counts per character of the last text.
+bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
+  const WaitSettings& wait = engine.text.wait;
+  if (VoicePlaying(engine)) return false;
+  const int64_t elapsed = static_cast<int64_t>(now) - start;
+  if (wait.autoTime >= 0) return elapsed >= wait.autoTime;
+  return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * wait.autoTime;
+}
+
+bool Reached(uint32_t now, uint32_t deadline) {
+  return static_cast<int32_t>(now - deadline) >= 0;
+}
+
+// One loop's pass over the message just handled (if any); the end it brings, if it brings one.
+class WaitPass {
+ public:
+  WaitPass(Engine& engine, const WaitSpec& spec) : engine_(engine), spec_(spec) {}
+
+  std::optional<WaitResult> AfterMessage(bool handled) {
+    InputState& input = engine_.input;
+    if (spec_.releaseEnds && handled && input.lastMessage == MessageKind::LeftButtonUp)
+      return WaitResult{WaitEnd::Click};
+    if (spec_.clickEnds && input.leftClick) {
+      input.leftClick = false;
+      return WaitResult{WaitEnd::Click};
+    }
+    if (spec_.skipEnds && SkipKeyDown(engine_)) return WaitResult{WaitEnd::SkipKey};
+    if (spec_.enterReleaseEnds) {
+      const bool enter = KeyDown(engine_, key::kEnter);
+      if (enterDown_ && !enter) return WaitResult{WaitEnd::Click};
+      enterDown_ = enter;
+    }
+    if (spec_.skipEnds && input.skipMode) return WaitResult{WaitEnd::SkipMode};
+    if (handled && input.lastMessage == MessageKind::KeyDown &&
+        std::ranges::find(spec_.keys, input.lastKeyDown) != spec_.keys.end())
+      return WaitResult{WaitEnd::Key, input.lastKeyDown};
+    if (auto end = RightClick()) return end;
+    return Wheel(handled);
+  }
+
+ private:
+  std::optional<WaitResult> RightClick() {
+    InputState& input = engine_.input;
+    if (spec_.rightClickEnds && input.rightClick) {
+      input.rightClick = false;
+      return WaitResult{WaitEnd::RightClick};
+    }
+    if (!spec_.rightClickRoutes) return std::nullopt;
+    if (!input.rightClick && !KeyDown(engine_, key::kEscape)) return std::nullopt;
+    if (RunRightClickAction(engine_)) return WaitResult{WaitEnd::RightClick};
+    return std::nullopt;
+  }
+
+  std::optional<WaitResult> Wheel(bool handled) {
+    InputState& input = engine_.input;
+    if (!handled || input.lastMessage != MessageKind::Wheel) return std::nullopt;
+    if (spec_.wheelEnds) return WaitResult{WaitEnd::Wheel, input.lastKey};
+    if (spec_.wheelRoutes && input.lastKey > 0) {
+      input.lastMessage = MessageKind::Timer;
+      OpenLookback(engine_);
+    }
+    return std::nullopt;
+  }
+
+  Engine& engine_;
+  const WaitSpec& spec_;
+  bool enterDown_ = false;
+};
+
+}  // namespace
+
+bool WaitInterrupted(const Engine& engine) {
+  const LifetimeRequests& r = engine.shell.requests;
+  return r.restart || r.pendingRestart || r.fullReset || r.exit;
+}
+
+WaitResult Wait(Engine& engine, const WaitSpec& spec) {
+  Platform& platform = engine.platform;
+  std::optional<PlayerWait> playerWait;
+  if (spec.playerWait) playerWait.emplace(platform);
+  const uint32_t start = platform.Ticks();
+  WaitPass pass(engine, spec);
+  for (;;) {
+    if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};
+    const uint32_t now = platform.Ticks();
+    if (spec.deadline && Reached(now, *spec.deadline)) return {WaitEnd::Deadline};
+    if (spec.autoEnds && engine.input.autoMode && AutoModeDue(engine, start, now))
+      return {WaitEnd::Auto};
+    if (spec.until && spec.until()) return {WaitEnd::Condition};
+    platform.Sleep(spec.sleepMs);
+    const bool handled = PumpMessageNoSleep(engine);
+    if (auto end = pass.AfterMessage(handled)) return *end;
+    if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};
+    if (spec.refresh) RefreshScreen(engine);
+    if (spec.eachPass) spec.eachPass(platform.Ticks());
+  }
+}

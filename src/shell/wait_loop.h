@@ -1,0 +1,54 @@
+// The one wait of the engine. Every wait — click waits, timed waits, typing pauses, effect
+// frames, sprite waits, button waits, selections, menus, movies — describes what ends it and
+// where its input goes in a WaitSpec, and runs here: the loop pumps messages, applies the skip
+// and auto modes, routes the right click and the wheel, keeps the cell animations going and ends
+// at once when a reset or the end of the game is requested.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+struct Engine;
+
+enum class WaitEnd {
+  Deadline,     // the deadline was reached
+  Click,        // a left click (or Enter or space), or a left-button release with releaseEnds
+  RightClick,   // a right click with rightClickEnds, or the right-click action ended the wait
+  Key,          // one of the keys the caller asked for was pressed (WaitResult::key)
+  Wheel,        // the wheel turned, with wheelEnds (WaitResult::key holds the delta)
+  Condition,    // the caller's condition became true
+  SkipKey,      // the skip key is held, with skipEnds
+  SkipMode,     // the skip mode is on, with skipEnds
+  Auto,         // the auto mode's time is up (and no voice plays), with autoEnds
+  Interrupted,  // a reset, a restart or the end of the game is requested
+};
+
+struct WaitSpec {
+  std::optional<uint32_t> deadline;  // on the engine clock
+  bool clickEnds = false;            // the left-click flag ends the wait (and is cleared)
+  bool releaseEnds = false;          // a left-button release message ends the wait
+  bool enterReleaseEnds = false;     // Enter pressed and then released ends the wait
+  bool skipEnds = false;             // the skip key or the skip mode ends the wait
+  bool autoEnds = false;             // the auto mode ends the wait after the auto time
+  bool rightClickEnds = false;       // a right click ends the wait (and is cleared)
+  bool rightClickRoutes = false;     // a right click or Escape runs the right-click action
+  bool wheelEnds = false;            // a wheel turn ends the wait
+  bool wheelRoutes = false;          // a forward wheel turn opens the backlog
+  std::span<const int> keys;         // keys (virtual-key codes) whose press ends the wait
+  std::function<bool()> until;       // ends the wait when it returns true (checked each pass)
+  std::function<void(uint32_t now)> eachPass;  // the caller's animation, after each pass
+  uint32_t sleepMs = 2;                        // the pause before each message
+  bool refresh = true;                         // advance the cell animations of the scene each pass
+  bool playerWait = false;  // the player is asked for input: scripted input is delivered here
+};
+
+struct WaitResult {
+  WaitEnd end = WaitEnd::Deadline;
+  int key = 0;  // the key pressed (Key) or the wheel delta (Wheel)
+};
+
+WaitResult Wait(Engine& engine, const WaitSpec& spec);
+// A reset, a restart or the end of the game is requested: every wait returns.
+bool WaitInterrupted(const Engine& engine);

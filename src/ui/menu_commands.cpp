@@ -1,0 +1,97 @@
+#include "ui/menu_commands.h"
+
+#include <cstdlib>
+
+#include "platform/encoding.h"
+#include "script/variables.h"
+#include "shell/engine.h"
+#include "shell/window_proc.h"
+#include "sound/cd.h"
+#include "ui/menu_table.h"
+
+namespace {
+
+// With "trace.582" present at start-up, the version item sets a numeric variable instead: the
+// first entry is the variable number, the second its value.
+void SetVariableByDialog(Engine& engine) {
+  auto number = engine.platform.AskText("数値入力", "", "");
+  if (!number) return;
+  auto value = engine.platform.AskText("数値入力", "", "");
+  if (!value) return;
+  const int n = std::atoi(number->c_str());
+  if (n < 0 || n > 4095) return;
+  SetNumVar(engine, n, std::atoi(value->c_str()));
+}
+
+}  // namespace
+
+void HandleMenuCommand(Engine& engine, int id) {
+  MenuChoices& choices = engine.ui.menu;
+  if (id >= 0 && id < menu::kFontItems) {
+    choices.fontItem = id;
+    return;
+  }
+  switch (id) {
+    case menu::kEnd:
+      HandleCloseRequest(engine);
+      break;
+    case menu::kFull:
+      SwitchToFullScreen(engine);
+      break;
+    case menu::kWindow:
+      SwitchToWindow(engine);
+      break;
+    case menu::kDefaultFont:
+      choices.fontItem = menu::kDefaultFont;
+      break;
+    case menu::kVersion:
+      if (engine.shell.debug.startupMarker) {
+        SetVariableByDialog(engine);
+        break;
+      }
+      engine.platform.ShowMessageBox(
+          "バージョン情報",
+          SjisToUtf8(engine.shell.versionLine1 + "\n" + engine.shell.versionLine2),
+          MessageBoxStyle::Ok, MessageBoxIcon::Information);
+      break;
+    case menu::kSkip:
+      engine.input.skipMode = true;
+      break;
+    case menu::kClickPage:
+    case menu::kClickDef:
+      // While autoclick runs, the display mode stays as autoclick set it.
+      if (engine.text.wait.autoclickMs == 0) choices.pageMode = id == menu::kClickPage;
+      break;
+    case menu::kTextSlow:
+    case menu::kTextMiddle:
+    case menu::kTextFast:
+      choices.textSpeed = id - menu::kTextSlow;
+      break;
+    case menu::kWaveOn:
+    case menu::kWaveOff:
+      choices.soundOn = id == menu::kWaveOn;
+      break;
+    case menu::kAuto:
+      engine.input.autoMode = true;
+      break;
+    case menu::kCdOn:
+    case menu::kCdOff:
+      choices.cdOn = id == menu::kCdOn;
+      CdSwitchChanged(engine);
+      break;
+    case menu::kReadSkipOn:
+    case menu::kReadSkipOff:
+      choices.readSkip = id == menu::kReadSkipOn;
+      break;
+    case menu::kReset:
+      if (AskYesNo(engine, "リセット確認", "リセットしますか？"))
+        engine.shell.requests.restart = true;
+      break;
+    case menu::kToggleFullScreen:
+      engine.platform.PostMessage(Message{
+          MessageKind::Command, 0, 0, engine.input.fullScreen ? menu::kWindow : menu::kFull, {}});
+      break;
+    default:
+      break;
+  }
+}
