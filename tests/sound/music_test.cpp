@@ -2,6 +2,8 @@
 // decoded MP3 and OGG, MIDI and the CD tracks.
 #include <gtest/gtest.h>
 
+#include "platform/message.h"
+#include "sound/music.h"
 #include "support/encoded_sound.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
@@ -42,6 +44,19 @@ TEST(SoundMusic, FadeOutAndFadeInTakeTheirTimeOnTheVirtualClock) {
     EXPECT_GE(end - begin, c.ms) << c.script;
     EXPECT_LE(end - begin, c.ms + c.ms / 4) << c.script;
   }
+}
+
+TEST(SoundMusic, ClosingTheWindowEndsAFadeAtOnce) {
+  SoundGame game;
+  game.dir.Write("m.wav", WavBytes({.frames = 441000}));
+  ScriptRun run = game.Run(GameScript("bgmfadeout 5000", "bgm \"m.wav\""));
+  ASSERT_EQ(run.exitStatus, 0) << run.ErrorMessage();
+  Engine& engine = run.engine();
+  engine.shell.closeConfirmation = false;
+  engine.platform.PostMessage(Message{MessageKind::Close, 0, 0, 0, {}});
+  const uint32_t start = engine.platform.Ticks();
+  EXPECT_THROW(StopMusic(engine), ProcessExit);
+  EXPECT_LT(engine.platform.Ticks() - start, 100u);
 }
 
 TEST(SoundMusic, VoiceDucksTheMusicInStepsOfTwoEvery8ms) {
