@@ -57,8 +57,6 @@ struct SoundRunState {
   bool wavePlaying = false;
   bool waveVoice = false;  // a "v" voice that a click may cut
   uint32_t lastDuckStep = 0;
-  int lastEffectChannel = -1;  // the last sound-effect request: channel and file (empty: stop)
-  std::string lastEffectFile;
 };
 
 // What a save records and a load restarts.
