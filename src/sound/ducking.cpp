@@ -2,6 +2,7 @@
 #include "shell/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_output.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ bool DuckStep(Engine& engine, bool voice) {
 void DuckMusic(Engine& engine) {
   SoundRunState& run = engine.sound.run;
   const uint32_t now = engine.platform.Ticks();
-  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading) {
+  const bool moviePlays = engine.sound.mixer.Running(kMovieTarget);
+  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading || moviePlays) {
     run.lastDuckStep = now;
     return;
   }
