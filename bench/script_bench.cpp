@@ -59,9 +59,9 @@ void LabelTableBuild(benchmark::State& state) {
   engine->script.buffer = script;
   for (auto _ : state) {
     BuildLabelTable(*engine);
-    benchmark::DoNotOptimize(engine->script.labels.size());
+    benchmark::DoNotOptimize(engine->script.game.labels.size());
   }
-  state.counters["labels"] = static_cast<double>(engine->script.labels.size());
+  state.counters["labels"] = static_cast<double>(engine->script.game.labels.size());
 }
 BENCHMARK(LabelTableBuild)->Unit(benchmark::kMillisecond);
 

@@ -1,18 +1,14 @@
 // State of the archive subsystem: where archives are looked for, the unarchiver plug-in list,
-// the file-log switch, the parsed indexes kept between lookups and the loaded plug-in libraries.
+// the file-log switch and the parsed indexes kept between lookups.
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "archive/archive_index.h"
-#include "platform/dynamic_library.h"
 
 inline constexpr int kArchivePluginCapacity = 50;
-inline constexpr int kPluginLibraryCapacity = 256;
 
 // A parsed index with the file state it was read from; reparsed when the file changes.
 struct CachedIndex {
@@ -21,13 +17,6 @@ struct CachedIndex {
   int prefixLength = 0;
   IndexLayout layout = IndexLayout::Compressed;
   ArchiveIndex index;
-};
-
-// One loaded library: the path text exactly as the caller gave it, and the library (null when
-// loading failed, so that a missing library is not tried again).
-struct PluginLibrarySlot {
-  std::string path;
-  std::unique_ptr<DynamicLibrary> library;
 };
 
 // What the *define block sets for the whole game; a new game lifetime starts from these.
@@ -46,9 +35,6 @@ struct ArchiveState {
   bool fileLog = false;         // filelog: the image loader records the names it shows
   // Parsed indexes by on-disk archive path.
   std::unordered_map<std::string, CachedIndex> indexCache;
-  // Libraries loaded so far, in load order; only the first `pluginLibraryCount` are used.
-  std::array<PluginLibrarySlot, kPluginLibraryCapacity> pluginLibraries;
-  int pluginLibraryCount = 0;
 };
 
 // 0 to 3 bytes that every archive starts with and that all positions skip.

@@ -6,9 +6,9 @@
 #include "archive/archive_lookup.h"
 #include "archive/flat_archive.h"
 #include "archive/lzss.h"
-#include "archive/plugin_library.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "plugin/plugin_library.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 

@@ -44,14 +44,9 @@ void AnimateSlots(Engine& engine) {
   bool marked = false;
   for (int n = 0; n < kSpriteCount; ++n) {
     Sprite& sprite = tables.sprites[n];
-    if (sprite.spec.empty() || !sprite.visible) continue;
-    if (sprite.spec.starts_with('*')) {
-      const auto update = engine.graphics.layers.plugins.update;
-      if (update && update(engine, std::atoi(sprite.spec.c_str() + 1), now)) {
-        MarkScreenDirty(engine);
-        marked = true;
-      }
-    } else if (AdvanceCell(sprite.slot, now)) {
+    // Plug-in layers ("*n") run on the window timer instead.
+    if (sprite.spec.empty() || !sprite.visible || sprite.spec.starts_with('*')) continue;
+    if (AdvanceCell(sprite.slot, now)) {
       MarkSprite(engine, n);
       marked = true;
     }

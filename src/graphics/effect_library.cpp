@@ -1,11 +1,14 @@
+// Effect type 99: the transition performed by an effect library.
 #include "graphics/effect_library.h"
 
 #include <algorithm>
 #include <string>
 
-#include "archive/plugin_library.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
+#include "plugin/host_call.h"
+#include "plugin/picture_record.h"
+#include "plugin/plugin_library.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
@@ -18,15 +21,15 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
   const EffectSettings& settings = engine.graphics.effects;
   if (settings.speed == 1) durationMs /= 2;
   if (EffectSkipping(engine) && !settings.cut) durationMs /= 8;
-  const size_t slash = text.find('/');
-  const std::string library(text.substr(0, slash));
-  const std::string argument(slash == std::string_view::npos ? "" : text.substr(slash + 1));
-  const auto effect = reinterpret_cast<EffectProcedure>(GetPluginProc(engine, library, "Effect"));
+  const LibraryAndArgument split = SplitLibraryText(text);
+  const auto effect =
+      reinterpret_cast<VeskEffectProc>(GetPluginProc(engine, split.library, "Effect"));
   if (!effect) ErrorBox(engine, "エラー", "エフェクトに指定したDLLが不正です");
   GraphicsState& graphics = engine.graphics;
-  int32_t edges[4] = {rect.left, rect.top, rect.right, rect.bottom};
-  effect(nullptr, nullptr, nullptr, graphics.display.pixels.data(), graphics.scene.pixels.data(),
-         edges, argument.c_str(), durationMs);
+  VeskPicture display = PictureRecord(graphics.display), scene = PictureRecord(graphics.scene);
+  const VeskRect edges{rect.left, rect.top, rect.right, rect.bottom};
+  CallPlugin(engine, effect, static_cast<void*>(&engine.platform), &display, &scene, display.pixels,
+             scene.pixels, &edges, split.argument.c_str(), static_cast<int32_t>(durationMs));
   CopyRect(graphics.scene, graphics.display, rect);
   engine.platform.Present(graphics.display);
   engine.platform.Sleep(settings.blank);

@@ -4,15 +4,11 @@
 #include "graphics/spb.h"
 #include "platform/encoding.h"
 #include "platform/picture_decoder.h"
+#include "plugin/converters.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
 namespace {
-
-// Loads the picture through an image plug-in's GetPicture (once plug-ins can be loaded).
-std::optional<Surface> LoadWithImagePlugin(Engine&, std::string_view, std::string_view) {
-  return std::nullopt;
-}
 
 // The library part of the first "library|extension" entry for the extension, if any.
 std::optional<std::string> ImagePluginFor(const Engine& engine, std::string_view extension) {
@@ -53,5 +49,5 @@ std::optional<LoadedPicture> DecodePictureFile(Engine& engine, std::string_view 
   const std::optional<std::string> library = ImagePluginFor(engine, extension);
   known = library.has_value();
   if (!library) return std::nullopt;
-  return Wrap(LoadWithImagePlugin(engine, *library, name));
+  return Wrap(LoadPictureWithPlugin(engine, *library, name));
 }

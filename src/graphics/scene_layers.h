@@ -26,9 +26,8 @@ struct TextWindowLayer {
 
 // Layer plug-ins, drawn where a sprite "*n" lies.
 struct PluginLayers {
+  // Their timers run on the window timer (PluginTimerTick), not in the animation pass.
   void (*draw)(Engine& engine, int layer, Surface& scene, const ScreenRect& area) = nullptr;
-  // Runs the layer's timer when due; true when the layer asks to be drawn again.
-  bool (*update)(Engine& engine, int layer, uint32_t now) = nullptr;
 };
 
 struct SceneLayers {

@@ -1,9 +1,65 @@
+// The life of the layer plug-ins: initialised when the *define block ends, drawn by the
+// compositor, driven by the window timer and finalised before the program ends.
 #include "plugin/layers.h"
 
-// The layer slot's `Draw` entry will be called here with the scene's pixels and the clip.
-void DrawPluginLayer(Engine&, int, Surface&, const ScreenRect&) {}
+#include <cstdlib>
 
-// The layer slot's `Timer` entry will be called here when its interval has passed.
-bool UpdatePluginLayer(Engine&, int, uint32_t) {
-  return false;
+#include "graphics/compose.h"
+#include "graphics/dirty.h"
+#include "plugin/host_call.h"
+#include "shell/engine.h"
+
+namespace {
+
+LayerSlot* LayerOf(Engine& engine, int layer) {
+  if (layer < 0 || layer >= kLayerCount) return nullptr;
+  return &engine.plugin.game.layers[layer];
+}
+
+// Runs the layer's Timer when its interval has passed; true when it asks for a redraw.
+bool TickLayer(Engine& engine, int layer, uint32_t now) {
+  LayerSlot* slot = LayerOf(engine, layer);
+  if (!slot || slot->interval == 0 || int64_t{now} - slot->lastTick <= slot->interval) return false;
+  slot->lastTick = now;
+  return slot->timer && CallPlugin(engine, slot->timer) != 0;
+}
+
+}  // namespace
+
+void DrawPluginLayer(Engine& engine, int layer, Surface& scene, const ScreenRect& clip) {
+  LayerSlot* slot = LayerOf(engine, layer);
+  if (!slot || !slot->draw) return;
+  const VeskRect rect{clip.left, clip.top, clip.right, clip.bottom};
+  CallPlugin(engine, slot->draw, scene.pixels.data(), &rect);
+}
+
+void PluginTimerTick(Engine& engine) {
+  // A plug-in that pumps messages (VeskDoEvents) owns the screen until it returns.
+  if (HostEngine()) return;
+  const uint32_t now = engine.platform.Ticks();
+  bool redraw = false;
+  for (const Sprite& sprite : engine.graphics.sprites.sprites) {
+    if (!sprite.visible || !sprite.spec.starts_with('*')) continue;
+    redraw |= TickLayer(engine, std::atoi(sprite.spec.c_str() + 1), now);
+  }
+  if (!redraw) return;
+  MarkScreenDirty(engine);
+  PresentDirty(engine, 1, 0, "");
+}
+
+void ResetPluginsForGame(Engine& engine) {
+  engine.plugin.game = {};
+}
+
+void InitializeLayers(Engine& engine) {
+  for (LayerSlot& slot : engine.plugin.game.layers)
+    if (slot.initialize) CallPlugin(engine, slot.initialize, slot.argument.c_str());
+}
+
+void FinalizeLayers(Engine& engine) {
+  PluginGameState& game = engine.plugin.game;
+  if (game.finalized) return;
+  game.finalized = true;
+  for (LayerSlot& slot : game.layers)
+    if (slot.finalize) CallPlugin(engine, slot.finalize);
 }

@@ -1,8 +1,6 @@
-// Layer plug-ins as layers of the composed scene: a sprite whose spec is "*n" is drawn by layer
-// plug-in n.
+// Layer plug-ins: a sprite whose spec is "*n" is drawn by layer plug-in n, whose timer runs on
+// the window timer. `setlayer` fills the slots in the *define block.
 #pragma once
-
-#include <cstdint>
 
 #include "platform/screen_rect.h"
 #include "platform/surface.h"
@@ -11,5 +9,14 @@ struct Engine;
 
 // Lets layer plug-in `layer` draw into the scene inside `clip`.
 void DrawPluginLayer(Engine& engine, int layer, Surface& scene, const ScreenRect& clip);
-// Runs the layer's timer when its interval has passed; true when the layer asks for a redraw.
-bool UpdatePluginLayer(Engine& engine, int layer, uint32_t now);
+// The timer pass over the layers shown by visible sprites: each layer whose interval has passed
+// gets its Timer call; when one asks for it, the whole screen is recomposed and presented.
+// Nothing ticks while a plug-in call is in progress.
+void PluginTimerTick(Engine& engine);
+
+// Empties the layer slots for a new game (the libraries stay loaded).
+void ResetPluginsForGame(Engine& engine);
+// The end of the *define block: Initialize of every attached layer, in slot order.
+void InitializeLayers(Engine& engine);
+// Before the program ends: Finalize of every attached layer, in slot order, once.
+void FinalizeLayers(Engine& engine);

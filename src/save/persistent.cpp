@@ -81,6 +81,6 @@ void LoadGlobalVariables(Engine& engine) {
 }
 
 void WritePersistentFiles(Engine& engine) {
-  if (engine.script.globalOn)
+  if (engine.script.game.globalOn)
     WriteFileAtomically(InSaveDirectory(engine, kGlobalVariablesName), GlobalVariablesFile(engine));
 }

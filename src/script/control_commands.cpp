@@ -28,12 +28,12 @@ std::string LabelOperand(Engine& engine) {
 
 // A top slot <= 0 is the resume position of a `for` frame; a positive one a return position.
 bool ForFrameOnTop(const Engine& engine) {
-  const std::vector<int>& stack = engine.script.callStack;
+  const std::vector<int>& stack = engine.script.run.callStack;
   return static_cast<int>(stack.size()) >= kForFrameSlots && stack.back() <= 0;
 }
 
 bool ReturnPositionOnTop(const Engine& engine) {
-  return !engine.script.callStack.empty() && engine.script.callStack.back() > 0;
+  return !engine.script.run.callStack.empty() && engine.script.run.callStack.back() > 0;
 }
 
 void SkipRestOfLine(Engine& engine) {
@@ -61,18 +61,18 @@ void Return(Engine& engine) {
   ScriptState& script = engine.script;
   if (!ReturnPositionOnTop(engine))
     ErrorBox(engine, kStackCaption, "returnとgosub文が正しく対応していません。");
-  script.cursor = script.callStack.back();
-  script.callStack.pop_back();
-  if (script.waitResume) {
-    script.waitResume = false;
-    OutputText(engine, script.interruptedPageWait ? "\\" : "@");
+  script.cursor = script.run.callStack.back();
+  script.run.callStack.pop_back();
+  if (script.run.waitResume) {
+    script.run.waitResume = false;
+    OutputText(engine, script.run.interruptedPageWait ? "\\" : "@");
   }
 }
 
 void NoReturn(Engine& engine) {
-  if (engine.script.callStack.empty())
+  if (engine.script.run.callStack.empty())
     ErrorBox(engine, kStackCaption, "noreturnとgosub文が正しく対応していません。");
-  engine.script.callStack.pop_back();
+  engine.script.run.callStack.pop_back();
 }
 
 void TableGoto(Engine& engine) {
@@ -156,7 +156,7 @@ bool LoopFinished(int32_t value, int32_t end, int32_t step) {
 }
 
 void PopForFrame(Engine& engine) {
-  std::vector<int>& stack = engine.script.callStack;
+  std::vector<int>& stack = engine.script.run.callStack;
   stack.resize(stack.size() - kForFrameSlots);
 }
 
@@ -164,7 +164,7 @@ void For(Engine& engine) {
   constexpr std::string_view kFormat =
       "for文の書式が違います。for %変数番号=数字 to 数字 (step 数字)です。";
   ScriptState& script = engine.script;
-  if (static_cast<int>(script.callStack.size()) > kCallStackCapacity - kForFrameSlots)
+  if (static_cast<int>(script.run.callStack.size()) > kCallStackCapacity - kForFrameSlots)
     ErrorBox(engine, kStackCaption, "for文のせいでスタックが溢れました。");
   if (SkipSpaces(engine) != '%') ErrorBox(engine, kSyntaxErrorCaption, kFormat);
   ++script.cursor;
@@ -182,7 +182,7 @@ void For(Engine& engine) {
     if (word != "step") ErrorBox(engine, kSyntaxErrorCaption, kFormat);
     step = ReadNumber(engine);
   }
-  script.callStack.insert(script.callStack.end(), {number, end, step, -script.cursor});
+  script.run.callStack.insert(script.run.callStack.end(), {number, end, step, -script.cursor});
   if (LoopFinished(script.numVars[number], end, step)) {
     PopForFrame(engine);
     SkipToNext(engine);
@@ -193,7 +193,7 @@ void Next(Engine& engine) {
   ScriptState& script = engine.script;
   if (!ForFrameOnTop(engine))
     ErrorBox(engine, kStackCaption, "next文とfor文が正しく対応していません。");
-  const int* frame = script.callStack.data() + script.callStack.size() - kForFrameSlots;
+  const int* frame = script.run.callStack.data() + script.run.callStack.size() - kForFrameSlots;
   const int number = frame[0], end = frame[1], step = frame[2];
   SetNumVar(engine, number,
             static_cast<int32_t>(static_cast<uint32_t>(script.numVars[number]) +

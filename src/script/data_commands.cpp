@@ -268,11 +268,11 @@ void DefineAlias(Engine& engine, AliasTable<Value>& table, std::string_view kind
 }
 
 void NumAlias(Engine& engine) {
-  DefineAlias<int32_t>(engine, engine.script.numAliases, "数字", ReadNumber);
+  DefineAlias<int32_t>(engine, engine.script.game.numAliases, "数字", ReadNumber);
 }
 
 void StrAlias(Engine& engine) {
-  DefineAlias<std::string>(engine, engine.script.strAliases, "文字列", StringOperand);
+  DefineAlias<std::string>(engine, engine.script.game.strAliases, "文字列", StringOperand);
 }
 
 void GetVersion(Engine& engine) {

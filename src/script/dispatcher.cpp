@@ -38,7 +38,7 @@ void VoiceShorthandOrUnknown(Engine& engine, std::string_view word) {
 }
 
 bool IsUserCommand(const Engine& engine, std::string_view word) {
-  const auto& names = engine.script.userCommandIndex;
+  const auto& names = engine.script.game.userCommandIndex;
   return !names.empty() && names.count(std::string(word));
 }
 

@@ -70,7 +70,7 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
 void CallPretextHook(Engine& engine) {
   ScriptState& script = engine.script;
   PushReturn(engine, script.cursor, "pretextgosub処理のせいでスタックが溢れました。");
-  JumpToLabel(engine, script.pretextGosub.label);
+  JumpToLabel(engine, script.game.pretextGosub.label);
   engine.save.snapshotOn = false;
 }
 
@@ -113,7 +113,7 @@ struct TextLine {
 // Copies the text line at the cursor with "$", "%" and "?" operands expanded.
 TextLine CollectTextLine(Engine& engine) {
   ScriptState& script = engine.script;
-  const bool stopAtWait = script.textGosub.enabled;
+  const bool stopAtWait = script.game.textGosub.enabled;
   const int lineStart = script.cursor;
   TextLine collected;
   std::string& line = collected.text;
@@ -211,7 +211,7 @@ void Execute(Engine& engine, bool defineMode) {
       default:
         break;
     }
-    const bool pretext = script.pretextGosub.enabled;
+    const bool pretext = script.game.pretextGosub.enabled;
     if (pretext && (b == '[' || (engine.text.game.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;

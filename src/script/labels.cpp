@@ -11,8 +11,8 @@ namespace {}  // namespace
 
 void BuildLabelTable(Engine& engine) {
   ScriptState& script = engine.script;
-  script.labels.clear();
-  script.labelIndex.clear();
+  script.game.labels.clear();
+  script.game.labelIndex.clear();
   ForgetDispatchedCommands(engine);  // a new script text
   const char* text = script.buffer.c_str();
   int p = 0;
@@ -29,31 +29,31 @@ void BuildLabelTable(Engine& engine) {
     }
     script.cursor = p + 1;
     ReadToken(engine, name);
-    if (script.labelIndex.count(name))
+    if (script.game.labelIndex.count(name))
       ErrorBox(engine, "エラー", "ラベル*" + SjisToUtf8(name) + "の多重定義です。");
-    if (static_cast<int>(script.labels.size()) >= kLabelCapacity)
+    if (static_cast<int>(script.game.labels.size()) >= kLabelCapacity)
       ErrorBox(engine, "エラー", "ラベルが多すぎます。ラベルは10000個までです。");
     if (text[script.cursor] == '\n') ++script.cursor;
     p = script.cursor;
-    script.labelIndex.emplace(name, static_cast<int>(script.labels.size()));
-    script.labels.push_back(Label{p, name});
+    script.game.labelIndex.emplace(name, static_cast<int>(script.game.labels.size()));
+    script.game.labels.push_back(Label{p, name});
   }
 }
 
 void JumpToLabel(Engine& engine, std::string_view name) {
-  const auto it = engine.script.labelIndex.find(AsciiLower(name));
-  if (it == engine.script.labelIndex.end())
+  const auto it = engine.script.game.labelIndex.find(AsciiLower(name));
+  if (it == engine.script.game.labelIndex.end())
     ErrorBox(engine, "ラベルエラー", "ラベル*" + SjisToUtf8(name) + "は存在しません");
-  engine.script.cursor = engine.script.labels[it->second].offset;
+  engine.script.cursor = engine.script.game.labels[it->second].offset;
   AddToLog(engine.script.labelLog, name);
 }
 
 bool LabelExists(const Engine& engine, std::string_view name) {
-  return engine.script.labelIndex.count(AsciiLower(name)) != 0;
+  return engine.script.game.labelIndex.count(AsciiLower(name)) != 0;
 }
 
 void PushReturn(Engine& engine, int position, std::string_view overflowMessage) {
-  std::vector<int>& stack = engine.script.callStack;
+  std::vector<int>& stack = engine.script.run.callStack;
   if (static_cast<int>(stack.size()) >= kCallStackCapacity)
     ErrorBox(engine, "スタックエラー", overflowMessage);
   stack.push_back(position);

@@ -77,7 +77,7 @@ void Trace(Engine& engine, const std::string& line) {
 int32_t NumericAlias(Engine& engine) {
   std::string name;
   ReadToken(engine, name);
-  const auto& aliases = engine.script.numAliases;
+  const auto& aliases = engine.script.game.numAliases;
   const auto it = aliases.index.find(name);
   if (it == aliases.index.end())
     ErrorBox(engine, kSyntaxErrorCaption, "数字がくるべきところに数字がありません。");
@@ -218,7 +218,7 @@ char ReadString(Engine& engine, std::string& out) {
     default: {
       std::string name;
       ReadToken(engine, name);
-      const auto& aliases = script.strAliases;
+      const auto& aliases = script.game.strAliases;
       const auto it = aliases.index.find(name);
       if (it == aliases.index.end())
         ErrorBox(engine, kSyntaxErrorCaption, "文字列が来るべきところに文字列がありません。");

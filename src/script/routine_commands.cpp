@@ -21,7 +21,7 @@ char At(const Engine& engine) {
 // The return position on top of the call stack: where the caller's arguments (getparam) or the
 // text line's tag (gettag) are read.
 int& CallerPosition(Engine& engine, std::string_view command) {
-  std::vector<int>& stack = engine.script.callStack;
+  std::vector<int>& stack = engine.script.run.callStack;
   if (stack.empty() || stack.back() <= 0)
     ErrorBox(engine, "スタックエラー",
              std::string(command) + "を呼び出したサブルーチンがありません。");
@@ -44,9 +44,9 @@ void DefSub(Engine& engine) {
   ReadToken(engine, name);
   if (!name.empty() && name[0] == '_')
     ErrorBox(engine, kErrorCaption, "defsubサブルーチンの一文字目に_は使えません。");
-  engine.script.userCommandIndex.insert(name);
+  engine.script.game.userCommandIndex.insert(name);
   ForgetDispatchedCommands(engine);
-  engine.script.userCommands.push_back(std::move(name));
+  engine.script.game.userCommands.push_back(std::move(name));
 }
 
 enum class ParamKind { Str, Num, NumVarNumber, StrVarNumber };
@@ -153,20 +153,20 @@ void GetTag(Engine& engine) {
   while (script.buffer.c_str()[tag] == ']') ++tag;
 }
 
-template <HookLabel ScriptState::*kHook>
+template <HookLabel ScriptGameState::*kHook>
 void SetHook(Engine& engine) {
-  HookLabel& hook = engine.script.*kHook;
+  HookLabel& hook = engine.script.game.*kHook;
   ReadLabel(engine, hook.label);
   hook.enabled = true;
 }
 
 void RGosub(Engine& engine) {
-  ReadLabel(engine, engine.script.rightClickLabel);
+  ReadLabel(engine, engine.script.game.rightClickLabel);
   engine.ui.rightClickMode = 2;
 }
 
 void TExec(Engine& engine) {
-  PendingTextAction& action = engine.script.pendingText;
+  PendingTextAction& action = engine.script.run.pendingText;
   if (!action.pending) return;
   action.pending = false;
   if (action.kind == 1)
@@ -195,9 +195,9 @@ constexpr CommandRow kRows[] = {
     {"defsub", true, DefSub},
     {"getparam", false, GetParam},
     {"gettag", false, GetTag},
-    {"textgosub", true, SetHook<&ScriptState::textGosub>},
-    {"pretextgosub", true, SetHook<&ScriptState::pretextGosub>},
-    {"loadgosub", true, SetHook<&ScriptState::loadGosub>},
+    {"textgosub", true, SetHook<&ScriptGameState::textGosub>},
+    {"pretextgosub", true, SetHook<&ScriptGameState::pretextGosub>},
+    {"loadgosub", true, SetHook<&ScriptGameState::loadGosub>},
     {"rgosub", true, RGosub},
     {"texec", false, TExec},
     {"end", false, End},

@@ -69,6 +69,32 @@ struct PendingTextAction {
   bool endedLine = false;  // the "@" was the last byte of its line
 };
 
+// What the script defines for the whole game: its labels, user commands, aliases, arrays,
+// limits and hook labels. GameInit starts it afresh; a save holds the arrays' elements.
+struct ScriptGameState {
+  std::vector<Label> labels;                        // file order
+  std::unordered_map<std::string, int> labelIndex;  // name -> index into labels
+  std::vector<std::string> userCommands;            // `defsub` names, definition order
+  std::unordered_set<std::string> userCommandIndex;
+  std::array<IntLimit, kVariableCount> limits{};
+  std::vector<int> limitedVars;             // numbers whose maximum is not -1, ascending
+  std::vector<ArrayVar> arrays;             // declaration order
+  std::unordered_map<int, int> arrayIndex;  // array number -> index into arrays
+  AliasTable<int32_t> numAliases;
+  AliasTable<std::string> strAliases;
+  bool globalOn = false;  // `globalon`: write the global variables at shut-down
+  HookLabel textGosub, pretextGosub, loadGosub;
+  std::string rightClickLabel;  // `rgosub`
+};
+
+// Where a run is: RestartFromStart starts it afresh; a save holds the call stack.
+struct ScriptRunState {
+  std::vector<int> callStack;  // depth = size; at most 1000 slots
+  PendingTextAction pendingText;
+  bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
+  bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
+};
+
 struct ScriptState {
   // The whole script, Shift-JIS; std::string keeps a NUL after the last byte.
   std::string buffer;
@@ -77,24 +103,17 @@ struct ScriptState {
   bool plainText = false;           // read from numbered text files, not a packed file
   int globalBoundary = 200;         // first global NumVar/StrVar number
 
+  ScriptGameState game;
+  ScriptRunState run;
+
+  // Variables: local ones (below the boundary) are cleared with every run, global ones last
+  // the process and go to "gloval.sav"; a save holds the local ones.
   std::array<int32_t, kVariableCount> numVars{};
   std::array<std::string, kVariableCount> strVars;
-  std::array<IntLimit, kVariableCount> limits{};
-  std::vector<int> limitedVars;             // numbers whose maximum is not -1, ascending
-  std::vector<ArrayVar> arrays;             // declaration order
-  std::unordered_map<int, int> arrayIndex;  // array number -> index into arrays
-  AliasTable<int32_t> numAliases;
-  AliasTable<std::string> strAliases;
-  bool globalOn = false;
   // The result of the last command that reports one (dialogs, plug-ins), read by `getret`.
   int32_t returnValue = 0;
-  std::string returnText;  // `globalon`: write the global variables at shut-down
+  std::string returnText;
 
-  std::vector<Label> labels;                        // file order
-  std::unordered_map<std::string, int> labelIndex;  // name -> index into labels
-  std::vector<int> callStack;                       // depth = size; at most 1000 slots
-  std::vector<std::string> userCommands;            // `defsub` names, definition order
-  std::unordered_set<std::string> userCommandIndex;
   NameLog labelLog;  // labels passed
   NameLog fileLog;   // image files shown (added to by the file access layer)
 
@@ -104,13 +123,8 @@ struct ScriptState {
   uint32_t commandCacheGeneration = 1;
 
   bool defineEnded = false;  // set by `game`
-  HookLabel textGosub, pretextGosub, loadGosub;
-  std::string rightClickLabel;  // `rgosub`
-  PendingTextAction pendingText;
-  bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
-  bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
-  bool defineMode = false;           // the executor runs the *define block
-  int operandNesting = 0;            // operands being read inside one another
+  bool defineMode = false;   // the executor runs the *define block
+  int operandNesting = 0;    // operands being read inside one another
 
   // Where programs started by `winexec` post their numbers; created with the first one.
   std::shared_ptr<NotifySocket> notifySocket;

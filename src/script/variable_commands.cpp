@@ -24,7 +24,7 @@ void Movl(Engine& engine) {
   if (SkipSpaces(engine) != '?') ErrorBox(engine, kErrorCaption, "movlの第一引数は?数字です。");
   ++engine.script.cursor;
   const ArrayRef row = ReadArrayRef(engine, ArrayRefMode::Row);
-  const ArrayVar& array = engine.script.arrays[engine.script.arrayIndex.at(row.number)];
+  const ArrayVar& array = engine.script.game.arrays[engine.script.game.arrayIndex.at(row.number)];
   const int count = array.sizes.back() + 1;
   std::vector<int32_t> values;
   for (int j = 0; j < count; ++j) {
@@ -37,7 +37,7 @@ void Movl(Engine& engine) {
 constexpr CommandRow kRows[] = {
     {"dim", true, Dim},
     {"intlimit", true, IntLimit},
-    {"globalon", true, [](Engine& e) { e.script.globalOn = true; }},
+    {"globalon", true, [](Engine& e) { e.script.game.globalOn = true; }},
     {"movl", false, Movl},
 };
 

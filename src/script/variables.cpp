@@ -12,10 +12,10 @@ constexpr size_t kMaxDimensions = 20;
 constexpr int64_t kMaxElements = int64_t{1} << 26;
 
 ArrayVar& FindArray(Engine& engine, int number) {
-  const auto it = engine.script.arrayIndex.find(number);
-  if (it == engine.script.arrayIndex.end())
+  const auto it = engine.script.game.arrayIndex.find(number);
+  if (it == engine.script.game.arrayIndex.end())
     ErrorBox(engine, kErrorCaption, "未宣言の配列変数を使いました。");
-  return engine.script.arrays[it->second];
+  return engine.script.game.arrays[it->second];
 }
 
 // The element index of a full subscript list (already checked against the declaration).
@@ -47,8 +47,8 @@ int ReadTarget(Engine& engine, char sigil, bool byExpression, std::string_view m
 [[gnu::noinline]] VarRef ReadElementTarget(Engine& engine) {
   ++engine.script.cursor;
   const ArrayRef ref = ReadArrayRef(engine, ArrayRefMode::Element);
-  const int arrayIndex = engine.script.arrayIndex.at(ref.number);
-  const ArrayVar& array = engine.script.arrays[arrayIndex];
+  const int arrayIndex = engine.script.game.arrayIndex.at(ref.number);
+  const ArrayVar& array = engine.script.game.arrays[arrayIndex];
   return {VarKind::ArrayElement, arrayIndex, ElementIndex(engine, array, ref.subscripts)};
 }
 
@@ -69,8 +69,8 @@ void SetStrVar(Engine& engine, int number, std::string_view text) {
 
 void ClampLimitedVars(Engine& engine) {
   ScriptState& script = engine.script;
-  for (const int i : script.limitedVars) {
-    const IntLimit& limit = script.limits[i];
+  for (const int i : script.game.limitedVars) {
+    const IntLimit& limit = script.game.limits[i];
     int32_t& value = script.numVars[i];
     if (value > limit.maximum) value = limit.maximum;
     if (value < limit.minimum) value = limit.minimum;
@@ -80,8 +80,8 @@ void ClampLimitedVars(Engine& engine) {
 void SetIntLimit(Engine& engine, int number, int32_t minimum, int32_t maximum) {
   ScriptState& script = engine.script;
   CheckedVariableNumber(engine, number);
-  script.limits[number] = {minimum, maximum};
-  auto& limited = script.limitedVars;
+  script.game.limits[number] = {minimum, maximum};
+  auto& limited = script.game.limitedVars;
   const auto it = std::lower_bound(limited.begin(), limited.end(), number);
   const bool listed = it != limited.end() && *it == number;
   if (maximum == -1 && listed) limited.erase(it);
@@ -124,13 +124,13 @@ VarRef ReadVarTarget(Engine& engine, unsigned accept, std::string_view message,
 
 int32_t LoadNumber(Engine& engine, const VarRef& ref) {
   if (ref.kind == VarKind::ArrayElement)
-    return engine.script.arrays[ref.number].elements[ref.element];
+    return engine.script.game.arrays[ref.number].elements[ref.element];
   return engine.script.numVars[ref.number];
 }
 
 void StoreNumber(Engine& engine, const VarRef& ref, int32_t value) {
   if (ref.kind == VarKind::ArrayElement)
-    engine.script.arrays[ref.number].elements[ref.element] = value;
+    engine.script.game.arrays[ref.number].elements[ref.element] = value;
   else
     SetNumVar(engine, ref.number, value);
 }
@@ -155,13 +155,13 @@ ArrayRef ReadArrayRef(Engine& engine, ArrayRefMode mode) {
                    std::to_string(ref.subscripts[d]) + "）");
   if (mode == ArrayRefMode::Declaring) return ref;
 
-  const auto it = script.arrayIndex.find(ref.number);
+  const auto it = script.game.arrayIndex.find(ref.number);
   const size_t expected =
-      it == script.arrayIndex.end() ? 0 : script.arrays[it->second].sizes.size();
-  if (it == script.arrayIndex.end() ||
+      it == script.game.arrayIndex.end() ? 0 : script.game.arrays[it->second].sizes.size();
+  if (it == script.game.arrayIndex.end() ||
       ref.subscripts.size() + (mode == ArrayRefMode::Row ? 1 : 0) != expected)
     ErrorBox(engine, kErrorCaption, "配列の添字指定が間違っています。");
-  const ArrayVar& array = script.arrays[it->second];
+  const ArrayVar& array = script.game.arrays[it->second];
   for (size_t d = 0; d < ref.subscripts.size(); ++d)
     if (ref.subscripts[d] > array.sizes[d])
       ErrorBox(engine, kErrorCaption,
@@ -173,9 +173,9 @@ ArrayRef ReadArrayRef(Engine& engine, ArrayRefMode mode) {
 
 void DeclareArray(Engine& engine, const ArrayRef& declaration) {
   ScriptState& script = engine.script;
-  if (script.arrayIndex.count(declaration.number))
+  if (script.game.arrayIndex.count(declaration.number))
     ErrorBox(engine, kErrorCaption, "配列変数の二重宣言です。");
-  if (static_cast<int>(script.arrays.size()) >= kArrayCapacity)
+  if (static_cast<int>(script.game.arrays.size()) >= kArrayCapacity)
     ErrorBox(engine, kErrorCaption, "配列変数の宣言が多すぎます（4096個まで）。");
   int64_t count = 1;
   for (const int32_t size : declaration.subscripts) {
@@ -186,8 +186,8 @@ void DeclareArray(Engine& engine, const ArrayRef& declaration) {
   array.number = declaration.number;
   array.sizes.assign(declaration.subscripts.begin(), declaration.subscripts.end());
   array.elements.assign(static_cast<size_t>(count), 0);
-  script.arrayIndex.emplace(declaration.number, static_cast<int>(script.arrays.size()));
-  script.arrays.push_back(std::move(array));
+  script.game.arrayIndex.emplace(declaration.number, static_cast<int>(script.game.arrays.size()));
+  script.game.arrays.push_back(std::move(array));
 }
 
 int32_t GetElement(Engine& engine, const ArrayRef& ref) {
@@ -206,14 +206,6 @@ void SetRow(Engine& engine, const ArrayRef& ref, const std::vector<int32_t>& val
   subscripts.push_back(0);
   const int first = ElementIndex(engine, array, subscripts);
   std::copy(values.begin(), values.end(), array.elements.begin() + first);
-}
-
-void ResetVariablesForGame(Engine& engine) {
-  ScriptState& script = engine.script;
-  script.limits.fill(IntLimit{});
-  script.limitedVars.clear();
-  script.arrays.clear();
-  script.arrayIndex.clear();
 }
 
 void ClearLocalVariables(Engine& engine) {

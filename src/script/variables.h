@@ -30,7 +30,7 @@ void SetStrVar(Engine& engine, int number, std::string_view text);
 void ClampLimitedVars(Engine& engine);
 // Clamps every NumVar that has a limit pair to it; most scripts set none.
 inline void ApplyIntLimits(Engine& engine) {
-  if (!engine.script.limitedVars.empty()) ClampLimitedVars(engine);
+  if (!engine.script.game.limitedVars.empty()) ClampLimitedVars(engine);
 }
 // Stores and then applies the limits, as every store into a numeric variable does.
 inline void SetNumVar(Engine& engine, int number, int32_t value) {
@@ -82,8 +82,6 @@ void SetElement(Engine& engine, const ArrayRef& ref, int32_t value);
 // Writes the last-dimension row selected by all but the last subscript.
 void SetRow(Engine& engine, const ArrayRef& ref, const std::vector<int32_t>& values);
 
-// Game start: clears the limits and the array declarations.
-void ResetVariablesForGame(Engine& engine);
 // Sets the local variables (below the global-variable boundary) to 0 and the empty string.
 void ClearLocalVariables(Engine& engine);
 // Sets the global variables to 0 and the empty string.

@@ -5,5 +5,5 @@
 
 Engine::Engine(Platform& platform) : platform(platform) {
   graphics.layers.textWindow = TextWindowLayerFunctions();
-  graphics.layers.plugins = PluginLayers{DrawPluginLayer, UpdatePluginLayer};
+  graphics.layers.plugins = PluginLayers{DrawPluginLayer};
 }

@@ -34,8 +34,8 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
 [[noreturn]] void ErrorBox(Engine& engine, std::string_view caption, std::string_view message) {
   // A new copy of the engine may start while the box is open.
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
-  // The error save into slot 999 and the layer plug-ins' Finalize calls belong here; they come
-  // with the save and plug-in subsystems.
+  // The error save into slot 999 belongs here; it comes with the save subsystem. The layer
+  // plug-ins are finalised by the destroy handling every way out passes through.
   const std::string text = ErrorBoxText(engine, message);
   std::cerr << caption << ": " << text << std::endl;
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,

@@ -7,6 +7,7 @@
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
 #include "platform/files.h"
+#include "plugin/layers.h"
 #include "save/persistent.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
@@ -95,12 +96,14 @@ void GameInit(Engine& engine) {
   ResetTextForGame(engine);
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
+  ResetPluginsForGame(engine);
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
   Execute(engine, true);  // the *define block, until `game`
+  InitializeLayers(engine);
   // The file and label logs, the lookback buttons and the environment file are applied here.
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
@@ -109,7 +112,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
-  engine.script.callStack.clear();
+  engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
   engine.input.skipMode = false;
@@ -122,6 +125,7 @@ void RestartFromStart(Engine& engine) {
 }
 
 void DestroyHandling(Engine& engine) {
+  FinalizeLayers(engine);
   WritePersistentFiles(engine);
   StopSoundForExit(engine);
   CloseSound(engine);

@@ -1,5 +1,6 @@
 #include "shell/window_proc.h"
 
+#include "plugin/layers.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
@@ -151,7 +152,8 @@ void WindowProc(Engine& engine, const Message& message) {
       input.lastUserMessage = message.param;
       break;
     case MessageKind::Paint:
-      engine.platform.Present(engine.graphics.display);
+      // A plug-in drawing into the window itself keeps its picture.
+      if (!engine.plugin.run.externalDrawing) engine.platform.Present(engine.graphics.display);
       break;
     case MessageKind::Restored:
       if (input.fullScreen) {
@@ -167,6 +169,7 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Timer:
       SoundTimerTick(engine);
+      PluginTimerTick(engine);
       break;
   }
 }

@@ -4,17 +4,17 @@
 #include "shell/engine.h"
 
 bool TextRoutineSet(const Engine& engine) {
-  return engine.script.textGosub.enabled;
+  return engine.script.game.textGosub.enabled;
 }
 
 void CallTextRoutine(Engine& engine, bool pageEnd, int resumeAt) {
   ScriptState& script = engine.script;
   const int kind = pageEnd ? 1 : 0;
   engine.text.page.isPage = kind;
-  script.pendingText.pending = true;
-  script.pendingText.kind = kind;
+  script.run.pendingText.pending = true;
+  script.run.pendingText.kind = kind;
   script.cursor = resumeAt;
   PushReturn(engine, script.cursor, "textgosub処理のせいでスタックが溢れました。");
-  script.pendingText.endedLine = !pageEnd && script.buffer.c_str()[script.cursor] == '\n';
-  JumpToLabel(engine, script.textGosub.label);
+  script.run.pendingText.endedLine = !pageEnd && script.buffer.c_str()[script.cursor] == '\n';
+  JumpToLabel(engine, script.game.textGosub.label);
 }

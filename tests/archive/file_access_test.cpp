@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "archive/plugin_library.h"
 #include "archive_fixture.h"
+#include "plugin/plugin_library.h"
 #include "shell/exit.h"
 
 namespace fs = std::filesystem;
@@ -165,18 +165,18 @@ TEST_F(FileAccessTest, UnarchiverPluginWritesIntoTheTemporaryDirectory) {
 
 TEST_F(FileAccessTest, LibraryCacheKeysOnThePathTextAndFallsBackToSo) {
   fs::copy_file(VESK_TEST_UNARCHIVER, dir.Path() + "/unarc.so");
-  ArchiveState& archive = engine().archive;
+  const PluginLibraries& libraries = engine().plugin.libraries;
   void* first = GetPluginProc(engine(), "UNARC.DLL", "GetFile");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(GetPluginProc(engine(), "UNARC.DLL", "GetFile"), first);
   EXPECT_EQ(GetPluginProc(engine(), "UNARC.DLL", "NoSuchProc"), nullptr);
-  EXPECT_EQ(archive.pluginLibraryCount, 1);
+  EXPECT_EQ(libraries.count, 1);
   EXPECT_NE(GetPluginProc(engine(), "unarc.so", "GetFileInfo"), nullptr);
-  EXPECT_EQ(archive.pluginLibraryCount, 2) << "another text is another slot";
+  EXPECT_EQ(libraries.count, 2) << "another text is another slot";
   EXPECT_EQ(GetPluginProc(engine(), "missing.dll", "GetFile"), nullptr);
   EXPECT_EQ(GetPluginProc(engine(), "missing.dll", "GetFile"), nullptr);
-  EXPECT_EQ(archive.pluginLibraryCount, 3) << "a failed load keeps its slot";
-  for (int i = archive.pluginLibraryCount; i < kPluginLibraryCapacity; ++i)
+  EXPECT_EQ(libraries.count, 3) << "a failed load keeps its slot";
+  for (int i = libraries.count; i < kPluginLibraryCapacity; ++i)
     GetPluginProc(engine(), "filler" + std::to_string(i), "x");
   EXPECT_EQ(GetPluginProc(engine(), "unarc.so", "GetFile"),
             GetPluginProc(engine(), "unarc.so", "GetFile"));

@@ -1,6 +1,7 @@
 // A tiny unarchiver plug-in for the tests: it serves one entry, "plug\data.txt" (any letter
 // case), from any archive, writing "from <archive>" as the file "data.txt".
 #include <strings.h>
+#include "vesk/plugin.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -121,7 +121,7 @@ TEST(ControlFlow, ReturnThroughNoreturn) {
   const ScriptRun run = RunScript(GameScript("", "gosub *a\nmov %0,1") + "*a\nnoreturn\nend\n");
   ASSERT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Num(0), 0);
-  EXPECT_TRUE(run.engine().script.callStack.empty());
+  EXPECT_TRUE(run.engine().script.run.callStack.empty());
 }
 
 struct ErrorCase {

@@ -60,19 +60,23 @@ TEST(SoundFiles, MissingAndRefusedFilesReportOrStaySilent) {
 
 TEST(SoundFiles, ConverterPluginsTakeTheExtensionsTheRoutesRefuse) {
   SoundGame game;
-  game.dir.Write("arc.vpk", ArchiveBytes({Stored("se\\hit.pck", "PACK" + WavBytes({}))}));
-  game.dir.Write("loose.PCK", "PACK" + WavBytes({}));
-  game.dir.Write("other.xyz", WavBytes({}));
-  const std::string library = VESK_TEST_SOUND_PRESS;
+  // The sample converter resamples a PCM WAV to 22,050 Hz: the half-second keeps its length.
+  const std::string source = WavBytes({.frames = 22050});
+  game.dir.Write("arc.vpk", ArchiveBytes({Stored("se\\hit.rsw", source)}));
+  game.dir.Write("loose.RSW", source);
+  game.dir.Write("other.xyz", source);
+  const std::string library = std::string(VESK_SAMPLE_PLUGINS) + "/resample.so";
   const ScriptRun run =
-      game.Run(GameScript("vpk:soundpressplgin \"" + library + "|PCK\"",
-                          "dwave 1,\"se\\hit.pck\"\nwave \"loose.PCK\"\nwait 20"));
+      game.Run(GameScript("vpk:soundpressplgin \"" + library + "|RSW\"",
+                          "dwave 1,\"se\\hit.rsw\"\nwave \"loose.RSW\"\nwait 1000"));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(game.Actions(), (std::vector<std::string>{"ch1 play loop=0 att=0 file=se\\hit.pck",
-                                                      "wave play loop=0 att=0 file=loose.PCK",
+  const auto log = game.Log();
+  EXPECT_EQ(game.Actions(), (std::vector<std::string>{"ch1 play loop=0 att=0 file=se\\hit.rsw",
+                                                      "wave play loop=0 att=0 file=loose.RSW",
                                                       "ch1 end", "wave end"}));
+  EXPECT_NEAR(TimeOf(log, "ch1 end") - TimeOf(log, "ch1 play"), 505, 10);
   const ScriptRun refused =
-      game.Run(GameScript("soundpressplgin \"" + library + "|pck\"", "dwave 1,\"other.xyz\""));
+      game.Run(GameScript("soundpressplgin \"" + library + "|rsw\"", "dwave 1,\"other.xyz\""));
   EXPECT_EQ(refused.ErrorMessage(), "ファイルother.xyzを開けません。");
 }
 

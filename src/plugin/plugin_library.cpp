@@ -1,0 +1,63 @@
+// The plug-in library cache and the ABI check made when a library is first loaded.
+#include "plugin/plugin_library.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "shell/engine.h"
+
+namespace {
+
+bool EndsWithDll(std::string_view path) {
+  if (path.size() < 4) return false;
+  return AsciiLower(path.substr(path.size() - 4)) == ".dll";
+}
+
+// The library's ABI stamp matches the engine's; otherwise says why the library is refused.
+bool AbiMatches(const DynamicLibrary& library, std::string_view path) {
+  const auto* stamp = static_cast<const int32_t*>(library.Symbol("VeskPluginAbiVersion"));
+  if (stamp && *stamp == VESK_PLUGIN_ABI_VERSION) return true;
+  std::cerr << "plug-in " << SjisToUtf8(path) << ": "
+            << (stamp ? "built for plug-in ABI version " + std::to_string(*stamp)
+                      : std::string("no VeskPluginAbiVersion stamp"))
+            << ", this engine needs version " << VESK_PLUGIN_ABI_VERSION
+            << "; the library is not used" << std::endl;
+  return false;
+}
+
+std::unique_ptr<DynamicLibrary> LoadLibraryFile(std::string_view path) {
+  std::optional<std::string> file = ResolveExisting(path);
+  if (!file && EndsWithDll(path))
+    file = ResolveExisting(std::string(path.substr(0, path.size() - 4)) + ".so");
+  if (!file) return nullptr;
+  std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Open(*file);
+  if (library && !AbiMatches(*library, path)) return nullptr;
+  return library;
+}
+
+void* Lookup(const PluginLibrarySlot& slot, std::string_view procName) {
+  return slot.library ? slot.library->Symbol(std::string(procName)) : nullptr;
+}
+
+}  // namespace
+
+void* GetPluginProc(Engine& engine, std::string_view libraryPath, std::string_view procName) {
+  PluginLibraries& libraries = engine.plugin.libraries;
+  for (int i = 0; i < libraries.count; ++i) {
+    if (libraries.slots[i].path == libraryPath) return Lookup(libraries.slots[i], procName);
+  }
+  if (libraries.count == kPluginLibraryCapacity) return nullptr;
+  PluginLibrarySlot& slot = libraries.slots[libraries.count++];
+  slot.path = libraryPath;
+  slot.library = LoadLibraryFile(libraryPath);
+  return Lookup(slot, procName);
+}
+
+LibraryAndArgument SplitLibraryText(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return {std::string(text), ""};
+  return {std::string(text.substr(0, slash)), std::string(text.substr(slash + 1))};
+}
