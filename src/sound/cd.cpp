@@ -43,7 +43,7 @@ float CdGain(int volume) {
 
 void PlayCdTrack(Engine& engine, int track) {
   SoundRunState& run = engine.sound.run;
-  if (!engine.sound.game.cdSwitch) return;
+  if (!engine.ui.menu.cdOn) return;
   if (run.cdPlaying) StopTarget(engine, kCdTarget);
   run.cdPlaying = false;
   track = std::min(track, TrackCount(engine));
@@ -102,6 +102,14 @@ void CdStop(Engine& engine) {
   StopCd(engine);
   WaitTime(engine, 1000, false);
   SetCdVolume(engine, volume);
+}
+
+void CdSwitchChanged(Engine& engine) {
+  SoundSaved& saved = engine.sound.saved;
+  if (!engine.ui.menu.cdOn)
+    StopCd(engine);
+  else if (saved.cdTrack != -1 && !IsCdPlaying(engine))
+    PlayCdTrack(engine, saved.cdTrack);
 }
 
 int GetCdVolume(const Engine& engine) {

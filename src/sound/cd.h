@@ -14,5 +14,7 @@ void CdPlay(Engine& engine, int track, bool loop);
 // Stops the current track, with the CD fade-out when one is set (the script waits).
 void CdStop(Engine& engine);
 bool IsCdPlaying(Engine& engine);
+// The menu switched CD audio on (the current track starts) or off (it stops).
+void CdSwitchChanged(Engine& engine);
 int GetCdVolume(const Engine& engine);
 void SetCdVolume(Engine& engine, int volume);

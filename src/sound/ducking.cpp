@@ -2,6 +2,7 @@
 #include "shell/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_output.h"
 
 namespace {
 
@@ -30,12 +31,14 @@ bool DuckStep(Engine& engine, bool voice) {
 void DuckMusic(Engine& engine) {
   SoundRunState& run = engine.sound.run;
   const uint32_t now = engine.platform.Ticks();
-  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading ||
-      engine.sound.movie.active) {
+  const bool moviePlays = engine.sound.mixer.Running(kMovieTarget);
+  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading || moviePlays) {
     run.lastDuckStep = now;
     return;
   }
   const bool voice = IsChannelPlaying(engine, kVoiceChannel);
+  // After a pause (no tick for a while) the first step comes at once, the next 8 ms later.
+  if (now - run.lastDuckStep >= 4 * kDuckStepMs) run.lastDuckStep = now - kDuckStepMs;
   while (now - run.lastDuckStep >= kDuckStepMs) {
     run.lastDuckStep += kDuckStepMs;
     if (!DuckStep(engine, voice)) run.lastDuckStep = now;

@@ -7,8 +7,8 @@
 
 struct Engine;
 
-// Applies each attenuation from `from` to `to` (one apart) with a step time of ms / distance
-// (10 ms when either is 0). Returns false when a close or reset request cut the fade short.
+// Applies each attenuation from `from` to `to` (one apart) in equal steps over `ms` (10 ms a
+// step when it is 0). Returns false when a close or reset request cut the fade short.
 bool RunFade(Engine& engine, int from, int to, int ms, const std::function<void(int)>& apply);
 // The fade time after the skip rule.
 int EffectiveFadeTime(Engine& engine, int ms);

@@ -1,6 +1,7 @@
 // MIDI music through the platform's synthesiser.
 #include "platform/midi_synth.h"
 #include "shell/engine.h"
+#include "sound/midi_file.h"
 #include "sound/music.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
@@ -12,7 +13,7 @@ void StartMidi(Engine& engine, std::string_view name, bool loop) {
   if (name.empty()) return;
   sound.saved.midiName = name;
   auto file = ResolveSoundFile(engine, {name, SoundKind::Midi, {"mid"}});
-  if (!file) return;
+  if (!file || !IsStandardMidiFile(file->bytes)) return;  // a broken file is silent
   auto source = OpenMidiSource(file->bytes, loop);
   if (!source) return;
   StartTargetSource(engine, kMidiTarget, std::move(source), 0, loop, name);

@@ -36,7 +36,6 @@ void FadeOutMusic(Engine& engine) {
 
 void SetMusicAttenuation(Engine& engine, int attenuation) {
   SoundState& sound = engine.sound;
-  const int before = sound.game.levels.musicCurrent;
   if (!sound.run.mediaVoiceMode) sound.game.levels.musicCurrent = attenuation;
   SetChannelVolume(engine, kIntroChannel, attenuation);
   SetChannelVolume(engine, kLoopChannel, attenuation);
@@ -44,11 +43,18 @@ void SetMusicAttenuation(Engine& engine, int attenuation) {
   sound.mixer.SetGain(kMovieTarget, gain);
   if (!sound.run.musicPlaying) return;
   sound.mixer.SetGain(kMusicTarget, gain);
-  if (!sound.run.fading && before != attenuation) LogAudioVolume(engine, kMusicTarget, attenuation);
+  const bool changed = sound.run.musicApplied != attenuation;
+  sound.run.musicApplied = attenuation;
+  if (!sound.run.fading && changed) LogAudioVolume(engine, kMusicTarget, attenuation);
 }
 
-bool MusicPlaying(const Engine& engine) {
-  return engine.sound.run.musicPlaying;
+bool IsMusicPlaying(Engine& engine) {
+  SoundState& sound = engine.sound;
+  if (!sound.run.musicPlaying) return false;
+  if (!TargetEnded(engine, kMusicTarget)) return true;
+  sound.run.musicPlaying = false;
+  sound.saved.musicName.clear();
+  return false;
 }
 
 void StartMusic(Engine& engine, std::string_view name, bool loop) {
@@ -70,6 +76,7 @@ void StartMusic(Engine& engine, std::string_view name, bool loop) {
                                                : sound.game.levels.musicCurrent;
   StartTargetSource(engine, kMusicTarget, std::move(source), fadeIn ? 100 : level, loop, name);
   sound.run.musicPlaying = true;
+  sound.run.musicApplied = fadeIn ? 100 : level;
   if (fadeIn) {
     const int ms = EffectiveFadeTime(engine, fadeIn);
     LogAudio(engine, kMusicTarget,

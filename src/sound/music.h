@@ -12,7 +12,8 @@ void SetMusicAttenuation(Engine& engine, int attenuation);
 void StartMusic(Engine& engine, std::string_view name, bool loop);
 // With a fade-out time (and no media voice), the music fades out first; the script waits.
 void StopMusic(Engine& engine);
-bool MusicPlaying(const Engine& engine);
+// Media music still sounds; its end is noticed (logged, released) here.
+bool IsMusicPlaying(Engine& engine);
 
 void StartTwoPartMusic(Engine& engine, std::string_view intro, std::string_view loop);
 void StopTwoPartMusic(Engine& engine);

@@ -5,13 +5,9 @@
 #include "sound/dwave.h"
 
 void PlayEffectSound(Engine& engine, int channel, std::string_view file) {
-  engine.sound.run.lastEffectChannel = channel;
-  engine.sound.run.lastEffectFile = file;
   if (ValidChannel(channel)) DwavePlay(engine, channel, file, false);
 }
 
 void StopEffectSound(Engine& engine, int channel) {
-  engine.sound.run.lastEffectChannel = channel;
-  engine.sound.run.lastEffectFile.clear();
   if (ValidChannel(channel)) StopChannel(engine, channel);
 }

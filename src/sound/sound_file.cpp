@@ -1,10 +1,7 @@
 #include "sound/sound_file.h"
 
-#include <cstring>
-
 #include "archive/file_access.h"
-#include "platform/files.h"
-#include "plugin/plugin_library.h"
+#include "plugin/converters.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "sound/sound_stream.h"
@@ -28,32 +25,14 @@ std::optional<SoundFile> GiveUp(Engine& engine, const SoundFileRequest& request)
   ErrorBox(engine, "ロードエラー", "ファイル" + std::string(request.name) + "を開けません。");
 }
 
-using ExpandProc = void (*)(const char* source, const char* destination);
-
-// Converts through the plug-in whose extension matches; nothing when none takes the file.
-std::optional<std::string> ConvertByPlugin(Engine& engine, const SoundFileRequest& request,
-                                           const std::string& extension) {
+// Converts through the first plug-in whose extension matches; nothing when none takes the file,
+// an empty text when the plug-in is missing or wrote nothing.
+std::optional<std::string> ConvertByPlugin(Engine& engine, const SoundFile& file) {
   for (const std::string& entry : engine.sound.game.soundPressList) {
     const std::size_t bar = entry.find('|');
-    if (bar == std::string::npos || entry.substr(bar + 1) != extension) continue;
-    auto expand =
-        reinterpret_cast<ExpandProc>(GetPluginProc(engine, entry.substr(0, bar), "expand"));
-    if (!expand || !engine.shell.tempDir) return std::string();
-    std::string source(request.name);
-    bool temporary = false;
-    if (auto loose = ResolveExisting(source)) {
-      source = *loose;
-    } else if (!(temporary = FetchArchivedFile(engine, source))) {
-      return std::string();
-    }
-    const std::string destination =
-        engine.shell.tempDir->Path() + "/" +
-        (request.kind == SoundKind::Midi ? "Vesktmp.mid" : "Vesktmp.wav");
-    expand(source.c_str(), destination.c_str());
-    if (temporary) RemoveFile(source);
-    std::string bytes = ReadWholeFile(destination).value_or("");
-    RemoveFile(destination);
-    return bytes;
+    if (bar == std::string::npos || entry.substr(bar + 1) != file.extension) continue;
+    return ConvertSoundBytes(engine, entry.substr(0, bar), file.extension, file.bytes)
+        .value_or(std::string());
   }
   return std::nullopt;
 }
@@ -68,7 +47,7 @@ std::optional<SoundFile> ResolveSoundFile(Engine& engine, const SoundFileRequest
                  request.name.ends_with("ogg")};
   for (std::string_view accepted : request.accepted)
     if (file.extension == accepted) return file;
-  auto converted = ConvertByPlugin(engine, request, file.extension);
+  auto converted = ConvertByPlugin(engine, file);
   if (!converted) return GiveUp(engine, request);
   if (converted->empty()) return std::nullopt;  // the plug-in is missing or gave nothing
   file.bytes = std::move(*converted);

@@ -8,7 +8,7 @@
 
 void ResetSoundForGame(Engine& engine) {
   StopAllSound(engine, true);
-  engine.sound.game.soundPressList.clear();
+  engine.sound.game = SoundGameState{};  // the environment file restores the levels afterwards
   engine.sound.saved.musicRestore = 0;
 }
 

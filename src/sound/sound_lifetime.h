@@ -3,7 +3,8 @@
 
 struct Engine;
 
-// Every sound stops; the conversion plug-in list empties and the music restore flag clears.
+// Every sound stops; the per-game settings (levels, fades, plug-ins) and the music restore flag
+// return to their defaults.
 void ResetSoundForGame(Engine& engine);
 // Every sound stops, one-shot effects excepted.
 void ResetSoundForRun(Engine& engine);

@@ -25,9 +25,7 @@ struct SoundLevels {
 
 struct SoundGameState {
   SoundLevels levels;
-  bool soundSwitch = true;  // menu sound on/off: while off no wave or dwave sound starts
-  bool cdSwitch = true;     // menu CD-DA on/off
-  bool noDv = false;        // nodv: missing dwave files are skipped silently
+  bool noDv = false;  // nodv: missing dwave files are skipped silently
   bool musicSliderDisabled = false;
   int bgmDownMode = 0;
   int musicFadeOutMs = 0;
@@ -50,6 +48,7 @@ struct SoundChannel {
 struct SoundRunState {
   std::array<SoundChannel, kEffectChannelCount> channels;
   bool musicPlaying = false;
+  int musicApplied = 0;  // the attenuation the media music plays at
   bool mediaVoiceMode = false;
   bool fading = false;
   int twoPartState = 0;  // 0 none, 1 intro on channel 50, 2 loop part on channel 51
@@ -59,8 +58,6 @@ struct SoundRunState {
   bool wavePlaying = false;
   bool waveVoice = false;  // a "v" voice that a click may cut
   uint32_t lastDuckStep = 0;
-  int lastEffectChannel = -1;  // the last sound-effect request: channel and file (empty: stop)
-  std::string lastEffectFile;
 };
 
 // What a save records and a load restarts.

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr std::size_t kReadFrames = 4096;
+constexpr int kMaxChannels = 16;
+constexpr int kMinRate = 2000;
+constexpr int kMaxRate = 768000;
 
 class PcmDecoder : public SoundDecoder {
  public:
@@ -58,7 +61,8 @@ class MixFormat : public AudioSource {
       auto i = static_cast<std::size_t>(position_);
       const std::size_t held = buffer_.size() / channels_;
       if (i >= held || (i + 1 >= held && !exhausted_)) {
-        if (exhausted_ || !Refill()) break;
+        if (exhausted_) break;
+        Refill();  // at the end the last frame is still to be given
         continue;
       }
       const std::size_t j = i + 1 < held ? i + 1 : i;
@@ -77,8 +81,8 @@ class MixFormat : public AudioSource {
   bool Ended() const override { return ended_; }
 
  private:
-  // Drops the frames already passed and reads more; false when none came.
-  bool Refill() {
+  // Drops the frames already passed and reads more; at the end marks the decoder exhausted.
+  void Refill() {
     const auto keep = static_cast<std::size_t>(position_);
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                          keep * channels_, buffer_.size())));
@@ -92,7 +96,6 @@ class MixFormat : public AudioSource {
     }
     buffer_.resize(old + got * channels_);
     if (got == 0) exhausted_ = true;
-    return got > 0;
   }
 
   std::unique_ptr<SoundDecoder> decoder_;
@@ -115,8 +118,10 @@ std::unique_ptr<SoundDecoder> OpenPcmDecoder(const WavLayout& layout) {
 }
 
 std::unique_ptr<AudioSource> MixFormatSource(std::unique_ptr<SoundDecoder> decoder, bool loop) {
-  // Rates outside this range are no real sound and would stretch a small file without end.
-  if (!decoder || decoder->Channels() <= 0 || decoder->Rate() < 1000 || decoder->Rate() > 768000)
+  // Rates and channel counts outside these ranges are no real sound: a lying header would
+  // stretch a small file without end or ask for huge buffers.
+  if (!decoder || decoder->Channels() <= 0 || decoder->Channels() > kMaxChannels ||
+      decoder->Rate() < kMinRate || decoder->Rate() > kMaxRate)
     return nullptr;
   return std::make_unique<MixFormat>(std::move(decoder), loop);
 }

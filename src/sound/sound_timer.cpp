@@ -12,10 +12,7 @@ void SoundTimerTick(Engine& engine) {
   for (int channel = 0; channel < kIntroChannel - 1; ++channel) IsChannelPlaying(engine, channel);
   SwitchTwoPartMusic(engine);
   DuckMusic(engine);
-  if (sound.run.musicPlaying && TargetEnded(engine, kMusicTarget)) {
-    sound.run.musicPlaying = false;
-    sound.saved.musicName.clear();
-  }
+  IsMusicPlaying(engine);
   if (sound.run.midiPlaying && TargetEnded(engine, kMidiTarget)) sound.run.midiPlaying = false;
   IsCdPlaying(engine);
   IsWavePlaying(engine);

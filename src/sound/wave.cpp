@@ -5,7 +5,7 @@
 #include "sound/sound_output.h"
 
 bool SoundsMayStart(const Engine& engine) {
-  return engine.sound.game.soundSwitch && (!engine.input.skipMode || engine.text.game.waveDemo);
+  return engine.ui.menu.soundOn && (!engine.input.skipMode || engine.text.game.waveDemo);
 }
 
 void StartWave(Engine& engine, std::string_view name, bool loop) {

@@ -10,6 +10,6 @@ void PlayClickSound(Engine& engine, const std::string& file) {
 }
 
 bool VoicePlaying(Engine& engine) {
-  const bool mediaVoice = engine.sound.run.mediaVoiceMode && MusicPlaying(engine);
+  const bool mediaVoice = engine.sound.run.mediaVoiceMode && IsMusicPlaying(engine);
   return IsWavePlaying(engine) || IsChannelPlaying(engine, 0) || mediaVoice;
 }

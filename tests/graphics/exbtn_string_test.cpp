@@ -58,12 +58,12 @@ TEST(ExtendedSpecTest, SoundItemPlaysOrStopsAChannel) {
   ScriptedSprites game;
   ScriptRun run = game.Run("S4,(ok.wav)");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(run.engine().sound.run.lastEffectChannel, 4);
-  EXPECT_EQ(run.engine().sound.run.lastEffectFile, "ok.wav");
-  EXPECT_TRUE(run.engine().sound.run.channels[4].loaded);
-  run = game.Run("s2,()");
-  EXPECT_EQ(run.engine().sound.run.lastEffectChannel, 2);
-  EXPECT_EQ(run.engine().sound.run.lastEffectFile, "");
+  EXPECT_TRUE(run.engine().sound.run.channels[4].playing);
+  run = game.Run("S2,(ok.wav)");
+  EXPECT_TRUE(run.engine().sound.run.channels[2].loaded);
+  run = game.Run("S2,(ok.wav)s2,()");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_FALSE(run.engine().sound.run.channels[2].loaded);
 }
 
 struct BadSpec {

@@ -12,7 +12,7 @@ std::string WavBytes(const WavSpec& spec) {
   const int block = spec.channels * spec.bits / 8;
   std::string data;
   for (int f = 0; f < spec.frames; ++f) {
-    const int sign = (f / 20) % 2 ? -1 : 1;  // a square wave of about 1.1 kHz at 44,100 Hz
+    const int sign = !spec.constant && (f / 20) % 2 ? -1 : 1;  // a square wave of ~1.1 kHz
     for (int c = 0; c < spec.channels; ++c) {
       if (spec.bits == 8)
         Put(data, static_cast<uint32_t>(128 + sign * spec.level / 256), 1);

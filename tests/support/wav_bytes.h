@@ -13,6 +13,7 @@ struct WavSpec {
   int bits = 16;
   int16_t level = 8000;  // amplitude of the square wave; 0 for silence
   int formatTag = 1;
+  bool constant = false;  // every sample at `level` instead of a square wave
 };
 
 std::string WavBytes(const WavSpec& spec);
