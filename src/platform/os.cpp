@@ -1,5 +1,6 @@
 #include "platform/os.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/file.h>
@@ -7,7 +8,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 bool InstanceLock::Acquire(const std::string& name) {
   Release();
@@ -91,6 +96,43 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::vector<FolderEntry> FolderEntries(const std::string& path) {
+  std::vector<FolderEntry> entries;
+  DIR* dir = opendir(path.c_str());
+  if (!dir) return entries;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({name, IsDirectory(path + "/" + name)});
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+std::string FolderProblem(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return "not a folder";
+  DIR* dir = opendir(path.c_str());
+  if (!dir) return std::strerror(errno);
+  closedir(dir);
+  if (access(path.c_str(), X_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
+std::string FileWriteProblem(const std::string& path) {
+  struct stat st;
+  const bool existed = stat(path.c_str(), &st) == 0;
+  if (existed && S_ISDIR(st.st_mode)) return "is a folder";
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return std::strerror(errno);
+  close(fd);
+  if (!existed) unlink(path.c_str());
+  return {};
+}
+
 void SeedRandom(unsigned seed) {
   std::srand(seed);
 }
@@ -99,4 +141,34 @@ unsigned MillisecondsOfDay() {
   timeval tv;
   gettimeofday(&tv, nullptr);
   return static_cast<unsigned>((tv.tv_sec % 86400) * 1000 + tv.tv_usec / 1000);
+}
+
+bool IsWritableDirectory(const std::string& path) {
+  const std::string probe = path + "/.vesk-write-probe-" + std::to_string(getpid());
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+std::string DataDirectory() {
+  if (const char* dir = std::getenv("XDG_DATA_HOME"); dir && *dir)
+    return std::string(dir) + "/vesk";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/vesk";
+}
+
+bool MakeDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  return IsDirectory(path);
+}
+
+std::string CanonicalPath(const std::string& path) {
+  char buffer[PATH_MAX];
+  return realpath(path.c_str(), buffer) ? std::string(buffer) : path;
 }

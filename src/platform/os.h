@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Holds an exclusive lock on a file in the user's runtime directory for its lifetime, so that
 // only one copy of the engine runs per user at a time.
@@ -48,5 +49,25 @@ std::string ExecutableDirectory();  // the folder of the running program
 bool ChangeDirectory(const std::string& path);
 std::string CurrentDirectory();
 bool IsDirectory(const std::string& path);
+// A file can be created in the folder (probed by creating and removing one).
+bool IsWritableDirectory(const std::string& path);
+// $XDG_DATA_HOME/vesk, else ~/.local/share/vesk.
+std::string DataDirectory();
+// Creates the folder and its missing parents (mode 0700); false when it cannot.
+bool MakeDirectories(const std::string& path);
+// The absolute path with links resolved, or the path itself when that fails.
+std::string CanonicalPath(const std::string& path);
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+};
+// The entries of a folder without "." and "..", in name order; none when it cannot be listed.
+std::vector<FolderEntry> FolderEntries(const std::string& path);
+// Why a game folder cannot be played from ("No such file or directory", "not a folder",
+// "Permission denied"); empty when it can be opened and listed.
+std::string FolderProblem(const std::string& path);
+// Why a file cannot be created or replaced at the path; empty when it can. Nothing is left
+// behind by the check.
+std::string FileWriteProblem(const std::string& path);
 void SeedRandom(unsigned seed);
 unsigned MillisecondsOfDay();  // wall-clock milliseconds, for seeding

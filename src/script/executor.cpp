@@ -20,6 +20,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/lifetime.h"
+#include "shell/liveness.h"
 #include "text/output.h"
 #include "text/page.h"
 #include "text/traps.h"
@@ -63,7 +64,11 @@ bool AtLineStart(const ScriptState& script) {
 }
 
 void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
-  if (!defineMode && engine.save.snapshotOn && PageIsEmpty(engine)) TakeSnapshot(engine);
+  if (defineMode) return;
+  if (engine.save.snapshotOn && PageIsEmpty(engine))
+    NotePageStart(engine);
+  else if (engine.save.pendingSnapshotCursor >= 0)
+    SettlePendingSnapshot(engine);
 }
 
 // Runs the pretext hook for the text line at the cursor: it returns to the same position.
@@ -185,6 +190,7 @@ void Execute(Engine& engine, bool defineMode) {
       DispatchStatement(engine, word, defineMode);
       if (engine.shell.debug.windowOpen) StepExecutionPause(engine);
       if ((defineMode && script.defineEnded) || requests.exit) return;
+      LookAtWindowIfDue(engine);
       SkipUnobservedSeparators(engine);
       continue;
     }

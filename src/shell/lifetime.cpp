@@ -23,23 +23,23 @@
 
 namespace {
 
+// A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
+bool RefuseStart(Engine& engine, const char* text) {
+  std::cerr << "起動エラー: " << text << std::endl;
+  engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return false;
+}
+
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
   std::error_code ignored;
   const std::string folder = std::filesystem::weakly_canonical(".", ignored).string();
-  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder))) {
-    engine.platform.ShowMessageBox("起動エラー", "同時に二つ実行しないでください",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder)))
+    return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
   engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  if (!engine.shell.tempDir->Create()) {
-    engine.platform.ShowMessageBox("起動エラー", "一時フォルダを作成できません。",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
 }
@@ -81,12 +81,14 @@ void ReadStartupFiles(Engine& engine) {
     }
   }
   engine.shell.debug.startupMarker = FileExists("trace.582");
+  ReadSaveStartupFiles(engine);
 }
 
 void GameInit(Engine& engine) {
   // The save directory, the per-game defaults of the sound and save subsystems and stopping
   // sound join here as those subsystems come.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
+  ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
   ResetSoundForGame(engine);
   LoadScript(engine);
@@ -97,14 +99,19 @@ void GameInit(Engine& engine) {
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
+  engine.ui.game = UiGameState{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
+  // The title until the script gives its `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
-  // The file and label logs, the lookback buttons and the environment file are applied here.
+  LoadNameLogs(engine);
+  // The lookback buttons are set up here.
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);
@@ -120,6 +127,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
+  engine.ui.run = UiRunState{};  // buttons, their image and settings, the choices
+  engine.ui.saved = UiSaved{};
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
 }

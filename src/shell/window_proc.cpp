@@ -96,6 +96,10 @@ void HandleCloseRequest(Engine& engine) {
     engine.platform.StartTimer(10);
     return;
   }
+  EndAsClosed(engine);
+}
+
+void EndAsClosed(Engine& engine) {
   engine.shell.requests.exit = true;
   engine.input.autoMode = false;
   engine.input.skipMode = false;
@@ -123,10 +127,14 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleMouseMove(engine, message);
       break;
     case MessageKind::LeftButtonDown:
+      input.leftButtonHeld = true;
+      RecordClick(input, message);
+      break;
     case MessageKind::RightButtonDown:
       RecordClick(input, message);
       break;
     case MessageKind::LeftButtonUp:
+      input.leftButtonHeld = false;
       if (EndSkipAndAuto(input)) break;
       input.leftClick = true;
       CutClickVoice(engine);
@@ -142,6 +150,9 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Close:
       HandleCloseRequest(engine);
+      break;
+    case MessageKind::Stop:
+      EndAsClosed(engine);
       break;
     case MessageKind::Command:
       HandleMenuCommand(engine, message.param);
