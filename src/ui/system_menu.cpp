@@ -13,6 +13,7 @@
 #include "shell/error_box.h"
 #include "shell/exit.h"
 #include "shell/wait_loop.h"
+#include "sound/music.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/window_screen.h"
@@ -86,7 +87,9 @@ int Confirm(Engine& engine, std::string_view question, const std::string& label 
   return ConfirmYesNo(engine, text);
 }
 
+// The sound stops with its effects; the waiting code restarts from the start.
 void RequestReset(Engine& engine) {
+  StopAllSound(engine, true);
   engine.shell.requests.pendingRestart = true;
 }
 
