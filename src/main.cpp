@@ -1,4 +1,4 @@
-// vesk: plays the visual novel in a game folder.
+// vesk: plays the visual novel in a game folder; without one, opens the launcher.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,29 +8,74 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/os.h"
 #include "platform/png.h"
+#include "platform/sdl/launcher_window.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/stop_signals.h"
+#include "script/loader.h"
 #include "shell/command_line.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "shell/game_list.h"
 #include "shell/lifetime.h"
 #include "sound/audio_log.h"
 #include "sound/sound_output.h"
 
 namespace {
 
-bool HoldsScript(const std::string& dir) {
-  for (const char* name : {"0.txt", "00.txt", "vesktext.zat", "vesktext.dat"})
-    if (std::filesystem::exists(dir + "/" + name)) return true;
-  return false;
-}
-
 std::string Absolute(const std::string& path) {
-  return path.empty() ? path : std::filesystem::absolute(path).string();
+  return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
 }
 
 int Usage(const std::string& message) {
   std::cerr << "vesk: " << message << "\n\n" << UsageText();
   return kExitUsage;
+}
+
+// A problem found before the game starts: on stderr and, with a window, in a box.
+int RefuseGame(Platform& platform, bool windowed, const std::string& message) {
+  std::cerr << "vesk: " << message << "\n";
+  if (windowed)
+    platform.ShowMessageBox("起動エラー", message, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return kExitUsage;
+}
+
+// The folder a command-line path stands for: a file inside a game folder (0.txt, arc.vpk,
+// vesktext.dat, as a desktop entry passes it) stands for its folder.
+std::string GameFolderOf(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error))
+    return std::filesystem::path(Absolute(path)).parent_path().string();
+  return path;
+}
+
+// Without a game on the command line: the program's folder or the working folder when it
+// holds a script; empty when neither does.
+std::string DefaultGameFolder() {
+  for (const std::string& folder : {ExecutableDirectory(), CurrentDirectory()})
+    if (HoldsScript(folder)) return folder;
+  return {};
+}
+
+std::optional<std::string> ChooseFromLauncher() {
+  std::vector<LauncherGame> games;
+  for (const KnownGame& game : ReadGameList(GameListFile()))
+    games.push_back({game.folder, game.title});
+  const char* home = std::getenv("HOME");
+  return RunLauncher(games, home ? home : CurrentDirectory(), HoldsScript);
+}
+
+void RememberPlayedGame(const std::string& folder, const std::string& title) {
+  const std::string file = GameListFile();
+  WriteGameList(file, WithGameFirst(ReadGameList(file), {folder, title}));
+}
+
+// The screen as PNG at exit; a path that cannot be written turns a success into a failure.
+int WriteScreenshot(const std::string& path, const Surface& display, int status) {
+  if (WritePng(path, display)) return status;
+  const std::string why = FileWriteProblem(path);
+  std::cerr << "vesk: cannot write the screenshot " << path << ": "
+            << (why.empty() ? "no screen to write" : why) << "\n";
+  return status == 0 ? kExitFatalError : status;
 }
 
 }  // namespace
@@ -64,13 +109,13 @@ int main(int argc, char** argv) {
     }
   }
   const std::string screenshot = Absolute(line.screenshotFile);
+  if (!screenshot.empty())
+    if (const std::string why = FileWriteProblem(screenshot); !why.empty())
+      return Usage("cannot write the screenshot " + screenshot + ": " + why);
   const std::string audioLog = Absolute(line.audioLogFile);
   const std::string audioOut = Absolute(line.audioOutFile);
 
-  std::string gameDir = line.gameDir;
-  if (gameDir.empty()) gameDir = HoldsScript(ExecutableDirectory()) ? ExecutableDirectory() : ".";
-  if (!ChangeDirectory(gameDir)) return Usage("cannot open the game folder " + gameDir);
-
+  InstallStopSignals();
   std::unique_ptr<Platform> platform;
   if (line.headless) {
     platform = std::make_unique<HeadlessPlatform>(&std::cout);
@@ -83,6 +128,20 @@ int main(int argc, char** argv) {
     }
   }
   platform->SetInput(std::move(feeder));
+  const bool windowed = !line.headless;
+
+  std::string gameDir = line.gameDir.empty() ? DefaultGameFolder() : GameFolderOf(line.gameDir);
+  if (gameDir.empty() && windowed) {
+    const std::optional<std::string> chosen = ChooseFromLauncher();
+    if (!chosen) return 0;
+    gameDir = *chosen;
+  }
+  if (gameDir.empty()) gameDir = ".";
+  gameDir = Absolute(gameDir);
+  std::string why = FolderProblem(gameDir);
+  if (why.empty() && !ChangeDirectory(gameDir)) why = "cannot make it the working folder";
+  if (!why.empty())
+    return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
 
   auto engine = std::make_unique<Engine>(*platform);
   if (!audioLog.empty() && !OpenAudioLog(*engine, audioLog))
@@ -90,7 +149,8 @@ int main(int argc, char** argv) {
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
     return Usage("cannot write the audio output " + audioOut);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
-  const int status = RunEngine(*engine);
-  if (!screenshot.empty()) WritePng(screenshot, engine->graphics.display);
+  int status = RunEngine(*engine);
+  if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
+  if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
   return status;
 }

@@ -1,12 +1,15 @@
 #include "archive/archive_lookup.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "archive/byte_reader.h"
 #include "platform/files.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
 
 namespace {
 
@@ -31,6 +34,10 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   if (error) return std::nullopt;
   return FileStamp{static_cast<int64_t>(size),
                    static_cast<int64_t>(modified.time_since_epoch().count())};
+}
+
+[[noreturn]] void UnreadableArchive(Engine& engine, const std::string& path, int error) {
+  ErrorBox(engine, "ロードエラー", path + "を読み込めません: " + std::strerror(error));
 }
 
 // Searches one directory; sets `ended` when a truncated index ends the whole search.
@@ -76,16 +83,25 @@ const ArchiveIndex* LoadArchiveIndex(Engine& engine, const std::string& path, In
   if (cached.size == stamp->size && cached.modified == stamp->modified &&
       cached.prefixLength == prefixLength && cached.layout == layout)
     return &cached.index;
+  // An archive that is there but cannot be read is reported with the system's reason, not
+  // passed over as if its entries did not exist.
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
+    const int error = errno;
     engine.archive.indexCache.erase(path);
-    return nullptr;
+    UnreadableArchive(engine, path, error);
   }
   std::fseek(file, prefixLength, SEEK_SET);
   ByteReader reader(file);
   cached = CachedIndex{stamp->size, stamp->modified, prefixLength, layout,
                        ParseArchiveIndex(reader, layout)};
+  const bool failed = std::ferror(file);
+  const int error = errno;
   std::fclose(file);
+  if (failed) {
+    engine.archive.indexCache.erase(path);
+    UnreadableArchive(engine, path, error);
+  }
   return &cached.index;
 }
 

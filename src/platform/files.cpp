@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/encoding.h"
@@ -97,18 +99,25 @@ bool FileExists(std::string_view sjisName) {
   return ResolveExisting(sjisName).has_value();
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view sjisName) {
+std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string* failure) {
   auto path = ResolveExisting(sjisName);
   if (!path) return std::nullopt;
+  auto fail = [failure] {
+    if (failure) *failure = std::strerror(errno);
+    return std::nullopt;
+  };
   FILE* file = std::fopen(path->c_str(), "rb");
-  if (!file) return std::nullopt;
+  if (!file) return fail();
   std::string content;
   char buffer[65536];
   size_t n;
+  errno = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
   const bool failed = std::ferror(file);
+  const int error = errno;
   std::fclose(file);
-  if (failed) return std::nullopt;
+  errno = error;
+  if (failed) return fail();
   return content;
 }
 

@@ -16,8 +16,9 @@ std::optional<std::string> ResolveExisting(std::string_view sjisName);
 std::string ResolveForWriting(std::string_view sjisName);
 
 bool FileExists(std::string_view sjisName);
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(std::string_view sjisName);
+// The whole file, or nothing when it cannot be read. When the file exists but reading it fails,
+// `failure` (if given) receives the system's reason ("Permission denied", ...).
+std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string* failure = nullptr);
 // Writes the file through a temporary file renamed into place, so that a failure while
 // writing never loses the previous content. False when it could not be written.
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content);

@@ -25,6 +25,7 @@ enum class MessageKind {
   Restored,     // the window came back from being minimised
   Screenshot,   // scripted input: write the display Surface as PNG to text
   DebugClosed,  // the debug window was closed
+  Stop,         // SIGTERM or SIGINT: end as a confirmed close does, without asking
 };
 
 struct Message {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Holds an exclusive lock on a file in the user's runtime directory for its lifetime, so that
 // only one copy of the engine runs per user at a time.
@@ -48,5 +49,17 @@ std::string ExecutableDirectory();  // the folder of the running program
 bool ChangeDirectory(const std::string& path);
 std::string CurrentDirectory();
 bool IsDirectory(const std::string& path);
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+};
+// The entries of a folder without "." and "..", in name order; none when it cannot be listed.
+std::vector<FolderEntry> FolderEntries(const std::string& path);
+// Why a game folder cannot be played from ("No such file or directory", "not a folder",
+// "Permission denied"); empty when it can be opened and listed.
+std::string FolderProblem(const std::string& path);
+// Why a file cannot be created or replaced at the path; empty when it can. Nothing is left
+// behind by the check.
+std::string FileWriteProblem(const std::string& path);
 void SeedRandom(unsigned seed);
 unsigned MillisecondsOfDay();  // wall-clock milliseconds, for seeding

@@ -1,7 +1,34 @@
 #include "platform/platform.h"
 
+#include "platform/stop_signals.h"
+
+uint32_t Platform::RealTicks() const {
+  const auto elapsed = std::chrono::steady_clock::now() - realStart_;
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void Platform::NoteStopSignal() {
+  if (stopQueued_ || !StopSignalled()) return;
+  stopQueued_ = true;
+  queue_.push_front(Message{MessageKind::Stop, 0, 0, 0, {}});
+}
+
+std::optional<Message> Platform::TakeCloseRequest() {
+  PollDevice(queue_);
+  NoteStopSignal();
+  for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+    if (it->kind != MessageKind::Close && it->kind != MessageKind::Stop) continue;
+    Message request = std::move(*it);
+    queue_.erase(it);
+    return request;
+  }
+  return std::nullopt;
+}
+
 bool Platform::TakeMessage(Message& out) {
   PollDevice(queue_);
+  NoteStopSignal();
   const uint32_t now = Ticks();
   feeder_.ReleaseKeys(now, queue_);
   if (queue_.empty()) {

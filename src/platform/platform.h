@@ -7,6 +7,7 @@
 // the window.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -34,8 +35,10 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Clock: milliseconds since the platform started.
+  // Clock: milliseconds since the platform started (virtual time on the headless platform).
   virtual uint32_t Ticks() = 0;
+  // Real milliseconds since the platform started, whatever Ticks() counts.
+  uint32_t RealTicks() const;
   virtual void Sleep(uint32_t ms) = 0;
 
   // Audio output: the device asks `pull` for each block it plays until CloseAudio. Without a
@@ -47,7 +50,11 @@ class Platform {
   virtual void CreateWindow(int width, int height) = 0;
   virtual void ResizeScreen(int width, int height) = 0;
   virtual void ShowWindow(bool shown) = 0;
-  virtual void SetTitle(const std::string& utf8) = 0;
+  void SetTitle(const std::string& utf8) {
+    title_ = utf8;
+    DeviceSetTitle(utf8);
+  }
+  const std::string& Title() const { return title_; }
   // Shows the display Surface (screen-sized, 24-bit) in the window.
   virtual void Present(const Surface& display) = 0;
   // Switches between desktop full screen and the window; false when the switch failed.
@@ -58,6 +65,9 @@ class Platform {
   // Takes the next message, if any: device input first, then scripted input, then the timer.
   bool TakeMessage(Message& out);
   void PostMessage(Message message) { queue_.push_back(std::move(message)); }
+  // Takes the first waiting close request (the close button or a stop signal), leaving every
+  // other message queued: a busy script looks for these without waiting.
+  std::optional<Message> TakeCloseRequest();
   // Removes every waiting message of the kind; true when there was one.
   bool RemovePending(MessageKind kind);
   void StartTimer(uint32_t periodMs);
@@ -107,12 +117,19 @@ class Platform {
                                                    const std::string& prompt,
                                                    const std::string& initial,
                                                    std::optional<std::string> scripted) = 0;
+  virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;
 
  private:
+  // Queues the Stop message once after a stop signal.
+  void NoteStopSignal();
+
   std::deque<Message> queue_;
   InputFeeder feeder_;
+  std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
+  bool stopQueued_ = false;
+  std::string title_;
   uint32_t timerPeriod_ = 0;
   uint32_t nextTick_ = 0;
   int playerWaits_ = 0;

@@ -20,6 +20,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/lifetime.h"
+#include "shell/liveness.h"
 #include "text/output.h"
 #include "text/page.h"
 #include "text/traps.h"
@@ -185,6 +186,7 @@ void Execute(Engine& engine, bool defineMode) {
       DispatchStatement(engine, word, defineMode);
       if (engine.shell.debug.windowOpen) StepExecutionPause(engine);
       if ((defineMode && script.defineEnded) || requests.exit) return;
+      LookAtWindowIfDue(engine);
       SkipUnobservedSeparators(engine);
       continue;
     }

@@ -1,27 +1,56 @@
 #include "script/loader.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/os.h"
 #include "script/script_keys.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
 
 namespace {
 
-void LoadPacked(ScriptState& script, const char* name, uint8_t key) {
-  std::optional<std::string> raw = ReadWholeFile(name);
-  if (!raw) return;  // an unreadable packed file leaves the buffer empty
+constexpr const char* kLoadErrorCaption = "ロードエラー";
+
+// A script file's bytes; nothing when it does not exist. A file that exists but cannot be read
+// stops the engine with the system's reason, rather than leaving a hole in the script that
+// would later be reported as a missing label.
+std::optional<std::string> ReadScriptFile(Engine& engine, const std::string& name) {
+  std::string failure;
+  std::optional<std::string> raw = ReadWholeFile(name, &failure);
+  if (!raw && !failure.empty()) {
+    engine.script.buffer.clear();  // no location: the script is not loaded
+    ErrorBox(engine, kLoadErrorCaption, name + "を読み込めません: " + failure);
+  }
+  return raw;
+}
+
+// "0.txt" … "99.txt", "00.txt" … "09.txt" (lower case).
+bool IsNumberedScriptName(const std::string& name) {
+  if (name.size() < 5 || name.size() > 6 || name.compare(name.size() - 4, 4, ".txt") != 0)
+    return false;
+  const std::string digits = name.substr(0, name.size() - 4);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void LoadPacked(Engine& engine, const char* name, uint8_t key) {
+  ScriptState& script = engine.script;
+  std::optional<std::string> raw = ReadScriptFile(engine, name);
+  if (!raw) return;
   std::string& buffer = script.buffer;
   buffer.reserve(raw->size() + 5);
   for (char c : *raw) buffer += static_cast<char>(static_cast<uint8_t>(c) ^ key);
   buffer += '\n';
 }
 
-void LoadNumberedFiles(ScriptState& script) {
+void LoadNumberedFiles(Engine& engine) {
+  ScriptState& script = engine.script;
   script.plainText = true;
   for (int i = 0; i < 100; ++i) {
-    std::optional<std::string> raw = ReadWholeFile(std::to_string(i) + ".txt");
-    if (!raw && i < 10) raw = ReadWholeFile("0" + std::to_string(i) + ".txt");
+    std::optional<std::string> raw = ReadScriptFile(engine, std::to_string(i) + ".txt");
+    if (!raw && i < 10) raw = ReadScriptFile(engine, "0" + std::to_string(i) + ".txt");
     if (raw) script.buffer += TextModeBytes(*raw);
     script.fileEnds[i] = static_cast<int>(script.buffer.size());
     script.buffer += '\n';
@@ -62,6 +91,15 @@ std::string TextModeBytes(std::string_view raw) {
   return text;
 }
 
+bool HoldsScript(const std::string& folder) {
+  for (const FolderEntry& entry : FolderEntries(folder)) {
+    const std::string name = AsciiLower(entry.name);
+    if (IsNumberedScriptName(name) || name == kPackedScriptZat || name == kPackedScriptDat)
+      return true;
+  }
+  return false;
+}
+
 void LoadScript(Engine& engine) {
   ScriptState& script = engine.script;
   script.buffer.clear();
@@ -71,10 +109,14 @@ void LoadScript(Engine& engine) {
 
   const bool textFiles = FileExists("0.txt") || FileExists("00.txt");
   if (!textFiles && FileExists(kPackedScriptZat))
-    LoadPacked(script, kPackedScriptZat, kPackedScriptKeyZat);
+    LoadPacked(engine, kPackedScriptZat, kPackedScriptKeyZat);
   else if (!textFiles && FileExists(kPackedScriptDat))
-    LoadPacked(script, kPackedScriptDat, kPackedScriptKeyDat);
+    LoadPacked(engine, kPackedScriptDat, kPackedScriptKeyDat);
+  else if (HoldsScript("."))
+    LoadNumberedFiles(engine);
   else
-    LoadNumberedFiles(script);
+    ErrorBox(engine, kLoadErrorCaption,
+             "スクリプトが見つかりません（0.txt～99.txt、vesktext.datがありません）: " +
+                 CurrentDirectory());
   ApplyFirstLineDirectives(engine);
 }

@@ -8,7 +8,12 @@
 
 struct Engine;
 
+// Stops the engine with a load error when the folder holds no script, or when a script file
+// exists but cannot be read (the system's reason with the file name).
 void LoadScript(Engine& engine);
+
+// The folder holds a script in one of the forms LoadScript reads (names in any letter case).
+bool HoldsScript(const std::string& folder);
 
 // A text file's bytes as Windows text mode delivers them: CR LF pairs become LF and a 0x1A byte
 // ends the text.

@@ -23,23 +23,23 @@
 
 namespace {
 
+// A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
+bool RefuseStart(Engine& engine, const char* text) {
+  std::cerr << "起動エラー: " << text << std::endl;
+  engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return false;
+}
+
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
   std::error_code ignored;
   const std::string folder = std::filesystem::weakly_canonical(".", ignored).string();
-  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder))) {
-    engine.platform.ShowMessageBox("起動エラー", "同時に二つ実行しないでください",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder)))
+    return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
   engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  if (!engine.shell.tempDir->Create()) {
-    engine.platform.ShowMessageBox("起動エラー", "一時フォルダを作成できません。",
-                                   MessageBoxStyle::Ok, MessageBoxIcon::Error);
-    return false;
-  }
+  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
 }
@@ -102,6 +102,9 @@ void GameInit(Engine& engine) {
   engine.shell.requests.fullReset = false;
   engine.shell.fullResetDone = true;
   BuildLabelTable(engine);
+  // The title until the script gives its `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
   // The file and label logs, the lookback buttons and the environment file are applied here.

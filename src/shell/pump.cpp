@@ -2,12 +2,12 @@
 
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "shell/liveness.h"
 #include "shell/window_proc.h"
 
 bool PumpMessageNoSleep(Engine& engine) {
   Platform& platform = engine.platform;
-  if (engine.shell.timeoutMs && platform.Ticks() >= engine.shell.timeoutMs)
-    throw ProcessExit{kExitTimeout};
+  if (TimeoutReached(engine)) throw ProcessExit{kExitTimeout};
   Message message;
   if (!platform.TakeMessage(message)) return false;
   WindowProc(engine, message);

@@ -60,5 +60,8 @@ struct ShellState {
   // The version box's two lines (Shift-JIS); `versionstr` replaces them.
   std::string versionLine1 = "Veskeller Version 2.61";
   std::string versionLine2 = "Vesk: a visual novel engine for every platform SDL2 reaches";
-  uint32_t timeoutMs = 0;  // --timeout; 0 = none
+  uint32_t timeoutMs = 0;  // --timeout, of either clock; 0 = none
+  // The executor's look at the window while a script runs without waiting (shell/liveness.h).
+  uint32_t statementsSinceLook = 0;
+  uint32_t lastLookMs = 0;  // real time
 };

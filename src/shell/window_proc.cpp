@@ -95,6 +95,10 @@ void HandleCloseRequest(Engine& engine) {
     engine.platform.StartTimer(10);
     return;
   }
+  EndAsClosed(engine);
+}
+
+void EndAsClosed(Engine& engine) {
   engine.shell.requests.exit = true;
   engine.input.autoMode = false;
   engine.input.skipMode = false;
@@ -141,6 +145,9 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Close:
       HandleCloseRequest(engine);
+      break;
+    case MessageKind::Stop:
+      EndAsClosed(engine);
       break;
     case MessageKind::Command:
       HandleMenuCommand(engine, message.param);

@@ -13,3 +13,5 @@ void SwitchToWindow(Engine& engine);
 bool AskYesNo(Engine& engine, const char* caption, const char* text);
 // The close button, Alt+F4 or the menu END: asks first unless switched off, then ends.
 void HandleCloseRequest(Engine& engine);
+// Ends the process as a confirmed close does (exit status 0), without asking.
+[[noreturn]] void EndAsClosed(Engine& engine);

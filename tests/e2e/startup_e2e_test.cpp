@@ -12,14 +12,14 @@
 
 namespace {
 
-TEST(StartupEndToEnd, FolderWithoutScriptReportsTheMissingDefineLabel) {
+TEST(StartupEndToEnd, FolderWithoutScriptSaysSoWithoutALocation) {
   ScratchDir game;
   const ProgramRun run = RunVesk({"--headless", game.Path()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("ラベルエラー"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("ラベル*defineは存在しません"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("0.txt line:1"), std::string::npos) << run.err;
-  EXPECT_NE(run.out.find("messagebox: ラベルエラー | ラベル*defineは存在しません\\n\\n"),
+  EXPECT_NE(run.err.find("ロードエラー: スクリプトが見つかりません"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(game.Path()), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("line:"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("messagebox: ロードエラー | スクリプトが見つかりません"),
             std::string::npos)
       << run.out;
 }
@@ -54,6 +54,8 @@ TEST(StartupEndToEnd, SameGameTwiceIsRefusedAnotherGameRunsBesideIt) {
   EXPECT_NE(again.out.find("messagebox: 起動エラー | 同時に二つ実行しないでください"),
             std::string::npos)
       << again.out;
+  EXPECT_NE(again.err.find("起動エラー: 同時に二つ実行しないでください"), std::string::npos)
+      << again.err;
   const ProgramRun beside = RunVesk({"--headless", second.Path()}, runtimeDir.Path());
   EXPECT_EQ(beside.status, 0) << beside.out << beside.err;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "script/script_keys.h"
+#include "shell/exit.h"
 #include "support/test_game.h"
 
 namespace {
@@ -39,10 +40,38 @@ TEST_P(LoaderTest, BuildsTheScriptBuffer) {
   EXPECT_EQ(t.engine->script.plainText, GetParam().plainText);
 }
 
+// Instead of the missing `*define` label of an empty script, the load says what is missing.
+TEST(LoaderFailureTest, FolderWithoutScriptStopsWithALoadErrorAndNoLocation) {
+  ScratchDir dir;
+  dir.Write("10.txt.bak", "*define\n");
+  TestEngine t;
+  try {
+    LoadScript(*t.engine);
+    FAIL() << "loaded";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.caption, "ロードエラー");
+    EXPECT_EQ(error.text.rfind("スクリプトが見つかりません", 0), 0u) << error.text;
+    EXPECT_NE(error.text.find(dir.Path()), std::string::npos) << error.text;
+    EXPECT_EQ(error.text.find("line:"), std::string::npos) << error.text;
+  }
+}
+
+TEST(LoaderFailureTest, HoldsScriptKnowsEveryFormInAnyCase) {
+  for (const char* name : {"0.txt", "07.TXT", "99.txt", "VESKTEXT.DAT", "vesktext.zat"}) {
+    ScratchDir dir;
+    dir.Write(name, "");
+    EXPECT_TRUE(HoldsScript(dir.Path())) << name;
+  }
+  for (const char* name : {"100.txt", "a.txt", "0.txt.bak", "vesktext.txt"}) {
+    ScratchDir dir;
+    dir.Write(name, "");
+    EXPECT_FALSE(HoldsScript(dir.Path())) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, LoaderTest,
     testing::Values(
-        LoaderCase{"NoScript", {}, LineFeeds(100), true},
         LoaderCase{"ZeroPaddedFileZero", {{"00.txt", "a"}}, "a" + LineFeeds(100), true},
         LoaderCase{"PlainNameWinsOverPadded",
                    {{"1.txt", "one"}, {"01.txt", "padded"}, {"0.txt", "z"}},

@@ -38,15 +38,17 @@ TEST(ErrorBoxTest, FirstLineOfPaddedFileZero) {
   EXPECT_EQ(ErrorBoxText(*t.engine, "m"), "m\n\n00.txt line:1\nab");
 }
 
-TEST(ErrorBoxTest, PackedScriptIsOneFileWithALeadingZero) {
+TEST(ErrorBoxTest, PackedScriptIsNamedByItsFile) {
   ScratchDir dir;
+  dir.Write("vesktext.dat", "");
   TestEngine t;
   Engine& engine = *t.engine;
   engine.script.buffer = std::string(150, 'x') + "\nline two\n";
   engine.script.fileEnds.fill(0);
   engine.script.fileEnds[99] = 16777215;
   engine.script.cursor = 155;
-  EXPECT_EQ(ErrorBoxText(engine, "m"), "m\n\n00.txt line:2\n" + std::string(150, 'x') + "\n>line");
+  EXPECT_EQ(ErrorBoxText(engine, "m"),
+            "m\n\nvesktext.dat line:2\n" + std::string(150, 'x') + "\n>line");
 }
 
 }  // namespace

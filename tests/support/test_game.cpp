@@ -55,16 +55,21 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
+StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
   std::string base = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
-  const std::string work = mkdtemp(base.data());
-  const std::string runtime = runtimeDir.empty() ? work : runtimeDir;
-  const std::string outPath = work + "/out", errPath = work + "/err";
+  StartedVesk started;
+  started.work = mkdtemp(base.data());
+  const std::string runtime = runtimeDir.empty() ? started.work : runtimeDir;
+  const std::string outPath = started.work + "/out", errPath = started.work + "/err";
 
   std::vector<std::string> envStrings;
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0) envStrings.emplace_back(*e);
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+      envStrings.emplace_back(*e);
+  }
   envStrings.push_back("XDG_RUNTIME_DIR=" + runtime);
+  envStrings.push_back("XDG_CONFIG_HOME=" + started.work + "/config");
   std::vector<char*> envp;
   for (auto& s : envStrings) envp.push_back(s.data());
   envp.push_back(nullptr);
@@ -82,17 +87,27 @@ ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runt
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  ProgramRun run;
   pid_t pid;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+    started.pid = pid;
+  posix_spawn_file_actions_destroy(&actions);
+  return started;
+}
+
+ProgramRun FinishVesk(const StartedVesk& started) {
+  ProgramRun run;
+  if (started.pid > 0) {
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    waitpid(started.pid, &wstatus, 0);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
+  run.out = ReadFile(started.work + "/out");
+  run.err = ReadFile(started.work + "/err");
   std::error_code ignored;
-  fs::remove_all(work, ignored);
+  fs::remove_all(started.work, ignored);
   return run;
+}
+
+ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
+  return FinishVesk(StartVesk(args, runtimeDir));
 }

@@ -41,5 +41,14 @@ struct ProgramRun {
 };
 
 // Runs the vesk program with the arguments; XDG_RUNTIME_DIR points at a private folder unless
-// `runtimeDir` names one.
+// `runtimeDir` names one, XDG_CONFIG_HOME always does (the user's game list stays untouched).
 ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
+
+// The same in two steps, for tests that act on the running program (signals).
+struct StartedVesk {
+  int pid = -1;
+  std::string work;  // where its output is collected
+};
+StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
+// Waits for the program to end.
+ProgramRun FinishVesk(const StartedVesk& started);

@@ -22,7 +22,6 @@ class HeadlessPlatform : public Platform {
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override { shown_ = shown; }
-  void SetTitle(const std::string& utf8) override { title_ = utf8; }
   void Present(const Surface& display) override { presented_ = display; }
   bool SetFullScreen(bool on) override {
     fullScreen_ = on;
@@ -38,7 +37,6 @@ class HeadlessPlatform : public Platform {
   };
   const std::vector<ShownBox>& ShownBoxes() const { return boxes_; }
   const Surface& Presented() const { return presented_; }
-  const std::string& Title() const { return title_; }
   bool WindowShown() const { return shown_; }
   bool FullScreen() const { return fullScreen_; }
   int ScreenWidth() const { return width_; }
@@ -62,7 +60,6 @@ class HeadlessPlatform : public Platform {
   uint64_t pulledFrames_ = 0;  // frames handed out since the audio opened, counted from time 0
   int width_ = 0, height_ = 0;
   bool shown_ = false, fullScreen_ = false, minimized_ = false;
-  std::string title_;
   Surface presented_;
   PointerPosition pointer_;
   std::vector<ShownBox> boxes_;

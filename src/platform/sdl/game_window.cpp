@@ -1,6 +1,7 @@
 #include "platform/sdl/game_window.h"
 
 #include "platform/sdl/frame_copy.h"
+#include "platform/sdl/window_icon.h"
 
 std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight,
                                                std::string& error) {
@@ -11,6 +12,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight
     error = SDL_GetError();
     return nullptr;
   }
+  SetProgramIcon(window);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) {
     error = SDL_GetError();
@@ -27,6 +29,7 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, int screenWid
 }
 
 GameWindow::~GameWindow() {
+  overlay_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -58,7 +61,16 @@ void GameWindow::Present(const Surface& display) {
   Repaint();
 }
 
-void GameWindow::Repaint() {
+ImGuiLayer& GameWindow::Overlay() {
+  if (!overlay_) overlay_ = std::make_unique<ImGuiLayer>(window_, renderer_);
+  return *overlay_;
+}
+
+void GameWindow::HandleOverlayEvent(const SDL_Event& event) {
+  Overlay().HandleEvent(event);
+}
+
+void GameWindow::Repaint(const std::function<void()>& overlay) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_) {
@@ -69,6 +81,11 @@ void GameWindow::Repaint() {
                             placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
+  if (overlay) {
+    Overlay().BeginFrame();
+    overlay();
+    Overlay().EndFrame();
   }
   SDL_RenderPresent(renderer_);
 }

@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/window_geometry.h"
 #include "platform/surface.h"
 
@@ -27,8 +29,11 @@ class GameWindow {
   // centred again.
   void ResizeScreen(int width, int height);
   void Present(const Surface& display);
-  // Draws the last picture again (after exposure or a size change).
-  void Repaint();
+  // Draws the last picture again (after exposure or a size change). An `overlay` makes Dear
+  // ImGui calls drawn over the picture (a message box).
+  void Repaint(const std::function<void()>& overlay = {});
+  // Passes an input event of this window to the overlay's ImGui.
+  void HandleOverlayEvent(const SDL_Event& event);
   bool SetFullScreen(bool on);
   // A window position (as in mouse events) as a game pixel.
   PointerPosition ToScreen(int x, int y) const;
@@ -47,7 +52,10 @@ class GameWindow {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  ImGuiLayer& Overlay();
+
   SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<ImGuiLayer> overlay_;  // made on first use
   int textureWidth_ = 0, textureHeight_ = 0;
   int screenWidth_, screenHeight_;
 };

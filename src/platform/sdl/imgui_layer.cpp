@@ -3,33 +3,10 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include <filesystem>
-
 #include "platform/sdl/event_window.h"
+#include "platform/sdl/imgui_fonts.h"
 
 namespace {
-
-constexpr float kFontPixels = 16.0f;
-// The IPA Gothic font of fonts-ipafont-gothic, under its own name and its alternatives name.
-constexpr const char* kFontPaths[] = {
-    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
-};
-
-ImFontAtlas& SharedFontAtlas() {
-  static ImFontAtlas atlas;
-  if (atlas.Fonts.empty()) {
-    ImFont* font = nullptr;
-    for (const char* path : kFontPaths) {
-      if (!std::filesystem::exists(path)) continue;
-      font = atlas.AddFontFromFileTTF(path, kFontPixels, nullptr, atlas.GetGlyphRangesJapanese());
-      if (font) break;
-    }
-    if (!font) atlas.AddFontDefault();
-    atlas.Build();
-  }
-  return atlas;
-}
 
 SDL_Texture* CreateFontTexture(SDL_Renderer* renderer) {
   unsigned char* pixels = nullptr;

@@ -1,68 +1,117 @@
 #include "platform/sdl/sdl_message_box.h"
 
-#include <cstdio>
-#include <vector>
+#include <imgui.h>
+
+#include <optional>
+
+#include "platform/sdl/event_window.h"
+#include "platform/sdl/message_box_body.h"
+#include "platform/sdl/tool_window.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
-struct ButtonSpec {
-  MessageBoxAnswer answer;
-  const char* label;
+constexpr int kFrameWaitMs = 20;
+constexpr int kOwnWindowMargin = 16;
+
+struct BoxContent {
+  const std::string& caption;
+  const std::string& text;
+  MessageBoxStyle style;
+  MessageBoxIcon icon;
 };
 
-// The buttons of each style, first the one Enter chooses, last the one Escape chooses.
-std::vector<ButtonSpec> ButtonsOf(MessageBoxStyle style) {
-  switch (style) {
-    case MessageBoxStyle::YesNo:
-      return {{MessageBoxAnswer::Yes, "はい"}, {MessageBoxAnswer::No, "いいえ"}};
-    case MessageBoxStyle::OkCancel:
-      return {{MessageBoxAnswer::Ok, "OK"}, {MessageBoxAnswer::Cancel, "キャンセル"}};
-    case MessageBoxStyle::Ok:
-      break;
+// The box as an ImGui modal window centred over the game, which it dims.
+std::optional<MessageBoxAnswer> DrawOverGame(const BoxContent& box) {
+  const std::string id = box.caption + "##message-box";
+  // The dimming is drawn when the frame ends, so it is set in the style rather than pushed.
+  ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg] = ImVec4(0, 0, 0, 0.55f);
+  ImGui::OpenPopup(id.c_str());
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(
+      {viewport->Pos.x + viewport->Size.x / 2, viewport->Pos.y + viewport->Size.y / 2},
+      ImGuiCond_Always, {0.5f, 0.5f});
+  std::optional<MessageBoxAnswer> answer;
+  if (ImGui::BeginPopupModal(id.c_str(), nullptr,
+                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings)) {
+    answer = DrawMessageBoxBody(box.text, box.style, box.icon);
+    ImGui::EndPopup();
   }
-  return {{MessageBoxAnswer::Ok, "OK"}};
+  return answer;
 }
 
-Uint32 IconFlag(MessageBoxIcon icon) {
-  switch (icon) {
-    case MessageBoxIcon::Error:
-      return SDL_MESSAGEBOX_ERROR;
-    case MessageBoxIcon::Warning:
-      return SDL_MESSAGEBOX_WARNING;
-    case MessageBoxIcon::Question:
-    case MessageBoxIcon::Information:
-      return SDL_MESSAGEBOX_INFORMATION;
-    case MessageBoxIcon::None:
-      break;
+// Waits for the box's answer. `handle` takes every event and may give an answer; `draw` draws
+// one frame and may give one.
+template <typename Handle, typename Draw>
+MessageBoxAnswer Run(const BoxContent& box, Handle handle, Draw draw) {
+  std::optional<MessageBoxAnswer> answer;
+  while (!answer) {
+    if (StopSignalled()) return CancellingAnswer(box.style);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kFrameWaitMs)) {
+      do {
+        if (auto chosen = handle(event)) answer = chosen;
+      } while (SDL_PollEvent(&event));
+    }
+    if (auto chosen = draw()) answer = answer ? answer : chosen;
   }
-  return 0;
+  return *answer;
+}
+
+MessageBoxAnswer ShowOverGame(GameWindow& window, const BoxContent& box,
+                              const std::function<void(const SDL_Event&)>& otherEvent) {
+  auto handle = [&](const SDL_Event& event) -> std::optional<MessageBoxAnswer> {
+    if (EventWindowId(event) != window.Id()) {
+      otherEvent(event);
+      return std::nullopt;
+    }
+    // The box is modal: the game window's close button waits until it is answered.
+    if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_CLOSE)
+      window.HandleOverlayEvent(event);
+    return AnswerForKey(event, box.style);
+  };
+  const MessageBoxAnswer answer = Run(box, handle, [&] {
+    std::optional<MessageBoxAnswer> chosen;
+    window.Repaint([&] { chosen = DrawOverGame(box); });
+    return chosen;
+  });
+  window.Repaint();
+  return answer;
+}
+
+MessageBoxAnswer ShowInOwnWindow(const BoxContent& box,
+                                 const std::function<void(const SDL_Event&)>& otherEvent) {
+  const ImVec2 body = MessageBoxBodySize(box.text, box.style);
+  auto dialog =
+      ToolWindow::Open(box.caption.c_str(), static_cast<int>(body.x) + 2 * kOwnWindowMargin,
+                       static_cast<int>(body.y) + 2 * kOwnWindowMargin, SDL_WINDOW_ALWAYS_ON_TOP);
+  if (!dialog) return FirstButton(box.style);
+  SDL_RaiseWindow(dialog->Window());
+  auto handle = [&](const SDL_Event& event) -> std::optional<MessageBoxAnswer> {
+    if (EventWindowId(event) != dialog->Id()) {
+      otherEvent(event);
+      return std::nullopt;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
+      return CancellingAnswer(box.style);
+    dialog->HandleEvent(event);
+    return AnswerForKey(event, box.style);
+  };
+  return Run(box, handle, [&] {
+    std::optional<MessageBoxAnswer> chosen;
+    dialog->Draw([&] { chosen = DrawMessageBoxBody(box.text, box.style, box.icon); });
+    return chosen;
+  });
 }
 
 }  // namespace
 
-MessageBoxAnswer ShowSdlMessageBox(SDL_Window* parent, const std::string& caption,
+MessageBoxAnswer ShowSdlMessageBox(GameWindow* shown, const std::string& caption,
                                    const std::string& text, MessageBoxStyle style,
-                                   MessageBoxIcon icon) {
-  const std::vector<ButtonSpec> specs = ButtonsOf(style);
-  std::vector<SDL_MessageBoxButtonData> buttons;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    Uint32 flags = 0;
-    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i + 1 == specs.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    buttons.push_back({flags, static_cast<int>(i), specs[i].label});
-  }
-  const SDL_MessageBoxData box{IconFlag(icon) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                               parent,
-                               caption.c_str(),
-                               text.c_str(),
-                               static_cast<int>(buttons.size()),
-                               buttons.data(),
-                               nullptr};
-  int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    return specs.front().answer;
-  }
-  if (chosen < 0 || chosen >= static_cast<int>(specs.size())) return specs.back().answer;
-  return specs[chosen].answer;
+                                   MessageBoxIcon icon,
+                                   const std::function<void(const SDL_Event&)>& otherEvent) {
+  const BoxContent box{caption, text, style, icon};
+  if (shown) return ShowOverGame(*shown, box, otherEvent);
+  return ShowInOwnWindow(box, otherEvent);
 }

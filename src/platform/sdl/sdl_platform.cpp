@@ -48,7 +48,6 @@ class SdlPlatform : public Platform {
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override;
-  void SetTitle(const std::string& utf8) override;
   void Present(const Surface& display) override;
   bool SetFullScreen(bool on) override;
   void Minimize() override;
@@ -69,6 +68,7 @@ class SdlPlatform : public Platform {
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
                                            const std::string& initial,
                                            std::optional<std::string> scripted) override;
+  void DeviceSetTitle(const std::string& utf8) override;
   void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
 
  private:
@@ -107,7 +107,7 @@ void SdlPlatform::ShowWindow(bool shown) {
   }
 }
 
-void SdlPlatform::SetTitle(const std::string& utf8) {
+void SdlPlatform::DeviceSetTitle(const std::string& utf8) {
   SDL_SetWindowTitle(window_->Window(), utf8.c_str());
 }
 
@@ -268,7 +268,9 @@ MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const
                                                MessageBoxStyle style, MessageBoxIcon icon,
                                                std::optional<MessageBoxAnswer> scripted) {
   if (scripted) return *scripted;
-  return ShowSdlMessageBox(ShownWindow(), caption, text, style, icon);
+  GameWindow* shown = ShownWindow() ? window_.get() : nullptr;
+  return ShowSdlMessageBox(shown, caption, text, style, icon,
+                           [this](const SDL_Event& event) { HandleWhileModal(event); });
 }
 
 std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
@@ -296,8 +298,10 @@ SDL_Window* SdlPlatform::ShownWindow() const {
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform(std::string& error) {
-  // Closing the game window is a Close message of its own; quit stays for signals.
+  // Closing the game window is a Close message of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SIGTERM and SIGINT are the engine's own (platform/stop_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return nullptr;

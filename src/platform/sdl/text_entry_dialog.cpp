@@ -5,6 +5,7 @@
 
 #include "platform/sdl/event_window.h"
 #include "platform/sdl/tool_window.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ std::optional<std::string> RunTextEntryDialog(
   Outcome outcome = Outcome::Open;
   bool focusField = true;
   while (outcome == Outcome::Open) {
+    if (StopSignalled()) {  // the engine ends at its next message
+      outcome = Outcome::Cancelled;
+      break;
+    }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kFrameWaitMs)) {
       do {

@@ -2,11 +2,14 @@
 
 #include <imgui.h>
 
+#include "platform/sdl/window_icon.h"
+
 std::unique_ptr<ToolWindow> ToolWindow::Open(const char* title, int width, int height,
                                              Uint32 flags) {
   SDL_Window* window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) return nullptr;
+  SetProgramIcon(window);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) {
     SDL_DestroyWindow(window);
