@@ -30,7 +30,13 @@ struct PluginLayers {
   void (*draw)(Engine& engine, int layer, Surface& scene, const ScreenRect& area) = nullptr;
 };
 
+// The highlight of the button under the pointer during a button wait, over everything else.
+struct ButtonHighlightLayer {
+  void (*draw)(Engine& engine, Surface& scene, const ScreenRect& area) = nullptr;
+};
+
 struct SceneLayers {
   TextWindowLayer textWindow;
   PluginLayers plugins;
+  ButtonHighlightLayer buttonHighlight;
 };

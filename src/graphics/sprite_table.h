@@ -59,3 +59,6 @@ void MarkStanding(Engine& engine, int position);
 // Places a standing picture on its position's centre and the base line.
 void PlaceStanding(Engine& engine, int position);
 void ClearStanding(Engine& engine, int position);
+// A background picture of another size is centred on a black screen-sized one (cut where it is
+// larger), so the background is always screen-sized.
+void FitBackgroundToScreen(Engine& engine, SpriteSlot& background);

@@ -81,12 +81,14 @@ void ReadStartupFiles(Engine& engine) {
     }
   }
   engine.shell.debug.startupMarker = FileExists("trace.582");
+  ReadSaveStartupFiles(engine);
 }
 
 void GameInit(Engine& engine) {
   // The save directory, the per-game defaults of the sound and save subsystems and stopping
   // sound join here as those subsystems come.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
+  ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
   ResetSoundForGame(engine);
   LoadScript(engine);
@@ -97,6 +99,7 @@ void GameInit(Engine& engine) {
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
+  engine.ui.game = UiGameState{};
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
@@ -107,7 +110,8 @@ void GameInit(Engine& engine) {
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
-  // The file and label logs, the lookback buttons and the environment file are applied here.
+  LoadNameLogs(engine);
+  // The lookback buttons are set up here.
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);
@@ -123,6 +127,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
+  engine.ui.run = UiRunState{};  // buttons, their image and settings, the choices
+  engine.ui.saved = UiSaved{};
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
 }

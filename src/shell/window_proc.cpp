@@ -126,10 +126,14 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleMouseMove(engine, message);
       break;
     case MessageKind::LeftButtonDown:
+      input.leftButtonHeld = true;
+      RecordClick(input, message);
+      break;
     case MessageKind::RightButtonDown:
       RecordClick(input, message);
       break;
     case MessageKind::LeftButtonUp:
+      input.leftButtonHeld = false;
       if (EndSkipAndAuto(input)) break;
       input.leftClick = true;
       CutClickVoice(engine);
