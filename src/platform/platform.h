@@ -47,6 +47,10 @@ class Platform {
   const std::string& Title() const { return title_; }
   // Shows the display Surface (screen-sized, 24-bit) in the window.
   virtual void Present(const Surface& display) = 0;
+  // Whether a frame presented and replaced before anything could look at it is seen: a window
+  // shows every one; without a window only the last one is kept, so a transition may leave out
+  // the frames in between (the time they take and the pictures they leave stay the same).
+  virtual bool ShowsPassingFrames() { return true; }
   // Switches between desktop full screen and the window; false when the switch failed.
   virtual bool SetFullScreen(bool on) = 0;
   virtual void Minimize() = 0;

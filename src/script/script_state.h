@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "script/operand_cache.h"
+
 inline constexpr int kVariableCount = 4096;
 
 struct CommandRow;
@@ -121,6 +123,8 @@ struct ScriptState {
   // script text starts a new generation.
   std::vector<CachedCommand> commandCache = std::vector<CachedCommand>(kCommandCacheSize);
   uint32_t commandCacheGeneration = 1;
+  // Operands already read, by position, in the same generation as the commands.
+  std::vector<CachedOperand> operandCache = std::vector<CachedOperand>(kOperandCacheSize);
 
   bool defineEnded = false;  // set by `game`
   bool defineMode = false;   // the executor runs the *define block

@@ -21,6 +21,9 @@ class HeadlessPlatform : public Platform {
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override { shown_ = shown; }
   void Present(const Surface& display) override { presented_ = display; }
+  bool ShowsPassingFrames() override { return everyFrame_; }
+  // Draws and presents every frame of a transition, as a window does (for comparisons).
+  void DrawEveryFrame(bool on) { everyFrame_ = on; }
   bool SetFullScreen(bool on) override {
     fullScreen_ = on;
     return true;
@@ -55,7 +58,7 @@ class HeadlessPlatform : public Platform {
   std::ostream* out_;
   uint32_t now_ = 0;
   int width_ = 0, height_ = 0;
-  bool shown_ = false, fullScreen_ = false, minimized_ = false;
+  bool shown_ = false, fullScreen_ = false, minimized_ = false, everyFrame_ = false;
   Surface presented_;
   PointerPosition pointer_;
   std::vector<ShownBox> boxes_;
