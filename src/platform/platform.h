@@ -35,6 +35,12 @@ class Platform {
   // Real milliseconds since the platform started, whatever Ticks() counts.
   uint32_t RealTicks() const;
   virtual void Sleep(uint32_t ms) = 0;
+  // The pause of a wait before its next message: `ms` when messages are queued or the clock
+  // moves only by sleeping; a realisation with devices may instead wait up to `idleMs` for
+  // device input, ending as soon as some arrives, so that an idle wait sleeps.
+  void PauseBeforeMessage(uint32_t ms, uint32_t idleMs);
+  // Milliseconds until the window timer's next tick; nothing when the timer does not run.
+  std::optional<uint32_t> UntilTimerTick();
 
   // The main window. Its client area is the game screen of the given size.
   virtual void CreateWindow(int width, int height) = 0;
@@ -102,6 +108,11 @@ class Platform {
  protected:
   // Moves pending device events into the queue.
   virtual void PollDevice(std::deque<Message>& queue) = 0;
+  // Waits up to `ms` for device input and returns true; false (at once) without devices.
+  virtual bool WaitForDevice(uint32_t ms) {
+    (void)ms;
+    return false;
+  }
   virtual bool DeviceKeyDown(int key) = 0;
   // `scripted` is the answer scripted input gave, if any; the realisation still reports the box.
   virtual MessageBoxAnswer DeviceMessageBox(const std::string& caption, const std::string& text,
