@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "script/operand_cache.h"
+#include "script/statement_forms.h"
 
 inline constexpr int kVariableCount = 4096;
 
@@ -25,6 +26,7 @@ struct CachedCommand {
   uint32_t generation = 0;
   bool defineMode = false;
   const CommandRow* row = nullptr;
+  StatementForm form;  // the statement compiled, when it has a simple shape
 };
 inline constexpr size_t kCommandCacheSize = 4096;  // a power of two
 
