@@ -7,6 +7,7 @@
 #include "platform/sdl/game_pointer.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/text_entry_dialog.h"
 
@@ -32,6 +33,7 @@ class SdlPlatform : public Platform {
   explicit SdlPlatform(std::unique_ptr<GameWindow> window)
       : window_(std::move(window)), pointer_(std::make_unique<GamePointer>(window_->Window())) {}
   ~SdlPlatform() override {
+    audio_.reset();
     debug_.reset();
     pointer_.reset();
     window_.reset();
@@ -44,6 +46,8 @@ class SdlPlatform : public Platform {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     return true;
   }
+  void OpenAudio(AudioPull pull) override { audio_ = SdlAudio::Open(std::move(pull)); }
+  void CloseAudio() override { audio_.reset(); }
 
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
@@ -82,6 +86,7 @@ class SdlPlatform : public Platform {
 
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<GamePointer> pointer_;
+  std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<DebugWindow> debug_;
   std::optional<PointerPosition> scriptedPointer_;
   bool minimized_ = false;
