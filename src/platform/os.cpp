@@ -141,3 +141,11 @@ unsigned MillisecondsOfDay() {
   gettimeofday(&tv, nullptr);
   return static_cast<unsigned>((tv.tv_sec % 86400) * 1000 + tv.tv_usec / 1000);
 }
+
+std::vector<std::string> CdDrives() {
+  std::vector<std::string> drives;
+  for (const FolderEntry& entry : FolderEntries("/dev"))
+    if (entry.name.starts_with("sr")) drives.push_back("/dev/" + entry.name);
+  std::sort(drives.begin(), drives.end());
+  return drives;
+}

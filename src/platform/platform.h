@@ -14,7 +14,9 @@
 #include <string>
 
 #include "platform/input_script.h"
+#include "platform/menu_bar.h"
 #include "platform/message.h"
+#include "platform/settings_dialog.h"
 #include "platform/surface.h"
 
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
@@ -75,9 +77,16 @@ class Platform {
   // A modal message box; texts in UTF-8. A scripted "answer" is used when one is pending.
   MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
                                   MessageBoxStyle style, MessageBoxIcon icon);
-  // A one-line text-input dialog; nothing when cancelled. A scripted "type" is used when pending.
+  // A one-line text-input dialog; nothing when cancelled (when `cancellable`, by the player; in
+  // any case when no scripted answer can come). A scripted "type" is used when pending.
   std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
-                                     const std::string& initial);
+                                     const std::string& initial, bool cancellable = true);
+
+  // A modal slider dialog until the player closes it; returns the final values. Scripted
+  // "slider" events right after the dialog opens move its sliders, then it closes.
+  std::vector<int> RunSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved);
+  // A modal choice of one entry; nothing when cancelled. A scripted "choose" answers it.
+  std::optional<int> RunChoiceDialog(const ChoiceDialog& dialog);
 
   // The engine marks the stretches in which it waits for the player (click waits, selections,
   // menus, dialogs); scripted input is delivered there by default.
@@ -92,6 +101,10 @@ class Platform {
   }
   virtual bool DebugStepChecked() { return false; }
 
+  // The menu bar above the game picture; a choice comes back as a Command message with the
+  // item's identifier. Realisations without a window ignore it.
+  virtual void ShowMenuBar(const MenuBarModel& model) { (void)model; }
+
   void SetInput(InputFeeder feeder) { feeder_ = std::move(feeder); }
   InputFeeder& Input() { return feeder_; }
 
@@ -105,8 +118,13 @@ class Platform {
                                             std::optional<MessageBoxAnswer> scripted) = 0;
   virtual std::optional<std::string> DeviceAskText(const std::string& title,
                                                    const std::string& prompt,
-                                                   const std::string& initial,
+                                                   const std::string& initial, bool cancellable,
                                                    std::optional<std::string> scripted) = 0;
+  // `scripted` holds the (slider index, value) moves scripted input gave.
+  virtual std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
+                                              const std::vector<std::pair<int, int>>& scripted) = 0;
+  virtual std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                                std::optional<int> scripted) = 0;
   virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;

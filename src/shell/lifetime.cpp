@@ -18,6 +18,8 @@
 #include "shell/exit.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
+#include "ui/menu_model.h"
+#include "ui/ui_lifetime.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ void GameInit(Engine& engine) {
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
+  ResetUiForGame(engine);  // the standard menu bar
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
@@ -104,6 +107,7 @@ void GameInit(Engine& engine) {
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
+  RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   // The file and label logs, the lookback buttons and the environment file are applied here.
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);

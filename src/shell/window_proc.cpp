@@ -5,6 +5,7 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "ui/menu_commands.h"
+#include "ui/menu_model.h"
 #include "ui/menu_table.h"
 
 namespace {
@@ -172,6 +173,7 @@ void WindowProc(Engine& engine, const Message& message) {
       CloseDebugWindow(engine);
       break;
     case MessageKind::Timer:
+      RefreshMenuBar(engine);  // items follow the engine's state (autoclick disables some)
       // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
       PluginTimerTick(engine);
       break;

@@ -8,6 +8,7 @@
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/settings_dialog_window.h"
 #include "platform/sdl/text_entry_dialog.h"
 
 namespace {
@@ -62,8 +63,12 @@ class SdlPlatform : public Platform {
                                     MessageBoxStyle style, MessageBoxIcon icon,
                                     std::optional<MessageBoxAnswer> scripted) override;
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
-                                           const std::string& initial,
+                                           const std::string& initial, bool cancellable,
                                            std::optional<std::string> scripted) override;
+  std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
+                                      const std::vector<std::pair<int, int>>& scripted) override;
+  std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                        std::optional<int> scripted) override;
   void DeviceSetTitle(const std::string& utf8) override;
   void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
 
@@ -270,11 +275,34 @@ MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const
 
 std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
                                                       const std::string& prompt,
-                                                      const std::string& initial,
+                                                      const std::string& initial, bool cancellable,
                                                       std::optional<std::string> scripted) {
   if (scripted) return scripted;
-  return RunTextEntryDialog(ShownWindow(), title, prompt, initial,
+  return RunTextEntryDialog(ShownWindow(), title, prompt, initial, cancellable,
                             [this](const SDL_Event& event) { HandleWhileModal(event); });
+}
+
+std::vector<int> SdlPlatform::DeviceSliderDialog(const SliderDialog& dialog,
+                                                 const SlidersMoved& moved,
+                                                 const std::vector<std::pair<int, int>>& scripted) {
+  if (!scripted.empty()) {
+    std::vector<int> values;
+    for (const DialogSlider& slider : dialog.sliders) values.push_back(slider.value);
+    for (auto [index, value] : scripted) {
+      values[static_cast<size_t>(index)] = value;
+      moved(values);
+    }
+    return values;
+  }
+  return RunSliderDialogWindow(ShownWindow(), dialog, moved,
+                               [this](const SDL_Event& event) { HandleWhileModal(event); });
+}
+
+std::optional<int> SdlPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                                   std::optional<int> scripted) {
+  if (scripted) return scripted;
+  return RunChoiceDialogWindow(ShownWindow(), dialog,
+                               [this](const SDL_Event& event) { HandleWhileModal(event); });
 }
 
 void SdlPlatform::HandleWhileModal(const SDL_Event& event) {
