@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr int kMenuBarPopupId = -3;
+
 struct MenuBarItem {
   std::string caption;  // UTF-8
   int id = 0;           // command identifier; popups carry -3

@@ -25,7 +25,7 @@ struct MenuNode {
   std::vector<MenuNode> children;
 };
 
-inline constexpr int kPopupId = -3;
+inline constexpr int kPopupId = kMenuBarPopupId;
 
 // The look of the right-click system menu (menusetwindow).
 struct SystemMenuFont {

@@ -69,6 +69,7 @@ class SdlPlatform : public Platform {
                                       const std::vector<std::pair<int, int>>& scripted) override;
   std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
                                         std::optional<int> scripted) override;
+  void ShowMenuBar(const MenuBarModel& model) override { window_->SetMenuBar(model); }
   void DeviceSetTitle(const std::string& utf8) override;
   void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
 
@@ -161,7 +162,12 @@ void SdlPlatform::UpdateDebugWindow(bool open, const std::string& utf8Trace) {
 
 void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Translate(event, queue);
+  while (SDL_PollEvent(&event)) {
+    if (EventWindowId(event) == window_->Id() && window_->MenuBarTakes(event)) continue;
+    Translate(event, queue);
+  }
+  if (auto chosen = window_->TakeMenuChoice())
+    queue.push_back(Message{MessageKind::Command, 0, 0, *chosen, {}});
   if (debug_) debug_->DrawIfDue();
   pointer_->Refresh();
 }

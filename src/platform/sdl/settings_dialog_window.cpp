@@ -55,7 +55,7 @@ std::vector<int> RunSliderDialogWindow(SDL_Window* owner, const SliderDialog& di
   }
   // Without its music slider the volume dialog is narrower.
   const int width = vertical ? 40 + 70 * enabledColumns : 360;
-  const int height = vertical ? 250 : 110;
+  const int height = vertical ? 230 : 110;
   RunModalToolDialog(owner, dialog.caption.c_str(), width, height, true, otherEvent, [&] {
     bool changed = false;
     for (size_t i = 0; i < dialog.sliders.size(); ++i) {
