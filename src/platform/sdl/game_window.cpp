@@ -71,6 +71,14 @@ void GameWindow::SetMenuBar(const MenuBarModel& model) {
 bool GameWindow::MenuBarTakes(const SDL_Event& event) {
   if (!menuBar_.shown) return false;
   if (event.type == SDL_MOUSEMOTION) pointerAtTop_ = event.motion.y < kMenuStripHeight;
+  // Alt pressed and let go alone opens the bar; Escape or a second Alt leaves it.
+  if (event.type == SDL_KEYDOWN)
+    altAlone_ = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT;
+  if (event.type == SDL_KEYUP && altAlone_ && !menuCaptures_) {
+    altAlone_ = false;
+    altOpens_ = true;
+    pointerAtTop_ = true;  // in full screen the strip slides in for the keyboard too
+  }
   if (!MenuBarVisible()) return false;
   Overlay().HandleEvent(event);
   const bool wasCapturing = menuCaptures_;
@@ -138,7 +146,8 @@ void GameWindow::Repaint(const std::function<void()>& overlay) {
   if (overlay || bar) {
     Overlay().BeginFrame();
     if (bar) {
-      if (auto chosen = DrawMenuBarStrip(menuBar_)) menuChoice_ = chosen;
+      if (auto chosen = DrawMenuBarStrip(menuBar_, std::exchange(altOpens_, false)))
+        menuChoice_ = chosen;
       const ImGuiIO& io = ImGui::GetIO();
       menuCaptures_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId) || io.NavActive;
     }

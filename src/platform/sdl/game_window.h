@@ -77,4 +77,6 @@ class GameWindow {
   std::optional<int> menuChoice_;
   bool menuCaptures_ = false;  // a popup is open or the keyboard is in the bar
   bool pointerAtTop_ = false;
+  bool altAlone_ = false;  // Alt is down and no other key came since
+  bool altOpens_ = false;  // the next frame moves the keyboard into the bar
 };

@@ -9,4 +9,5 @@
 inline constexpr int kMenuStripHeight = 22;  // window pixels
 
 // Draws the strip (inside an ImGui frame); the identifier of the item chosen in this frame.
-std::optional<int> DrawMenuBarStrip(const MenuBarModel& model);
+// With `takeKeyboard` the keyboard moves into the bar (its first menu), as Alt asks.
+std::optional<int> DrawMenuBarStrip(const MenuBarModel& model, bool takeKeyboard);
