@@ -80,7 +80,14 @@ bool GameWindow::MenuBarTakes(const SDL_Event& event) {
     pointerAtTop_ = true;  // in full screen the strip slides in for the keyboard too
   }
   if (!MenuBarVisible()) return false;
-  Overlay().HandleEvent(event);
+  // In a menu, Enter chooses as Space does.
+  SDL_Event passed = event;
+  const bool key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  if (key && menuCaptures_ && event.key.keysym.sym == SDLK_RETURN) {
+    passed.key.keysym.sym = SDLK_SPACE;
+    passed.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  }
+  Overlay().HandleEvent(passed);
   const bool wasCapturing = menuCaptures_;
   Repaint();
   switch (event.type) {
