@@ -24,19 +24,6 @@ void ClearAllStanding(Engine& engine) {
   for (int position = kLeft; position <= kRight; ++position) ClearStanding(engine, position);
 }
 
-// A background picture of another size is centred on a black screen-sized one (cut where it is
-// larger), so the background is always screen-sized.
-void FitToScreen(Engine& engine, SpriteSlot& background) {
-  const int w = engine.screen.width, h = engine.screen.height;
-  if (VisibleWidth(background) == w && background.surface.height == h) return;
-  Surface fitted = MakeSurface(w, h);
-  if (HasPicture(background))
-    BlitSlot(background, fitted, std::nullopt, w / 2 - VisibleWidth(background) / 2,
-             h / 2 - background.surface.height / 2, w, h);
-  CreateSurface(background, w, h);
-  background.surface = std::move(fitted);
-}
-
 // Reads the background operand: "#rrggbb", black, white, or an ImageSpec string.
 void SetBackground(Engine& engine) {
   SpriteTables& tables = engine.graphics.sprites;
@@ -68,7 +55,7 @@ void SetBackground(Engine& engine) {
   ReadString(engine, name);
   LoadImageSpec(engine, background, name);
   background.transparencyMode = TransparencyMode::Copy;
-  FitToScreen(engine, background);
+  FitBackgroundToScreen(engine, background);
 }
 
 void Bg(Engine& engine) {
@@ -202,6 +189,19 @@ constexpr CommandRow kRows[] = {
 };
 
 }  // namespace
+
+// A background picture of another size is centred on a black screen-sized one (cut where it is
+// larger), so the background is always screen-sized.
+void FitBackgroundToScreen(Engine& engine, SpriteSlot& background) {
+  const int w = engine.screen.width, h = engine.screen.height;
+  if (VisibleWidth(background) == w && background.surface.height == h) return;
+  Surface fitted = MakeSurface(w, h);
+  if (HasPicture(background))
+    BlitSlot(background, fitted, std::nullopt, w / 2 - VisibleWidth(background) / 2,
+             h / 2 - background.surface.height / 2, w, h);
+  CreateSurface(background, w, h);
+  background.surface = std::move(fitted);
+}
 
 std::span<const CommandRow> BackgroundCommandRows() {
   return kRows;

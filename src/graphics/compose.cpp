@@ -172,6 +172,7 @@ enum class Layer {
   ColourFilters,
   BarsAndNumbers,
   TextWindow,
+  ButtonHighlight,
 };
 
 // The order of the scene, back to front.
@@ -179,13 +180,13 @@ std::span<const Layer> LayerOrder(const Engine& engine) {
   static constexpr Layer kWindowInFront[] = {
       Layer::Background,     Layer::SpritesBehindStanding, Layer::StandingPictures,
       Layer::SpritesInFront, Layer::ColourFilters,         Layer::BarsAndNumbers,
-      Layer::TextWindow,
+      Layer::TextWindow,     Layer::ButtonHighlight,
   };
   static constexpr Layer kWindowBehindSprites[] = {
       Layer::Background,       Layer::SpritesBehindStanding,
       Layer::StandingPictures, Layer::ColourFilters,
       Layer::TextWindow,       Layer::SpritesInFront,
-      Layer::BarsAndNumbers,
+      Layer::BarsAndNumbers,   Layer::ButtonHighlight,
   };
   if (engine.graphics.game.windowBack) return kWindowBehindSprites;
   return kWindowInFront;
@@ -215,6 +216,10 @@ void DrawLayer(const Pass& pass, Layer layer) {
       break;
     case Layer::TextWindow:
       if (auto draw = engine.graphics.layers.textWindow.draw) draw(engine, pass.scene, pass.area);
+      break;
+    case Layer::ButtonHighlight:
+      if (auto draw = engine.graphics.layers.buttonHighlight.draw)
+        draw(engine, pass.scene, pass.area);
       break;
   }
 }

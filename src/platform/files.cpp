@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,19 +122,47 @@ std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string*
   return content;
 }
 
+namespace {
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t n = write(fd, content.data(), content.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    content.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Makes a rename in the folder of `path` durable.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
   const std::string path = ResolveForWriting(sjisName);
+  // A temporary file left by a process killed while writing is replaced; a link planted in its
+  // place is removed, never followed.
   const std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
+  unlink(temporary.c_str());
+  const int fd =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, content);
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
   if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+    unlink(temporary.c_str());
     return false;
   }
+  SyncFolderOf(path);
   return true;
 }
 
@@ -142,6 +171,13 @@ std::optional<int64_t> FileSize(std::string_view sjisName) {
   struct stat st;
   if (!path || stat(path->c_str(), &st) != 0) return std::nullopt;
   return st.st_size;
+}
+
+std::optional<int64_t> FileModificationTime(std::string_view sjisName) {
+  auto path = ResolveExisting(sjisName);
+  struct stat st;
+  if (!path || stat(path->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtime);
 }
 
 bool RemoveFile(std::string_view sjisName) {

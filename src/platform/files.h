@@ -19,9 +19,12 @@ bool FileExists(std::string_view sjisName);
 // The whole file, or nothing when it cannot be read. When the file exists but reading it fails,
 // `failure` (if given) receives the system's reason ("Permission denied", ...).
 std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string* failure = nullptr);
-// Writes the file through a temporary file renamed into place, so that a failure while
-// writing never loses the previous content. False when it could not be written.
+// Writes the file through a temporary file beside it, flushed to the disk and renamed into
+// place, so that a crash or a failure while writing never loses the previous content. False
+// when it could not be written (the previous file is then untouched).
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content);
 std::optional<int64_t> FileSize(std::string_view sjisName);
+// Seconds since 1970 of the file's last change, or nothing when it does not exist.
+std::optional<int64_t> FileModificationTime(std::string_view sjisName);
 // Deletes the file; false when it did not exist or could not be deleted.
 bool RemoveFile(std::string_view sjisName);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -148,4 +149,34 @@ std::vector<std::string> CdDrives() {
     if (entry.name.starts_with("sr")) drives.push_back("/dev/" + entry.name);
   std::sort(drives.begin(), drives.end());
   return drives;
+}
+
+bool IsWritableDirectory(const std::string& path) {
+  const std::string probe = path + "/.vesk-write-probe-" + std::to_string(getpid());
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+std::string DataDirectory() {
+  if (const char* dir = std::getenv("XDG_DATA_HOME"); dir && *dir)
+    return std::string(dir) + "/vesk";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/vesk";
+}
+
+bool MakeDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  return IsDirectory(path);
+}
+
+std::string CanonicalPath(const std::string& path) {
+  char buffer[PATH_MAX];
+  return realpath(path.c_str(), buffer) ? std::string(buffer) : path;
 }

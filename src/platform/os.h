@@ -49,6 +49,14 @@ std::string ExecutableDirectory();  // the folder of the running program
 bool ChangeDirectory(const std::string& path);
 std::string CurrentDirectory();
 bool IsDirectory(const std::string& path);
+// A file can be created in the folder (probed by creating and removing one).
+bool IsWritableDirectory(const std::string& path);
+// $XDG_DATA_HOME/vesk, else ~/.local/share/vesk.
+std::string DataDirectory();
+// Creates the folder and its missing parents (mode 0700); false when it cannot.
+bool MakeDirectories(const std::string& path);
+// The absolute path with links resolved, or the path itself when that fails.
+std::string CanonicalPath(const std::string& path);
 struct FolderEntry {
   std::string name;
   bool folder = false;

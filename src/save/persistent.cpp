@@ -1,54 +1,45 @@
+// The files that outlive a run and when they are read: global variables, the player's settings
+// (envdata), the read history (kidoku.dat) and the file and label logs.
 #include "save/persistent.h"
 
 #include <algorithm>
-#include <cstring>
+#include <charconv>
 
+#include "platform/encoding.h"
 #include "platform/files.h"
+#include "save/field_codec.h"
+#include "save/save_paths.h"
+#include "script/name_log.h"
 #include "script/variables.h"
 #include "shell/engine.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_table.h"
 
 namespace {
 
 constexpr const char* kGlobalVariablesName = "gloval.sav";
-
-// A file of the save directory, or of the game folder when none is set.
-std::string InSaveDirectory(const Engine& engine, const char* name) {
-  const std::string& dir = engine.save.saveDirectory;
-  return dir.empty() ? std::string(name) : dir + "\\" + name;
-}
+constexpr const char* kEnvironmentName = "envdata";
+constexpr const char* kReadHistoryName = "kidoku.dat";
+constexpr const char* kFileLogName = "Veskflog.dat";
+constexpr const char* kLabelLogName = "Veskllog.dat";
+// Scrambles log entries so they are not read in the clear. A scrambled double quote would end
+// an entry early; with this key only the byte 0x7f turns into one, and names never hold it.
+constexpr char kLogKey = 0x5d;
+constexpr size_t kLogEntryLimit = 511;
+constexpr int32_t kAutoTimeZero = 99999;  // how an automatic-mode time of 0 is stored
 
 int Boundary(const Engine& engine) {
   return std::clamp(engine.script.globalBoundary, 0, kVariableCount);
 }
 
-// Reads the little-endian values and NUL-terminated texts of a persistent file; past the end
-// it gives 0 and the empty text.
-class FieldReader {
- public:
-  explicit FieldReader(std::string_view content) : content_(content) {}
-  int32_t Int() {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i, ++pos_)
-      if (pos_ < content_.size())
-        value |= uint32_t{static_cast<uint8_t>(content_[pos_])} << (8 * i);
-    return static_cast<int32_t>(value);
-  }
-  std::string_view Text() {
-    if (pos_ >= content_.size()) return {};
-    const size_t end = std::min(content_.find('\0', pos_), content_.size());
-    const std::string_view text = content_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    return text;
-  }
+std::string Scrambled(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c ^= kLogKey;
+  return out;
+}
 
- private:
-  std::string_view content_;
-  size_t pos_ = 0;
-};
-
-void AppendInt(std::string& out, int32_t value) {
-  const uint32_t bits = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xff);
+void ApplyMenuChoice(Engine& engine, bool apply, int id) {
+  if (apply) HandleMenuCommand(engine, id);
 }
 
 }  // namespace
@@ -57,8 +48,7 @@ std::string GlobalVariablesFile(const Engine& engine) {
   std::string content;
   for (int n = Boundary(engine); n < kVariableCount; ++n) {
     AppendInt(content, engine.script.numVars[n]);
-    content += engine.script.strVars[n];
-    content += '\0';
+    AppendText(content, engine.script.strVars[n]);
   }
   return content;
 }
@@ -73,14 +63,177 @@ void ReadGlobalVariablesFile(Engine& engine, std::string_view content) {
 
 void LoadGlobalVariables(Engine& engine) {
   const std::optional<std::string> content =
-      ReadWholeFile(InSaveDirectory(engine, kGlobalVariablesName));
+      ReadWholeFile(SaveDirectoryFile(engine, kGlobalVariablesName));
   if (content)
     ReadGlobalVariablesFile(engine, *content);
   else
     ClearGlobalVariables(engine);
 }
 
+std::string EnvironmentFile(const Engine& engine) {
+  const MenuChoices& menu = engine.ui.menu;
+  std::string out;
+  AppendInt(out, engine.input.fullScreen);
+  AppendInt(out, menu.soundOn);
+  AppendInt(out, menu.textSpeed);
+  AppendInt(out, menu.pageMode);
+  AppendText(out, engine.text.game.selectedFace);
+  AppendInt(out, menu.cdOn);
+  AppendText(out, "");  // the CD drive: drives are found by the CD player itself
+  for (int attenuation = 0; attenuation < 3; ++attenuation) AppendInt(out, 0);
+  AppendInt(out, menu.readSkip);
+  AppendInt(out, 0);  // bgm-down mode
+  AppendText(out, engine.save.saveDirectory);
+  const int32_t autoTime = engine.text.wait.autoTime;
+  AppendInt(out, autoTime == 0 ? kAutoTimeZero : autoTime);
+  return out;
+}
+
+std::string SaveDirectoryOfEnvironment(std::string_view content) {
+  FieldReader reader(content);
+  for (int field = 1; field <= 12; ++field) {
+    if (field == 5 || field == 7)
+      reader.Text();
+    else
+      reader.Int();
+  }
+  return std::string(reader.Text());
+}
+
+namespace {
+
+// The settings of envdata in file order; `whole` counts the fields the file holds completely.
+struct EnvironmentSettings {
+  int32_t fullScreen = 0, soundOn = 0, textSpeed = 0, pageMode = 0;
+  std::string face;
+  int32_t cdOn = 0, readSkip = 0, autoTime = 0;
+  int whole = 0;
+};
+
+EnvironmentSettings ReadEnvironment(std::string_view content) {
+  FieldReader reader(content);
+  EnvironmentSettings s;
+  auto field = [&](auto read) {
+    read();
+    if (!reader.Short()) ++s.whole;
+  };
+  field([&] { s.fullScreen = reader.Int(); });
+  field([&] { s.soundOn = reader.Int(); });
+  field([&] { s.textSpeed = reader.Int(); });
+  field([&] { s.pageMode = reader.Int(); });
+  field([&] { s.face = reader.Text(); });
+  field([&] { s.cdOn = reader.Int(); });
+  field([&] { reader.Text(); });  // the CD drive
+  for (int attenuation = 0; attenuation < 3; ++attenuation) field([&] { reader.Int(); });
+  field([&] { s.readSkip = reader.Int(); });
+  field([&] { reader.Int(); });   // bgm-down mode
+  field([&] { reader.Text(); });  // the save directory, taken early in start-up
+  field([&] { s.autoTime = reader.Int(); });
+  return s;
+}
+
+}  // namespace
+
+void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
+  // A file cut short (a crash of another program, a full disk) leaves the settings it no longer
+  // holds at their defaults instead of turning them off.
+  const EnvironmentSettings s = ReadEnvironment(content);
+  auto held = [&](int field) { return s.whole >= field; };
+  if (held(14) && s.autoTime != 0)
+    engine.text.wait.autoTime = s.autoTime == kAutoTimeZero ? 0 : s.autoTime;
+  if (held(5) && !s.face.empty())
+    engine.text.game.selectedFace = engine.text.window.currentFace = s.face;
+  ApplyMenuChoice(engine, held(1) && s.fullScreen, menu::kFull);
+  ApplyMenuChoice(engine, held(2) && !s.soundOn, menu::kWaveOff);
+  ApplyMenuChoice(engine, held(6) && !s.cdOn, menu::kCdOff);
+  if (held(11)) ApplyMenuChoice(engine, true, s.readSkip ? menu::kReadSkipOn : menu::kReadSkipOff);
+  ApplyMenuChoice(engine, held(4) && s.pageMode, menu::kClickPage);
+  constexpr int kSpeedItems[] = {menu::kTextSlow, menu::kTextMiddle, menu::kTextFast};
+  ApplyMenuChoice(engine, held(3) && s.textSpeed >= 0 && s.textSpeed <= 2,
+                  kSpeedItems[std::clamp(s.textSpeed, 0, 2)]);
+  ApplyMenuChoice(engine, held(5) && s.face == engine.text.game.defaultFace, menu::kDefaultFont);
+}
+
+void ReadSaveDirectorySetting(Engine& engine) {
+  if (auto content = ReadWholeFile(GameFolderFile(engine, kEnvironmentName)))
+    engine.save.saveDirectory = SaveDirectoryOfEnvironment(*content);
+}
+
+void ApplyEnvironment(Engine& engine) {
+  if (auto content = ReadWholeFile(GameFolderFile(engine, kEnvironmentName)))
+    ApplyEnvironmentFile(engine, *content);
+}
+
+void ReadHistoryFile(std::vector<uint8_t>& history, std::string_view content) {
+  std::copy_n(content.begin(), std::min(content.size(), history.size()), history.begin());
+}
+
+void LoadReadHistory(Engine& engine) {
+  if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kReadHistoryName)))
+    ReadHistoryFile(engine.save.readHistory, *content);
+}
+
+std::string NameLogFile(const NameLog& log) {
+  std::string out = std::to_string(log.entries.size()) + "\n";
+  for (const std::string& entry : log.entries) out += "\"" + Scrambled(entry) + "\"";
+  return out;
+}
+
+bool ReadNameLogFile(NameLog& log, std::string_view content) {
+  const size_t lineEnd = content.find('\n');
+  if (lineEnd == std::string_view::npos) return false;
+  size_t count = 0;
+  const auto [end, error] = std::from_chars(content.data(), content.data() + lineEnd, count);
+  if (error != std::errc() || end != content.data() + lineEnd) return false;
+  size_t pos = lineEnd + 1;
+  for (size_t i = 0; i < std::min(count, kNameLogCapacity); ++i) {
+    if (pos >= content.size() || content[pos] != '"') return false;
+    const size_t close = content.find('"', pos + 1);
+    if (close == std::string_view::npos || close - pos - 1 > kLogEntryLimit) return false;
+    AddToLog(log, Scrambled(content.substr(pos + 1, close - pos - 1)));
+    pos = close + 1;
+  }
+  return true;
+}
+
+void LoadNameLogs(Engine& engine) {
+  if (engine.archive.fileLog)
+    if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kFileLogName)))
+      ReadNameLogFile(engine.script.fileLog, *content);
+  if (engine.save.labelLogOn)
+    if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kLabelLogName)))
+      ReadNameLogFile(engine.script.labelLog, *content);
+}
+
 void WritePersistentFiles(Engine& engine) {
+  if (!engine.save.readHistory.empty()) {
+    const std::vector<uint8_t>& bits = engine.save.readHistory;
+    WriteFileAtomically(SaveDirectoryFile(engine, kReadHistoryName),
+                        std::string_view(reinterpret_cast<const char*>(bits.data()), bits.size()));
+  }
   if (engine.script.game.globalOn)
-    WriteFileAtomically(InSaveDirectory(engine, kGlobalVariablesName), GlobalVariablesFile(engine));
+    WriteFileAtomically(SaveDirectoryFile(engine, kGlobalVariablesName),
+                        GlobalVariablesFile(engine));
+  WriteFileAtomically(GameFolderFile(engine, kEnvironmentName), EnvironmentFile(engine));
+  if (engine.archive.fileLog)
+    WriteFileAtomically(SaveDirectoryFile(engine, kFileLogName),
+                        NameLogFile(engine.script.fileLog));
+  if (engine.save.labelLogOn)
+    WriteFileAtomically(SaveDirectoryFile(engine, kLabelLogName),
+                        NameLogFile(engine.script.labelLog));
+}
+
+void ReadSaveStartupFiles(Engine& engine) {
+  ChooseDataFolder(engine);
+  ReadSaveDirectorySetting(engine);
+  ApplyEnvironment(engine);
+}
+
+void ResetSaveForGame(Engine& engine) {
+  SaveState& save = engine.save;
+  save.saveTitle = Utf8ToSjis("＜セーブ＞");
+  save.loadTitle = Utf8ToSjis("＜ロード＞");
+  save.slotPrefix = Utf8ToSjis("しおり");
+  save.slotCount = 9;
+  save.labelLogOn = false;
 }

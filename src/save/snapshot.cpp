@@ -1,6 +1,32 @@
+// The page-start snapshot: each subsystem writes its part into the SaveImage held in memory.
 #include "save/snapshot.h"
 
+#include "save/save_parts.h"
 #include "shell/engine.h"
 
-// The save subsystem will record the script position, variables and scene here.
-void TakeSnapshot(Engine&) {}
+namespace {
+
+void SnapshotAt(Engine& engine, int cursor) {
+  SaveState& save = engine.save;
+  save.pendingSnapshotCursor = -1;
+  save.snapshotCursor = cursor;
+  save.tailAppended = false;
+  SaveImage& image = save.snapshot;
+  image.version = 1;
+  image.comment.reset();
+  WriteTextPart(engine, image);
+  WriteGraphicsPart(engine, image);
+  WriteScriptPart(engine, image);
+  WriteSoundPart(engine, image);
+  WriteUiPart(engine, image);
+}
+
+}  // namespace
+
+void TakeSnapshot(Engine& engine) {
+  SnapshotAt(engine, engine.script.cursor);
+}
+
+void SettlePendingSnapshot(Engine& engine) {
+  if (engine.save.pendingSnapshotCursor >= 0) SnapshotAt(engine, engine.save.pendingSnapshotCursor);
+}

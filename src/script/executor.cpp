@@ -64,7 +64,11 @@ bool AtLineStart(const ScriptState& script) {
 }
 
 void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
-  if (!defineMode && engine.save.snapshotOn && PageIsEmpty(engine)) TakeSnapshot(engine);
+  if (defineMode) return;
+  if (engine.save.snapshotOn && PageIsEmpty(engine))
+    NotePageStart(engine);
+  else if (engine.save.pendingSnapshotCursor >= 0)
+    SettlePendingSnapshot(engine);
 }
 
 // Runs the pretext hook for the text line at the cursor: it returns to the same position.

@@ -5,10 +5,12 @@
 
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "save/save_game.h"
 #include "script/script_keys.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/script_location.h"
+#include "sound/sound_lifetime.h"
 
 namespace {
 
@@ -74,11 +76,12 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
 [[noreturn]] void ErrorBox(Engine& engine, std::string_view caption, std::string_view message) {
   // A new copy of the engine may start while the box is open.
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
-  // The error save into slot 999 belongs here; it comes with the save subsystem. The layer
-  // plug-ins are finalised by the destroy handling every way out passes through.
+  ErrorSave(engine);
+  // The layer plug-ins are finalised by the destroy handling every way out passes through.
   const std::string text = ErrorBoxText(engine, message);
   std::cerr << caption << ": " << text << std::endl;
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,
                                  MessageBoxIcon::Error);
+  StopSoundForExit(engine);
   throw FatalError{std::string(caption), text};
 }

@@ -16,6 +16,9 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "sound/sound_lifetime.h"
+#include "sound/sound_output.h"
+#include "text/backlog.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
 #include "ui/menu_model.h"
@@ -81,13 +84,16 @@ void ReadStartupFiles(Engine& engine) {
     }
   }
   engine.shell.debug.startupMarker = FileExists("trace.582");
+  ReadSaveStartupFiles(engine);
 }
 
 void GameInit(Engine& engine) {
   // The save directory, the per-game defaults of the sound and save subsystems and stopping
   // sound join here as those subsystems come.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
+  ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
+  ResetSoundForGame(engine);
   LoadScript(engine);
   CreateScreenSurfaces(engine);
   ClearLocalVariables(engine);
@@ -108,14 +114,15 @@ void GameInit(Engine& engine) {
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made
-  // The file and label logs, the lookback buttons and the environment file are applied here.
+  LoadNameLogs(engine);
+  LoadLookbackButtons(engine);
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);
 }
 
 void RestartFromStart(Engine& engine) {
-  // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
+  ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
@@ -124,6 +131,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
+  engine.ui.run = UiRunState{};  // buttons, their image and settings, the choices
+  engine.ui.saved = UiSaved{};
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
 }
@@ -131,6 +140,8 @@ void RestartFromStart(Engine& engine) {
 void DestroyHandling(Engine& engine) {
   FinalizeLayers(engine);
   WritePersistentFiles(engine);
+  StopSoundForExit(engine);
+  CloseSound(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
   if (engine.shell.tempDir) engine.shell.tempDir->Remove();
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();

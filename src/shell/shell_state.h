@@ -19,6 +19,7 @@ struct InputState {
   int clickX = 0, clickY = 0;
   bool leftClick = false;
   bool rightClick = false;
+  bool leftButtonHeld = false;  // between a left-button press and its release
   bool skipMode = false;
   bool autoMode = false;
   bool fullScreen = false;

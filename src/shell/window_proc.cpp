@@ -4,6 +4,9 @@
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "sound/movie.h"
+#include "sound/sound_timer.h"
+#include "sound/wave.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
@@ -125,12 +128,17 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleMouseMove(engine, message);
       break;
     case MessageKind::LeftButtonDown:
+      input.leftButtonHeld = true;
+      RecordClick(input, message);
+      break;
     case MessageKind::RightButtonDown:
       RecordClick(input, message);
       break;
     case MessageKind::LeftButtonUp:
+      input.leftButtonHeld = false;
       if (EndSkipAndAuto(input)) break;
       input.leftClick = true;
+      CutClickVoice(engine);
       RecordClick(input, message);
       break;
     case MessageKind::RightButtonUp:
@@ -174,7 +182,8 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Timer:
       RefreshMenuBar(engine);  // items follow the engine's state (autoclick disables some)
-      // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      SoundTimerTick(engine);
+      MovieTimerTick(engine);
       PluginTimerTick(engine);
       break;
   }

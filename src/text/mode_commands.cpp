@@ -1,5 +1,6 @@
 // Commands of the text modes: speeds, skip and auto modes, autoclick, click strings, line-end
 // waits and click sounds.
+#include "save/persistent.h"
 #include "script/lexer.h"
 #include "script/variables.h"
 #include "shell/engine.h"
@@ -96,10 +97,11 @@ void KidokumodeCommand(Engine& engine) {
   engine.ui.menu.readSkip = ReadNumber(engine) != 0;
 }
 
-// Read text is known from here on: the history gets one bit per script byte (the saved
-// history file is merged in by the persistent files at game start).
+// Read text is known from here on: the history gets one bit per script byte, filled from the
+// saved history file.
 void KidokuskipCommand(Engine& engine) {
-  engine.save.readHistory.assign((engine.script.buffer.size() + 7) / 8, 0);
+  engine.save.readHistory.assign(engine.script.buffer.size() / 8, 0);
+  LoadReadHistory(engine);
 }
 
 void ModeWaveDemoCommand(Engine& engine) {

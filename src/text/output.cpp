@@ -18,6 +18,7 @@
 #include "text/text_routine.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
+#include "ui/right_click.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ class Typist {
   void OpenRuby();
   void CloseRuby();
   void DrawRuby();
-  void Record(std::string_view bytes) {
-    if (page_.recording) page_.pageRecord.append(bytes);
-  }
+  void Record(std::string_view bytes) { RecordPageText(engine_, bytes); }
   uint32_t DrawingColour() const {
     if (!inLink_) return page_.textColour;
     const TextGameSettings& game = engine_.text.game;
@@ -293,9 +292,10 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
   wait.cursorX = cursor.offsetX + (cursor.relative ? x_ : 0);
   wait.cursorY = cursor.offsetY + (cursor.relative ? y_ : 0);
+  TakeRightClickEnd(engine_);
   WaitClick(engine_);
   swappedSizes_ = false;
-  if (WaitInterrupted(engine_)) return false;
+  if (WaitInterrupted(engine_) || TakeRightClickEnd(engine_)) return false;
   if (!pageEnd) return true;
   CommitPage(engine_);
   ClearPage(engine_);
@@ -377,20 +377,63 @@ void OutputText(Engine& engine, std::string_view line, std::span<const int> scri
   Typist(engine, line, scriptOrigins).Run();
 }
 
+namespace {
+
+// The sizes item texts are drawn with: the text window's, or the system menu's while it is open.
+struct ItemForm {
+  int fontWidth, fontHeight, advanceX, advanceY;
+  bool bold, shadow;
+  ScreenRect clip;
+};
+
+ItemForm ItemFormOf(Engine& engine) {
+  const TextWindow& w = engine.text.window;
+  if (!engine.ui.run.menuMode)
+    return {w.fontWidth,
+            w.fontHeight,
+            w.advanceX,
+            w.advanceY,
+            w.bold,
+            w.shadow,
+            ClampedWindowRect(engine)};
+  const MenuFont& m = engine.ui.game.menuFont;
+  return {m.fontWidth,
+          m.fontHeight,
+          m.advanceX,
+          m.advanceY,
+          m.bold,
+          m.shadow,
+          ScreenRect{0, 0, engine.screen.width - 1, engine.screen.height - 1}};
+}
+
+// Puts the cell's background into the display Surface: recomposed, or in a system menu the
+// dimmed scene as it stands.
+void PrepareItemCell(Engine& engine, ScreenRect cell) {
+  if (!engine.ui.run.menuMode) return RecomposeCell(engine, cell);
+  cell = ClipToSurface(cell, engine.screen.width, engine.screen.height);
+  if (cell.Width() > 0 && cell.Height() > 0)
+    CopyRect(engine.graphics.scene, engine.graphics.display, cell);
+}
+
+}  // namespace
+
 int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, uint32_t colour) {
   TextWindow& w = engine.text.window;
+  const ItemForm form = ItemFormOf(engine);
+  const bool menu = engine.ui.run.menuMode;
   const bool absoluteX = column < 0, absoluteY = line < 0;
-  int x = absoluteX ? -column : w.originX + column * w.advanceX;
-  int y = absoluteY ? -line : w.originY + line * w.advanceY;
-  const ScreenRect clip = ClampedWindowRect(engine);
+  int x = absoluteX ? -column : w.originX + column * form.advanceX;
+  int y = absoluteY ? -line : w.originY + line * form.advanceY;
+  const ScreenRect& clip = form.clip;
   const std::string chars(text);
   GlyphDraw draw;
-  draw.cellWidth = w.fontWidth;
-  draw.cellHeight = w.fontHeight;
-  draw.font = GlyphFont(w.currentFace, w.fontWidth, w.fontHeight, w.vertical, w.bold, false);
-  draw.bold = w.bold;
+  draw.cellWidth = form.fontWidth;
+  draw.cellHeight = form.fontHeight;
+  draw.font =
+      GlyphFont(w.currentFace, form.fontWidth, form.fontHeight, w.vertical, form.bold, false);
+  draw.bold = form.bold;
   draw.colour = colour;
-  draw.shadow = WindowShadow(engine);
+  draw.shadow = form.shadow ? WindowShadow(engine) : GlyphShadow::None;
   draw.shadeDx = engine.text.game.shadeDx;
   draw.shadeDy = engine.text.game.shadeDy;
   const int cells = w.vertical ? w.lines : w.charsPerLine;
@@ -400,9 +443,9 @@ int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, 
       ++p;
       continue;
     }
-    if (x + w.advanceX >= clip.left && y + w.advanceY >= clip.top && x <= clip.right &&
+    if (x + form.advanceX >= clip.left && y + form.advanceY >= clip.top && x <= clip.right &&
         y <= clip.bottom) {
-      RecomposeCell(engine, ScreenRect{x, y, x + w.advanceX - 1, y + w.advanceY - 1});
+      PrepareItemCell(engine, ScreenRect{x, y, x + form.advanceX - 1, y + form.advanceY - 1});
       draw.x = x;
       draw.y = y;
       DrawGlyph(engine, std::string_view(p, 2), draw);
@@ -410,15 +453,15 @@ int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, 
     }
     p += 2;
     if (w.vertical)
-      y += w.advanceY;
+      y += form.advanceY;
     else
-      x += w.advanceX;
+      x += form.advanceX;
     if (absoluteX || absoluteY) continue;
     ++column;
     drawn = std::min(drawn + 1, w.charsPerLine);
-    if (column + ItemKinsokuRun(LookAhead(p).characters) >= cells) {
+    if (!menu && column + ItemKinsokuRun(LookAhead(p).characters) >= cells) {
       x = w.originX;
-      y += w.advanceY;
+      y += form.advanceY;
       column = 0;
       ++line;
     }

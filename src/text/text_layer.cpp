@@ -4,6 +4,7 @@
 
 #include "graphics/blend.h"
 #include "shell/engine.h"
+#include "text/glyph.h"
 #include "text/page.h"
 
 namespace {
@@ -74,7 +75,8 @@ void DrawTextWindow(Engine& engine, Surface& scene, const ScreenRect& wanted) {
   area.bottom = std::min(area.bottom, window.bottom);
   if (area.Width() <= 0 || area.Height() <= 0) return;
   DrawBackground(engine, scene, area);
-  if (!engine.text.page.textHidden) DrawText(engine, scene, area);
+  if (!engine.text.page.textHidden && !engine.text.backlog.viewerActive)
+    DrawText(engine, scene, area);
 }
 
 // `erasetextwindow` 2: standing-picture commands leave the text window on the screen.
@@ -91,9 +93,26 @@ ScreenRect TextWindowRect(const Engine& engine) {
   return {w.x1, w.y1, w.x2, w.y2};
 }
 
+TextSpriteFonts SpriteFonts(const Engine& engine) {
+  const TextWindow& w = engine.text.window;
+  TextSpriteFonts fonts;
+  fonts.window = {w.currentFace, w.fontWidth, w.fontHeight, w.advanceX, w.bold};
+  const SpriteTextFont& sprite = engine.text.game.spriteFont;
+  if (sprite.width != -1)
+    fonts.sprite = TextFont{sprite.face.empty() ? w.currentFace : sprite.face, sprite.width,
+                            sprite.height, sprite.advanceX, sprite.bold};
+  fonts.shaded = w.shadow;
+  const TextGameSettings& game = engine.text.game;
+  fonts.shadeDistance = game.shadeDistanceGiven;
+  fonts.shadeDx = game.shadeDx;
+  fonts.shadeDy = game.shadeDy;
+  return fonts;
+}
+
 }  // namespace
 
 TextWindowLayer TextWindowLayerFunctions() {
-  return {DrawTextWindow, HideTextWindow, TextWindowStaysForStandingPictures, TextWindowPicture,
-          TextWindowRect};
+  return {DrawTextWindow,    HideTextWindow, TextWindowStaysForStandingPictures,
+          TextWindowPicture, TextWindowRect, Fonts,
+          SpriteFonts};
 }

@@ -10,7 +10,7 @@
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "ui/input_dialog.h"
-#include "ui/ui_rows.h"
+#include "ui/ui_commands.h"
 
 namespace {
 

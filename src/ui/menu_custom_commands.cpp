@@ -11,23 +11,23 @@
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
 #include "ui/standard_menu.h"
-#include "ui/ui_rows.h"
+#include "ui/ui_commands.h"
 
 namespace {
 
 constexpr std::string_view kErrorCaption = "エラー";
 
 void ResetmenuCommand(Engine& engine) {
-  UiGameSettings& game = engine.ui.game;
-  if (game.customised) ErrorBox(engine, kErrorCaption, "resetmenuは一度だけしか使えません。");
-  game.customised = true;
-  game.menu.clear();
+  UiGameState& game = engine.ui.game;
+  if (game.menuCustomised) ErrorBox(engine, kErrorCaption, "resetmenuは一度だけしか使えません。");
+  game.menuCustomised = true;
+  game.menuBar.clear();
 }
 
 // The menu `depth` popups down, each time through the first item; null when an item on the
 // way has no popup.
 std::vector<MenuNode>* TargetMenu(Engine& engine, int depth) {
-  std::vector<MenuNode>* target = &engine.ui.game.menu;
+  std::vector<MenuNode>* target = &engine.ui.game.menuBar;
   for (int i = 0; i < depth; ++i) {
     if (target->empty() || target->front().id != kPopupId) return nullptr;
     target = &target->front().children;
@@ -36,7 +36,7 @@ std::vector<MenuNode>* TargetMenu(Engine& engine, int depth) {
 }
 
 void InsertmenuCommand(Engine& engine) {
-  if (!engine.ui.game.customised)
+  if (!engine.ui.game.menuCustomised)
     ErrorBox(engine, kErrorCaption, "resetmenuを使わないとメニューをカスタムできません。");
   MenuNode node;
   ReadString(engine, node.caption);
@@ -63,7 +63,7 @@ void InsertmenuCommand(Engine& engine) {
 
 void KillmenuCommand(Engine& engine) {
   const int n = ReadNumber(engine);
-  std::vector<MenuNode>& menu = engine.ui.game.menu;
+  std::vector<MenuNode>& menu = engine.ui.game.menuBar;
   if (n >= 0 && n < static_cast<int>(menu.size())) menu.erase(menu.begin() + n);
   RefreshMenuBar(engine);
 }
@@ -74,7 +74,7 @@ void DeletemenuCommand(Engine& engine) {
 }
 
 void MenusetwindowCommand(Engine& engine) {
-  SystemMenuFont& font = engine.ui.game.systemMenuFont;
+  MenuFont& font = engine.ui.game.menuFont;
   int values[6];
   for (int& value : values) {
     value = ReadNumber(engine);
@@ -88,11 +88,8 @@ void MenusetwindowCommand(Engine& engine) {
   font.shadow = values[5] != 0;
   ScriptState& script = engine.script;
   if (SkipSpaces(engine) != '#') return;
-  const uint32_t colour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
+  font.dimColour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
   script.cursor += 7;
-  font.dimRed = static_cast<int>(colour >> 16 & 0xff);
-  font.dimGreen = static_cast<int>(colour >> 8 & 0xff);
-  font.dimBlue = static_cast<int>(colour & 0xff);
 }
 
 // 50 rounds of pumping one message after a pause of `sleepMs`.
@@ -120,7 +117,6 @@ const CommandRow kRows[] = {
     {"killmenu", true, KillmenuCommand},
     {"deletemenu", true, DeletemenuCommand},
     {"menusetwindow", true, MenusetwindowCommand},
-    {"delbgmvol", true, [](Engine& e) { e.ui.game.musicSliderDisabled = true; }},
     {"menu_full", false, PostMenuCommand<menu::kFull>},
     {"menu_window", false, PostMenuCommand<menu::kWindow, 0>},
     {"menu_click_def", false, PostMenuCommand<menu::kClickDef>},

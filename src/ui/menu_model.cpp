@@ -59,7 +59,8 @@ MenuBarItem ModelItem(const Engine& engine, const MenuNode& node) {
 MenuBarModel BuildMenuBarModel(const Engine& engine) {
   MenuBarModel model;
   model.shown = !engine.ui.game.menuBarOff;
-  for (const MenuNode& node : engine.ui.game.menu) model.items.push_back(ModelItem(engine, node));
+  for (const MenuNode& node : engine.ui.game.menuBar)
+    model.items.push_back(ModelItem(engine, node));
   return model;
 }
 

@@ -10,26 +10,43 @@
 #include "platform/encoding.h"
 #include "platform/os.h"
 #include "shell/engine.h"
+#include "sound/channels.h"
+#include "sound/music.h"
 #include "ui/menu_table.h"
 
 namespace {
 
+// The voice on channel 0, the effects on 1-49, the music on 50 and 51; while the dialog is open
+// the music level follows only where no voice ducks it.
+void ApplyLevels(Engine& engine, const std::vector<int>& values, bool closing) {
+  SoundLevels& levels = engine.sound.game.levels;
+  levels.voice = values[0];
+  levels.effect = values[1];
+  const bool musicSlider = !engine.sound.game.musicSliderDisabled;
+  const int music = musicSlider ? values[2] : levels.musicSetting;
+  SetChannelVolume(engine, kIntroChannel, music);
+  SetChannelVolume(engine, kLoopChannel, music);
+  SetChannelVolume(engine, kVoiceChannel, levels.voice);
+  for (int channel = 1; channel < kIntroChannel; ++channel)
+    SetChannelVolume(engine, channel, levels.effect);
+  if (closing || !engine.sound.run.mediaVoiceMode || engine.sound.movie.active) {
+    levels.musicSetting = music;
+    SetMusicAttenuation(engine, music);
+  }
+}
+
 void VolumeDialog(Engine& engine) {
-  const VolumeLevels& levels = engine.ui.volume;
-  const bool musicSlider = !engine.ui.game.musicSliderDisabled;
+  const SoundLevels& levels = engine.sound.game.levels;
+  const bool musicSlider = !engine.sound.game.musicSliderDisabled;
   SliderDialog dialog{"volume", "ボリュームの設定", {}};
   dialog.sliders = {
       {"voice", "ボイス", "", "", 0, 100, levels.voice, true, true},
       {"effect", "効果音", "", "", 0, 100, levels.effect, true, true},
-      {"bgm", "ＢＧＭ", "", "", 0, 100, levels.music, musicSlider, true},
+      {"bgm", "ＢＧＭ", "", "", 0, 100, levels.musicSetting, musicSlider, true},
   };
-  auto levelsOf = [&](const std::vector<int>& values) {
-    return VolumeLevels{values[0], values[1], musicSlider ? values[2] : levels.music};
-  };
-  // The levels follow the sliders while they move; the sound subsystem plays at them.
   const std::vector<int> closed = engine.platform.RunSliderDialog(
-      dialog, [&](const std::vector<int>& values) { engine.ui.volume = levelsOf(values); });
-  engine.ui.volume = levelsOf(closed);
+      dialog, [&](const std::vector<int>& values) { ApplyLevels(engine, values, false); });
+  ApplyLevels(engine, closed, true);
 }
 
 // A speed slider over [low, high] (either order), fast at its left end; `value` is clamped into
@@ -47,13 +64,14 @@ int SpeedDialog(Engine& engine, std::string name, std::string caption, std::stri
 void CdDriveDialog(Engine& engine) {
   ChoiceDialog dialog{"cddrive", "ＣＤドライブ選択", {"デフォルト"}, 0};
   for (const std::string& drive : CdDrives()) {
-    if (Utf8ToSjis(drive) == engine.ui.cdDrive)
+    if (Utf8ToSjis(drive) == engine.sound.game.cdDrive)
       dialog.selected = static_cast<int>(dialog.entries.size());
     dialog.entries.push_back(drive);
   }
   const std::optional<int> chosen = engine.platform.RunChoiceDialog(dialog);
   if (!chosen) return;
-  engine.ui.cdDrive = *chosen == 0 ? "" : Utf8ToSjis(dialog.entries[static_cast<size_t>(*chosen)]);
+  engine.sound.game.cdDrive =
+      *chosen == 0 ? "" : Utf8ToSjis(dialog.entries[static_cast<size_t>(*chosen)]);
 }
 
 }  // namespace

@@ -5,6 +5,6 @@
 #include "ui/standard_menu.h"
 
 void ResetUiForGame(Engine& engine) {
-  engine.ui.game = UiGameSettings{};
-  engine.ui.game.menu = StandardMenu(engine);
+  engine.ui.game = UiGameState{};
+  engine.ui.game.menuBar = StandardMenu(engine);
 }

@@ -145,15 +145,15 @@ TEST(MenuBarTest, MenuEndAsksAndEndsTheGame) {
 TEST(MenuBarTest, MenusetwindowSetsTheSystemMenuLook) {
   ScriptRun kept = RunScript(GameScript("menusetwindow 20,22,2,4,1,0,", ""));
   ASSERT_FALSE(kept.error) << kept.ErrorMessage();
-  const SystemMenuFont& font = kept.engine().ui.game.systemMenuFont;
+  const MenuFont& font = kept.engine().ui.game.menuFont;
   EXPECT_EQ(font.advanceX, 22);
   EXPECT_EQ(font.advanceY, 26);
   EXPECT_TRUE(font.bold);
-  EXPECT_EQ(font.dimRed, 0x99);
+  EXPECT_EQ(font.dimColour, 0x999999u);
   ScriptRun coloured = RunScript(GameScript("menusetwindow 20,22,2,4,0,1,#102030", ""));
   ASSERT_FALSE(coloured.error) << coloured.ErrorMessage();
-  const SystemMenuFont& c = coloured.engine().ui.game.systemMenuFont;
-  EXPECT_EQ(c.dimRed * 65536 + c.dimGreen * 256 + c.dimBlue, 0x102030);
+  const MenuFont& c = coloured.engine().ui.game.menuFont;
+  EXPECT_EQ(c.dimColour, 0x102030u);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ TEST(SettingsDialogsTest, VolumeDialogSetsTheLevelsAndDelbgmvolKeepsTheMusic) {
   ScriptRun run = RunWithInput(GameScript("", "あ@"), input);
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.test->platform.ShownDialogs(), std::vector<std::string>{"volume"});
-  EXPECT_EQ(run.engine().ui.volume.voice, 30);
-  EXPECT_EQ(run.engine().ui.volume.effect, 0);
-  EXPECT_EQ(run.engine().ui.volume.music, 70);
+  EXPECT_EQ(run.engine().sound.game.levels.voice, 30);
+  EXPECT_EQ(run.engine().sound.game.levels.effect, 0);
+  EXPECT_EQ(run.engine().sound.game.levels.musicSetting, 70);
   ScriptRun without = RunWithInput(GameScript("delbgmvol", "あ@"), input);
-  EXPECT_EQ(without.engine().ui.volume.voice, 30);
-  EXPECT_EQ(without.engine().ui.volume.music, 0);
+  EXPECT_EQ(without.engine().sound.game.levels.voice, 30);
+  EXPECT_EQ(without.engine().sound.game.levels.musicSetting, 0);
 }
 
 TEST(SettingsDialogsTest, SpeedDialogsClampIntoTheSliderRange) {
@@ -51,7 +51,7 @@ TEST(SettingsDialogsTest, CdDriveDialogOffersTheDefault) {
   ScriptRun chosen =
       RunWithInput(GameScript("", "あ@"), "menu CDDRIVE\nchoose デフォルト\nclick 1 1\n");
   EXPECT_EQ(chosen.test->platform.ShownDialogs(), std::vector<std::string>{"cddrive"});
-  EXPECT_EQ(chosen.engine().ui.cdDrive, "");
+  EXPECT_EQ(chosen.engine().sound.game.cdDrive, "");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// The page-start snapshot and the save file: taking a snapshot of a full scene (every sprite
+// named, every local variable set) against a memcpy of the 130,000 bytes the snapshot buffer
+// of the original format reserves, and encoding and checking-decoding that snapshot.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "save/save_image.h"
+#include "save/save_parts.h"
+#include "save/snapshot.h"
+#include "shell/engine.h"
+
+namespace {
+
+constexpr size_t kSnapshotBufferBytes = 130000;
+
+std::unique_ptr<Engine> FullScene(HeadlessPlatform& platform) {
+  auto engine = std::make_unique<Engine>(platform);
+  engine->script.buffer = std::string(100000, '\n');
+  for (int n = 0; n < kSpriteCount; ++n)
+    engine->graphics.sprites.sprites[n].spec = ":a;sprite\\" + std::to_string(n) + ".bmp";
+  for (int n = 0; n < engine->script.globalBoundary; ++n) {
+    engine->script.numVars[n] = n;
+    engine->script.strVars[n] = "variable " + std::to_string(n);
+  }
+  return engine;
+}
+
+void TakeSnapshotOfFullScene(benchmark::State& state) {
+  HeadlessPlatform platform;
+  auto engine = FullScene(platform);
+  for (auto _ : state) {
+    TakeSnapshot(*engine);
+    benchmark::DoNotOptimize(engine->save.snapshot.sprites.data());
+  }
+}
+BENCHMARK(TakeSnapshotOfFullScene)->Unit(benchmark::kMicrosecond);
+
+void MemcpySnapshotBuffer(benchmark::State& state) {
+  std::vector<char> from(kSnapshotBufferBytes, 'x'), to(kSnapshotBufferBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kSnapshotBufferBytes);
+    benchmark::DoNotOptimize(to.data());
+  }
+}
+BENCHMARK(MemcpySnapshotBuffer)->Unit(benchmark::kMicrosecond);
+
+void EncodeAndDecodeSave(benchmark::State& state) {
+  HeadlessPlatform platform;
+  auto engine = FullScene(platform);
+  TakeSnapshot(*engine);
+  const SaveLayout layout = CurrentSaveLayout(*engine);
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string bytes = EncodeSaveImage(engine->save.snapshot);
+    benchmark::DoNotOptimize(DecodeSaveImage(bytes, layout));
+    size = bytes.size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+BENCHMARK(EncodeAndDecodeSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,97 @@
+// SaveGame and LoadGame: the snapshot's file written atomically, and a file checked whole
+// before it replaces the running game.
+#include "save/save_game.h"
+
+#include <iostream>
+
+#include "graphics/bmp_encode.h"
+#include "graphics/compose.h"
+#include "graphics/dirty.h"
+#include "platform/files.h"
+#include "save/save_image.h"
+#include "save/save_parts.h"
+#include "save/save_paths.h"
+#include "save/snapshot.h"
+#include "script/labels.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+#include "text/backlog.h"
+
+namespace {
+
+constexpr int kErrorSaveSlot = 999;
+constexpr std::string_view kScreenCopy = "*bgcpy";
+
+void AppendTail(Engine& engine) {
+  SaveState& save = engine.save;
+  if (save.tailAppended) return;
+  // The backlog viewer keeps no pages yet: the saved backlog is empty.
+  save.snapshot.backlog.clear();
+  ResumePositionOf(engine, save.snapshotCursor, save.snapshot);
+  save.tailAppended = true;
+}
+
+void ReportWriteFailure(Engine& engine, const std::string& file) {
+  const std::string text = "セーブデータを書き込めませんでした。\n" + file;
+  std::cerr << text << std::endl;
+  engine.platform.ShowMessageBox("エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
+}
+
+void WriteScreenCopy(Engine& engine, int slot) {
+  const std::string file = SlotFile(engine, slot, ".ss");
+  if (engine.save.snapshot.background == kScreenCopy)
+    WriteFileAtomically(file, EncodeBmp(engine.graphics.sprites.background.surface));
+  else
+    RemoveFile(file);
+}
+
+[[noreturn]] void Damaged(Engine& engine) {
+  ErrorBox(engine, "エラー", "セーブデータが壊れています。");
+}
+
+}  // namespace
+
+bool SaveGame(Engine& engine, int slot, std::optional<std::string_view> comment) {
+  SettlePendingSnapshot(engine);
+  AppendTail(engine);
+  std::string bytes = EncodeSaveImage(engine.save.snapshot);
+  if (comment) bytes += EncodeSaveComment(*comment);
+  const std::string file = SlotFile(engine, slot, ".dat");
+  const bool written = WriteFileAtomically(file, bytes);
+  engine.script.returnValue = written ? 0 : 1;
+  if (!written) {
+    ReportWriteFailure(engine, file);
+    return false;
+  }
+  WriteScreenCopy(engine, slot);
+  return true;
+}
+
+void LoadGame(Engine& engine, int slot) {
+  engine.save.tailAppended = false;
+  const std::optional<std::string> bytes = ReadWholeFile(SlotFile(engine, slot, ".dat"));
+  if (!bytes) return;
+  const std::optional<SaveImage> image = DecodeSaveImage(*bytes, CurrentSaveLayout(engine));
+  int cursor = 0;
+  if (!image || !CursorOfResumePosition(engine, *image, cursor)) Damaged(engine);
+
+  FlushBacklog(engine);
+  ReadScriptPart(engine, *image);
+  ReadTextPart(engine, *image);
+  ReadGraphicsPart(engine, *image, slot);
+  ReadSoundPart(engine, *image);
+  ReadUiPart(engine, *image);
+  engine.script.cursor = cursor;
+  MarkScreenDirty(engine);
+  PresentDirty(engine, 1, 0, "");
+  TakeSnapshot(engine);
+  const HookLabel& hook = engine.script.game.loadGosub;
+  if (hook.enabled && !hook.label.empty()) {
+    PushReturn(engine, engine.script.cursor, "gosub文のせいでスタックが溢れました。");
+    JumpToLabel(engine, hook.label);
+  }
+}
+
+void ErrorSave(Engine& engine) {
+  if (engine.shell.debug.errorSave) SaveGame(engine, kErrorSaveSlot);
+}
