@@ -62,16 +62,10 @@ void ReadTextRequest(Engine& engine, bool withDefault) {
   ReadSizes(engine, request);
 }
 
-void InputstrCommand(Engine& engine) {
-  const int v = ReadStrVarTarget(engine, "inputstrの第一引数は文字変数です。");
-  ReadTextRequest(engine, false);
-  engine.ui.input.prompt = RunInputDialog(engine);
-  SetStrVar(engine, v, engine.ui.input.prompt);
-}
-
-void InputCommand(Engine& engine) {
-  const int v = ReadStrVarTarget(engine, "inputの第一引数は文字変数です。");
-  ReadTextRequest(engine, true);
+// inputstr and input: the text of the accepted entry goes into the string variable.
+void RunTextCommand(Engine& engine, std::string_view message, bool withDefault) {
+  const int v = ReadStrVarTarget(engine, message);
+  ReadTextRequest(engine, withDefault);
   engine.ui.input.prompt = RunInputDialog(engine);
   SetStrVar(engine, v, engine.ui.input.prompt);
 }
@@ -92,8 +86,9 @@ void InputnumCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"inputstr", false, InputstrCommand},
-    {"input", false, InputCommand},
+    {"inputstr", false,
+     [](Engine& e) { RunTextCommand(e, "inputstrの第一引数は文字変数です。", false); }},
+    {"input", false, [](Engine& e) { RunTextCommand(e, "inputの第一引数は文字変数です。", true); }},
     {"inputnum", false, InputnumCommand},
 };
 
