@@ -79,8 +79,9 @@ MessageBoxAnswer Platform::ShowMessageBox(const std::string& caption, const std:
 }
 
 std::optional<std::string> Platform::AskText(const std::string& title, const std::string& prompt,
-                                             const std::string& initial, bool cancellable) {
-  return DeviceAskText(title, prompt, initial, cancellable, feeder_.TakeTypedText());
+                                             const std::string& initial, bool cancellable,
+                                             std::optional<TextEntrySize> size) {
+  return DeviceAskText(title, prompt, initial, cancellable, size, feeder_.TakeTypedText());
 }
 
 std::vector<int> Platform::RunSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved) {

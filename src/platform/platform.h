@@ -28,6 +28,13 @@ enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 // Fills `frames` stereo frames (interleaved floats, 44,100 Hz) with the mixed output.
 using AudioPull = std::function<void(float* out, std::size_t frames)>;
 
+// The pixel sizes a script asks of a text-input dialog.
+struct TextEntrySize {
+  int width = 0, height = 0;            // the dialog
+  int fieldWidth = 0, fieldHeight = 0;  // the entry field
+  int buttonLeft = 0;                   // the confirm button's left edge
+};
+
 struct PointerPosition {
   int x = 0;
   int y = 0;
@@ -90,7 +97,8 @@ class Platform {
   // A one-line text-input dialog; nothing when cancelled (when `cancellable`, by the player; in
   // any case when no scripted answer can come). A scripted "type" is used when pending.
   std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
-                                     const std::string& initial, bool cancellable = true);
+                                     const std::string& initial, bool cancellable = true,
+                                     std::optional<TextEntrySize> size = std::nullopt);
 
   // A modal slider dialog until the player closes it; returns the final values. Scripted
   // "slider" events right after the dialog opens move its sliders, then it closes.
@@ -129,6 +137,7 @@ class Platform {
   virtual std::optional<std::string> DeviceAskText(const std::string& title,
                                                    const std::string& prompt,
                                                    const std::string& initial, bool cancellable,
+                                                   std::optional<TextEntrySize> size,
                                                    std::optional<std::string> scripted) = 0;
   // `scripted` holds the (slider index, value) moves scripted input gave.
   virtual std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,

@@ -46,13 +46,13 @@ std::optional<InputRefusal> CheckInput(const InputRequest& request, std::string_
   return std::nullopt;
 }
 
-InputDialogGeometry SizedInputDialog(const InputRequest& request, int dpi, int buttonWidth) {
-  InputDialogGeometry g{};
-  g.dialogWidth = MulDiv(request.dialogWidth, dpi, 72);
-  g.dialogHeight = MulDiv(request.dialogHeight, dpi, 72);
+TextEntrySize SizedInputDialog(const InputRequest& request, int dpi, int buttonWidth) {
+  TextEntrySize g;
+  g.width = MulDiv(request.dialogWidth, dpi, 72);
+  g.height = MulDiv(request.dialogHeight, dpi, 72);
   g.fieldWidth = MulDiv(request.fieldWidth, dpi, 72);
   g.fieldHeight = MulDiv(request.fieldHeight, dpi, 72);
-  g.buttonLeft = g.dialogWidth - buttonWidth - MulDiv(20, dpi, 72) - 1;
+  g.buttonLeft = g.width - buttonWidth - MulDiv(20, dpi, 72) - 1;
   return g;
 }
 
@@ -60,10 +60,13 @@ std::string RunInputDialog(Engine& engine) {
   const InputRequest& request = engine.ui.input;
   PlayerWait guard(engine.platform);
   std::string typed = SjisToUtf8(request.defaultText);
+  // Sizes in points on the usual 96-dpi desktop, with the confirm button 40 pixels wide.
+  std::optional<TextEntrySize> size;
+  if (request.sized) size = SizedInputDialog(request, 96, 40);
   for (;;) {
     // Escape gives the default text; without one the player cannot cancel.
     std::optional<std::string> answer = engine.platform.AskText(
-        Title(request), SjisToUtf8(request.prompt), typed, !request.defaultText.empty());
+        Title(request), SjisToUtf8(request.prompt), typed, !request.defaultText.empty(), size);
     if (!answer) return request.defaultText;
     typed = *answer;
     const std::string sjis = Utf8ToSjis(typed);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "ui/ui_state.h"
 
 struct Engine;
@@ -16,12 +17,9 @@ struct InputRefusal {
 // Why the dialog refuses the typed text (Shift-JIS), or nothing when it accepts it.
 std::optional<InputRefusal> CheckInput(const InputRequest& request, std::string_view sjis);
 
-struct InputDialogGeometry {
-  int dialogWidth, dialogHeight, fieldWidth, fieldHeight, buttonLeft;
-};
 // The pixel sizes of a sized dialog on a screen of `dpi` dots per inch, with a confirm button
 // `buttonWidth` pixels wide.
-InputDialogGeometry SizedInputDialog(const InputRequest& request, int dpi, int buttonWidth);
+TextEntrySize SizedInputDialog(const InputRequest& request, int dpi, int buttonWidth);
 
 // Runs the dialog until it gives an accepted text (Shift-JIS); Escape gives the default text
 // when there is one. A headless dialog left without a scripted answer gives the default text.

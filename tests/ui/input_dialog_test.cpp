@@ -43,9 +43,9 @@ TEST(InputDialogTest, SizesConvertFromPointsAtTheScreenResolution) {
   request.dialogHeight = 80;
   request.fieldWidth = 200;
   request.fieldHeight = 20;
-  const InputDialogGeometry g = SizedInputDialog(request, 96, 53);
-  EXPECT_EQ(g.dialogWidth, 400);
-  EXPECT_EQ(g.dialogHeight, 107);
+  const TextEntrySize g = SizedInputDialog(request, 96, 53);
+  EXPECT_EQ(g.width, 400);
+  EXPECT_EQ(g.height, 107);
   EXPECT_EQ(g.fieldWidth, 267);
   EXPECT_EQ(g.fieldHeight, 27);
   EXPECT_EQ(g.buttonLeft, 400 - 53 - 28);

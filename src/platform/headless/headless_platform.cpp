@@ -63,6 +63,7 @@ MessageBoxAnswer HeadlessPlatform::DeviceMessageBox(const std::string& caption,
 std::optional<std::string> HeadlessPlatform::DeviceAskText(const std::string& title,
                                                            const std::string&,
                                                            const std::string& initial, bool,
+                                                           std::optional<TextEntrySize>,
                                                            std::optional<std::string> scripted) {
   // Without a scripted text the dialog is cancelled.
   if (out_)

@@ -54,6 +54,7 @@ class HeadlessPlatform : public Platform {
                                     std::optional<MessageBoxAnswer> scripted) override;
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
                                            const std::string& initial, bool cancellable,
+                                           std::optional<TextEntrySize> size,
                                            std::optional<std::string> scripted) override;
   std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
                                       const std::vector<std::pair<int, int>>& scripted) override;

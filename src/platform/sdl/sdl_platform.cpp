@@ -68,6 +68,7 @@ class SdlPlatform : public Platform {
                                     std::optional<MessageBoxAnswer> scripted) override;
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
                                            const std::string& initial, bool cancellable,
+                                           std::optional<TextEntrySize> size,
                                            std::optional<std::string> scripted) override;
   std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
                                       const std::vector<std::pair<int, int>>& scripted) override;
@@ -287,9 +288,10 @@ MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const
 std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
                                                       const std::string& prompt,
                                                       const std::string& initial, bool cancellable,
+                                                      std::optional<TextEntrySize> size,
                                                       std::optional<std::string> scripted) {
   if (scripted) return scripted;
-  return RunTextEntryDialog(ShownWindow(), title, prompt, initial, cancellable,
+  return RunTextEntryDialog(ShownWindow(), title, prompt, initial, cancellable, size,
                             [this](const SDL_Event& event) { HandleWhileModal(event); });
 }
 
