@@ -1,11 +1,9 @@
 #include "shell/window_proc.h"
 
-#include "plugin/layers.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
-#include "sound/movie.h"
-#include "sound/sound_timer.h"
+#include "shell/timer_tick.h"
 #include "sound/wave.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"
@@ -182,9 +180,7 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Timer:
       RefreshMenuBar(engine);  // items follow the engine's state (autoclick disables some)
-      SoundTimerTick(engine);
-      MovieTimerTick(engine);
-      PluginTimerTick(engine);
+      TimerTick(engine);
       break;
   }
 }
