@@ -53,8 +53,8 @@ std::vector<int> RunSliderDialogWindow(SDL_Window* owner, const SliderDialog& di
     vertical = vertical || slider.vertical;
     enabledColumns += slider.enabled;
   }
-  // Without its music slider the volume dialog is narrower.
-  const int width = vertical ? 40 + 70 * enabledColumns : 360;
+  // Without its music slider the volume dialog is 140 pixels wide.
+  const int width = vertical ? 140 + 70 * (enabledColumns - 2) : 360;
   const int height = vertical ? 230 : 110;
   RunModalToolDialog(owner, dialog.caption.c_str(), width, height, true, otherEvent, [&] {
     bool changed = false;
