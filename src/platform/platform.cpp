@@ -90,8 +90,28 @@ MessageBoxAnswer Platform::ShowMessageBox(const std::string& caption, const std:
 }
 
 std::optional<std::string> Platform::AskText(const std::string& title, const std::string& prompt,
-                                             const std::string& initial) {
-  return DeviceAskText(title, prompt, initial, feeder_.TakeTypedText());
+                                             const std::string& initial, bool cancellable,
+                                             std::optional<TextEntrySize> size) {
+  return DeviceAskText(title, prompt, initial, cancellable, size, feeder_.TakeTypedText());
+}
+
+std::vector<int> Platform::RunSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved) {
+  std::vector<std::pair<int, int>> scripted;
+  while (auto move = feeder_.TakeSliderMove()) {
+    for (size_t i = 0; i < dialog.sliders.size(); ++i)
+      if (dialog.sliders[i].name == move->first)
+        scripted.emplace_back(static_cast<int>(i), move->second);
+  }
+  return DeviceSliderDialog(dialog, moved, scripted);
+}
+
+std::optional<int> Platform::RunChoiceDialog(const ChoiceDialog& dialog) {
+  std::optional<int> scripted;
+  if (auto entry = feeder_.TakeChoice()) {
+    for (size_t i = 0; i < dialog.entries.size(); ++i)
+      if (dialog.entries[i] == *entry) scripted = static_cast<int>(i);
+  }
+  return DeviceChoiceDialog(dialog, scripted);
 }
 
 MessageBoxAnswer FirstButton(MessageBoxStyle style) {

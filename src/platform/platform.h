@@ -16,7 +16,9 @@
 #include <string>
 
 #include "platform/input_script.h"
+#include "platform/menu_bar.h"
 #include "platform/message.h"
+#include "platform/settings_dialog.h"
 #include "platform/surface.h"
 
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
@@ -25,6 +27,13 @@ enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 
 // Fills `frames` stereo frames (interleaved floats, 44,100 Hz) with the mixed output.
 using AudioPull = std::function<void(float* out, std::size_t frames)>;
+
+// The pixel sizes a script asks of a text-input dialog.
+struct TextEntrySize {
+  int width = 0, height = 0;            // the dialog
+  int fieldWidth = 0, fieldHeight = 0;  // the entry field
+  int buttonLeft = 0;                   // the confirm button's left edge
+};
 
 struct PointerPosition {
   int x = 0;
@@ -95,9 +104,17 @@ class Platform {
   // A modal message box; texts in UTF-8. A scripted "answer" is used when one is pending.
   MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
                                   MessageBoxStyle style, MessageBoxIcon icon);
-  // A one-line text-input dialog; nothing when cancelled. A scripted "type" is used when pending.
+  // A one-line text-input dialog; nothing when cancelled (when `cancellable`, by the player; in
+  // any case when no scripted answer can come). A scripted "type" is used when pending.
   std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
-                                     const std::string& initial);
+                                     const std::string& initial, bool cancellable = true,
+                                     std::optional<TextEntrySize> size = std::nullopt);
+
+  // A modal slider dialog until the player closes it; returns the final values. Scripted
+  // "slider" events right after the dialog opens move its sliders, then it closes.
+  std::vector<int> RunSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved);
+  // A modal choice of one entry; nothing when cancelled. A scripted "choose" answers it.
+  std::optional<int> RunChoiceDialog(const ChoiceDialog& dialog);
 
   // The engine marks the stretches in which it waits for the player (click waits, selections,
   // menus, dialogs); scripted input is delivered there by default.
@@ -111,6 +128,10 @@ class Platform {
     (void)utf8Trace;
   }
   virtual bool DebugStepChecked() { return false; }
+
+  // The menu bar above the game picture; a choice comes back as a Command message with the
+  // item's identifier. Realisations without a window ignore it.
+  virtual void ShowMenuBar(const MenuBarModel& model) { (void)model; }
 
   void SetInput(InputFeeder feeder) { feeder_ = std::move(feeder); }
   InputFeeder& Input() { return feeder_; }
@@ -130,8 +151,14 @@ class Platform {
                                             std::optional<MessageBoxAnswer> scripted) = 0;
   virtual std::optional<std::string> DeviceAskText(const std::string& title,
                                                    const std::string& prompt,
-                                                   const std::string& initial,
+                                                   const std::string& initial, bool cancellable,
+                                                   std::optional<TextEntrySize> size,
                                                    std::optional<std::string> scripted) = 0;
+  // `scripted` holds the (slider index, value) moves scripted input gave.
+  virtual std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
+                                              const std::vector<std::pair<int, int>>& scripted) = 0;
+  virtual std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                                std::optional<int> scripted) = 0;
   virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;
