@@ -3,6 +3,7 @@
 // destination pixels that map to the same source pixel take the value computed for the first.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <numbers>
 
@@ -37,6 +38,58 @@ Box ClipBox(const SpriteSlot& destination, int cx, int cy, int64_t reachX, int64
              static_cast<int>(std::min<int64_t>(cy + reachY, limitY))};
 }
 
+// The three channel values channel(0) (blue), channel(1), channel(2) in one word.
+template <class Channel>
+uint32_t Pack(Channel channel) {
+  return static_cast<uint32_t>(channel(0)) | static_cast<uint32_t>(channel(1)) << 8 |
+         static_cast<uint32_t>(channel(2)) << 16;
+}
+
+// The destination box scanned in order with the source position stepped in 16.16 fixed point;
+// Walk calls op(source pixel, destination pixel) where the position lies inside the cell.
+class Mapping {
+ public:
+  Mapping(const InverseMatrix& m, const Box& box, int cx, int cy, int width, int height,
+          const uint8_t* top, ptrdiff_t stride, int bytesPerPixel)
+      : box_(box),
+        step11_(ToFixed(m.m11)),
+        step12_(ToFixed(m.m12)),
+        step21_(ToFixed(m.m21)),
+        step22_(ToFixed(m.m22)),
+        limitU_(static_cast<uint64_t>(width) << 16),
+        limitV_(static_cast<uint64_t>(height) << 16),
+        top_(top),
+        stride_(stride),
+        bytesPerPixel_(bytesPerPixel) {
+    const double dx = box.left - cx, dy = box.top - cy;
+    firstU_ = ToFixed(dx * m.m11 + dy * m.m12 + width / 2);
+    firstV_ = ToFixed(dx * m.m21 + dy * m.m22 + height / 2);
+  }
+
+  template <class Op>
+  void Walk(Surface& destination, Op op) const {
+    int64_t rowU = firstU_, rowV = firstV_;
+    for (int y = box_.top; y < box_.bottom; ++y, rowU += step12_, rowV += step22_) {
+      uint8_t* dst = destination.Row(y) + 3 * box_.left;
+      int64_t u = rowU, v = rowV;
+      for (int x = box_.left; x < box_.right; ++x, u += step11_, v += step21_, dst += 3) {
+        // Negative positions become huge unsigned values, so one comparison per axis suffices.
+        if (static_cast<uint64_t>(u) >= limitU_ || static_cast<uint64_t>(v) >= limitV_) continue;
+        op(top_ - (v >> 16) * stride_ + bytesPerPixel_ * (u >> 16), dst);
+      }
+    }
+  }
+
+ private:
+  Box box_;
+  int64_t step11_, step12_, step21_, step22_;
+  uint64_t limitU_, limitV_;
+  const uint8_t* top_;
+  ptrdiff_t stride_;
+  int bytesPerPixel_;
+  int64_t firstU_ = 0, firstV_ = 0;
+};
+
 void DrawThrough(const SpriteSlot& slot, SpriteSlot& target, int cx, int cy, const InverseMatrix& m,
                  const Box& box) {
   const Surface& source = slot.surface;
@@ -53,45 +106,46 @@ void DrawThrough(const SpriteSlot& slot, SpriteSlot& target, int cx, int cy, con
   const int alpha = EffectiveAlpha(slot.alpha) == kAlphaNotSet ? 255 : EffectiveAlpha(slot.alpha);
   const int maskOffset = 3 * (cellWidth / 2);
 
-  const int64_t step11 = ToFixed(m.m11), step12 = ToFixed(m.m12);
-  const int64_t step21 = ToFixed(m.m21), step22 = ToFixed(m.m22);
-  const double dx = box.left - cx, dy = box.top - cy;
-  int64_t rowU = ToFixed(dx * m.m11 + dy * m.m12 + width / 2);
-  int64_t rowV = ToFixed(dx * m.m21 + dy * m.m22 + height / 2);
-  const int64_t limitU = static_cast<int64_t>(width) << 16;
-  const int64_t limitV = static_cast<int64_t>(height) << 16;
+  // Source pixels are addressed from the top row of the cell.
+  const int bytesPerPixel = source.bitsPerPixel / 8;
+  const uint8_t* top = source.Row(0) + bytesPerPixel * cellX;
+  const Mapping mapping(m, box, cx, cy, width, height, top, source.stride, bytesPerPixel);
 
-  // The last source pixel computed and its result (skipped when it was a key pixel).
-  int lastX = -1, lastY = -1;
-  bool lastSkipped = false;
-  uint8_t last[3] = {};
-  for (int y = box.top; y < box.bottom; ++y, rowU += step12, rowV += step22) {
-    uint8_t* targetRow = destination.Row(y);
-    int64_t u = rowU, v = rowV;
-    for (int x = box.left; x < box.right; ++x, u += step11, v += step21) {
-      if (u < 0 || u >= limitU || v < 0 || v >= limitV) continue;
-      const int sx = static_cast<int>(u >> 16), sy = static_cast<int>(v >> 16);
-      uint8_t* dst = targetRow + 3 * x;
-      if (sx != lastX || sy != lastY) {
-        lastX = sx;
-        lastY = sy;
-        const uint8_t* row = source.Row(sy);
-        const uint8_t* colour = Colour(source, row, cellX + sx);
-        lastSkipped = !masked && RawPixel(source, row, cellX + sx) == key;
-        if (masked) {
-          const int opacity = mul(255 - colour[maskOffset], alpha);
-          for (int c = 0; c < 3; ++c)
-            last[c] = mul(colour[c], opacity) + mul(dst[c], 255 - opacity);
-        } else {
-          for (int c = 0; c < 3; ++c) last[c] = mul(colour[c], alpha);
-        }
-      }
-      if (lastSkipped) continue;
-      dst[0] = last[0];
-      dst[1] = last[1];
-      dst[2] = last[2];
-    }
+  // An opaque 24-bit copy depends on the source pixel alone: each pixel is read directly.
+  if (!masked && key == kNoKey && alpha == 255 && bytesPerPixel == 3) {
+    mapping.Walk(destination, [](const uint8_t* pixel, uint8_t* dst) {
+      dst[0] = pixel[0];
+      dst[1] = pixel[1];
+      dst[2] = pixel[2];
+    });
+    return;
   }
+
+  // The last source pixel computed (its address) and its result (skipped when it was a key
+  // pixel).
+  const uint8_t* lastPixel = nullptr;
+  bool lastSkipped = false;
+  uint32_t last = 0;  // blue | green << 8 | red << 16, kept in a register
+  mapping.Walk(destination, [&](const uint8_t* pixel, uint8_t* dst) {
+    if (pixel != lastPixel) {
+      lastPixel = pixel;
+      const uint8_t* colour = bytesPerPixel == 1 ? &source.palette[*pixel].blue : pixel;
+      const uint32_t raw = bytesPerPixel == 1 ? *pixel : pixel[0] | pixel[1] << 8 | pixel[2] << 16;
+      lastSkipped = !masked && raw == key;
+      if (masked) {
+        const int opacity = mul(255 - colour[maskOffset], alpha);
+        const uint8_t* ofSource = kMulTable.values[opacity].data();
+        const uint8_t* ofDestination = kMulTable.values[255 - opacity].data();
+        last = Pack([&](int c) { return ofSource[colour[c]] + ofDestination[dst[c]]; });
+      } else {
+        last = Pack([&](int c) { return mul(colour[c], alpha); });
+      }
+    }
+    if (lastSkipped) return;
+    dst[0] = static_cast<uint8_t>(last);
+    dst[1] = static_cast<uint8_t>(last >> 8);
+    dst[2] = static_cast<uint8_t>(last >> 16);
+  });
 }
 
 }  // namespace

@@ -1,35 +1,55 @@
-// BMP writer: file header, info header, then the bottom-up padded rows as they are stored.
 #include "graphics/bmp_encode.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
-void Put(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+void Put16(std::string& out, uint32_t value) {
+  out.push_back(static_cast<char>(value & 0xff));
+  out.push_back(static_cast<char>((value >> 8) & 0xff));
+}
+
+void Put32(std::string& out, uint32_t value) {
+  Put16(out, value & 0xffff);
+  Put16(out, value >> 16);
 }
 
 }  // namespace
 
-std::string EncodeBmp24(const Surface& surface) {
-  if (surface.bitsPerPixel != 24 || surface.Empty()) return {};
-  constexpr uint32_t kHeaders = 14 + 40;
-  const uint32_t imageSize = static_cast<uint32_t>(surface.pixels.size());
+std::string EncodeBmp(const Surface& surface) {
+  const bool paletted = surface.bitsPerPixel == 8;
+  const uint32_t paletteEntries = paletted ? 256 : 0;
+  const uint32_t paletteBytes = 4 * paletteEntries;
+  const uint32_t rowBytes = (surface.bitsPerPixel * surface.width + 31) / 32 * 4;
+  const uint32_t pixelBytes = rowBytes * surface.height;
   std::string out;
-  out.reserve(kHeaders + imageSize);
+  out.reserve(54 + paletteBytes + pixelBytes);
   out += "BM";
-  Put(out, kHeaders + imageSize, 4);
-  Put(out, 0, 4);
-  Put(out, kHeaders, 4);
-  Put(out, 40, 4);
-  Put(out, static_cast<uint32_t>(surface.width), 4);
-  Put(out, static_cast<uint32_t>(surface.height), 4);
-  Put(out, 1, 2);   // planes
-  Put(out, 24, 2);  // bits per pixel
-  Put(out, 0, 4);   // no compression
-  Put(out, imageSize, 4);
-  Put(out, 2835, 4);  // 72 dpi
-  Put(out, 2835, 4);
-  Put(out, 0, 4);
-  Put(out, 0, 4);
-  out.append(reinterpret_cast<const char*>(surface.pixels.data()), surface.pixels.size());
+  Put32(out, 54 + paletteBytes + pixelBytes);
+  Put32(out, 0);
+  Put32(out, 54 + paletteBytes);
+  Put32(out, 40);
+  Put32(out, static_cast<uint32_t>(surface.width));
+  Put32(out, static_cast<uint32_t>(surface.height));
+  Put16(out, 1);
+  Put16(out, static_cast<uint32_t>(surface.bitsPerPixel));
+  Put32(out, 0);               // compression
+  Put32(out, 0);               // image size
+  Put32(out, 0);               // horizontal resolution
+  Put32(out, 0);               // vertical resolution
+  Put32(out, paletteEntries);  // colours used
+  Put32(out, 0);               // important colours
+  for (uint32_t i = 0; i < paletteEntries; ++i) {
+    const PaletteEntry entry = i < surface.palette.size() ? surface.palette[i] : PaletteEntry{};
+    out.push_back(static_cast<char>(entry.blue));
+    out.push_back(static_cast<char>(entry.green));
+    out.push_back(static_cast<char>(entry.red));
+    out.push_back(0);
+  }
+  // The surface keeps its rows bottom-up with the same padding, so its bytes are the pixel data.
+  const size_t stored = std::min<size_t>(pixelBytes, surface.pixels.size());
+  out.append(reinterpret_cast<const char*>(surface.pixels.data()), stored);
+  out.resize(54 + paletteBytes + pixelBytes, 0);
   return out;
 }

@@ -1,9 +1,10 @@
-// Writes a 24-bit surface as the bytes of a BMP file (its rows are already the DIB's).
+// The BMP files the engine writes (picture utilities, save thumbnails): a file header, the
+// 40-byte information header, the palette of 8-bit pictures and the rows bottom-up.
 #pragma once
 
 #include <string>
 
 #include "platform/surface.h"
 
-// The BMP file of a 24-bit surface; empty for a surface of another depth.
-std::string EncodeBmp24(const Surface& surface);
+// The whole file of a 24-bit or 8-bit surface.
+std::string EncodeBmp(const Surface& surface);

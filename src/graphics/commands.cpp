@@ -8,9 +8,10 @@ std::span<const CommandRow> GraphicsCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
     // Picture loading settings; then the screen: effects, sprites, standing pictures, the
-    // background.
+    // background; off-screen drawing, gauges and the picture utilities.
     for (auto family : {ImageCommandRows(), EffectCommandRows(), SpriteCommandRows(),
-                        BackgroundCommandRows(), ScreenAnalysisCommandRows()})
+                        BackgroundCommandRows(), ScreenAnalysisCommandRows(), DrawCommandRows(),
+                        GaugeCommandRows(), PictureToolCommandRows()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

@@ -48,6 +48,28 @@ struct ScreenFilters {
   uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
 };
 
+// The gauges the compositor draws over every sprite (`bar`, `prnum`); a save holds both tables.
+// An entry with x = -1 is free.
+struct Gauge {
+  int32_t value = 0;
+  int32_t x = -1, y = 0;
+  int32_t width = 0, height = 0;  // bars: the full width; numbers: one character's width
+  int32_t maximum = 0;            // bars only
+  uint32_t colour = 0;            // 0xRRGGBB
+};
+inline constexpr int kGaugeCount = 100;
+struct Gauges {
+  std::array<Gauge, kGaugeCount> bars;
+  std::array<Gauge, kGaugeCount> numbers;
+};
+
+// Pictures of the off-screen drawing commands; a save holds neither.
+struct OffscreenPictures {
+  SpriteSlot screenshot;  // the reduced display made by `getscreenshot` (save thumbnails)
+  // The button-definition picture the button commands load; `blt` copies from it.
+  SpriteSlot buttonDefinition;
+};
+
 struct GraphicsState {
   GraphicsGameSettings game;  // lasts a game
   Surface display;            // what the window shows
@@ -58,6 +80,8 @@ struct GraphicsState {
   ScreenRect dirty;
   EffectSettings effects;
   ScreenFilters filters;
+  Gauges gauges;
+  OffscreenPictures offscreen;
   bool notEraseMan = false;   // allsphide leaves the standing pictures
   bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn
   SceneLayers layers;         // the layers other subsystems draw

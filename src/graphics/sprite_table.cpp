@@ -1,7 +1,10 @@
 #include "graphics/sprite_table.h"
 
+#include <string>
+
 #include "graphics/dirty.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ void ClearSpriteTables(Engine& engine) {
   for (int position = kLeft; position <= kRight; ++position) ClearStanding(engine, position);
   tables.allHidden = false;
   tables.order.clear();
+  engine.graphics.gauges = Gauges{};
 }
 
 void MarkSprite(Engine& engine, int n) {
@@ -65,4 +69,10 @@ void ClearStanding(Engine& engine, int position) {
   StandingPicture& picture = engine.graphics.sprites.standing[position];
   picture.name.clear();
   ReleaseSlot(picture.slot);
+}
+
+Sprite& SpriteNumbered(Engine& engine, int n) {
+  if (n < 0 || n >= kSpriteCount)
+    ErrorBox(engine, "エラー", "スプライト番号" + std::to_string(n) + "は0～999の範囲外です。");
+  return engine.graphics.sprites.sprites[n];
 }

@@ -47,8 +47,11 @@ struct Engine;
 // Sets the standing-picture positions and base line for the screen size and creates the black
 // screen-sized background (a new game).
 void InitSpriteLayout(Engine& engine);
-// Empties every sprite and standing picture (a new run).
+// Empties every sprite and standing picture and frees the bars and numbers (a new run).
 void ClearSpriteTables(Engine& engine);
+
+// Sprite n; numbers outside the table stop the script instead of reaching it.
+Sprite& SpriteNumbered(Engine& engine, int n);
 
 // Marks the screen area sprite n covers (from its corner to its far edge + 1).
 void MarkSprite(Engine& engine, int n);

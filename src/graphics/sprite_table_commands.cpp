@@ -19,13 +19,6 @@ bool CommaFollows(Engine& engine) {
   return SkipSpaces(engine) == ',';
 }
 
-// Sprite numbers outside the table stop the script instead of reaching it.
-Sprite& SpriteNumbered(Engine& engine, int n) {
-  if (n < 0 || n >= kSpriteCount)
-    ErrorBox(engine, "エラー", "スプライト番号" + std::to_string(n) + "は0～999の範囲外です。");
-  return engine.graphics.sprites.sprites[n];
-}
-
 void MarkIfVisible(Engine& engine, int n) {
   const Sprite& sprite = engine.graphics.sprites.sprites[n];
   if (!sprite.spec.empty() && sprite.visible) MarkSpriteChange(engine, n);

@@ -10,6 +10,7 @@
 
 #include "archive/archive_lookup.h"
 #include "graphics/blend.h"
+#include "graphics/display_drawing.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "plugin/host_call.h"
@@ -65,27 +66,6 @@ void CopyInto(const Surface& source, VeskPicture& target) {
       }
     }
   }
-}
-
-// Limits the cell to the sprite's cells and the alpha to 0-255; both stay with the sprite.
-void LimitCellAndAlpha(SpriteSlot& slot, int32_t cell, int32_t alpha) {
-  slot.currentCell = std::clamp(cell, 0, std::max(slot.cellCount - 1, 0));
-  slot.alpha = std::clamp(alpha, 0, 255);
-}
-
-void BlitScaledIntoDisplay(Engine& engine, const SpriteSlot& source, int32_t cx, int32_t cy,
-                           int32_t xScale, int32_t yScale, int32_t rotation) {
-  if (!HasPicture(source)) return;
-  SpriteSlot display;
-  display.surface = std::move(engine.graphics.display);
-  BlitSlotScaled(source, display, cx, cy, xScale, yScale, rotation);
-  engine.graphics.display = std::move(display.surface);
-}
-
-void BlitIntoDisplay(Engine& engine, SpriteSlot& source, int32_t x, int32_t y) {
-  if (!HasPicture(source)) return;
-  BlitSlot(source, engine.graphics.display, std::nullopt, x, y, engine.screen.width,
-           engine.screen.height);
 }
 
 }  // namespace
@@ -198,7 +178,7 @@ void DrawBG2(int32_t cx, int32_t cy, int32_t xScale, int32_t yScale, int32_t rot
     background.alpha = 255;
     background.currentCell = 0;
     background.cellCount = 1;
-    BlitScaledIntoDisplay(engine, background, cx, cy, xScale, yScale, rotation);
+    DrawScaledOntoDisplay(engine, background, cx, cy, xScale, yScale, rotation);
   });
 }
 
@@ -207,7 +187,7 @@ void DrawSP(int32_t sprite, int32_t cell, int32_t alpha, int32_t x, int32_t y) {
     SpriteSlot* slot = SpriteSlotOf(engine, sprite);
     if (!slot) return;
     LimitCellAndAlpha(*slot, cell, alpha);
-    BlitIntoDisplay(engine, *slot, x, y);
+    DrawOntoDisplay(engine, *slot, x, y);
   });
 }
 
@@ -217,7 +197,7 @@ void DrawSP2(int32_t sprite, int32_t cell, int32_t alpha, int32_t cx, int32_t cy
     SpriteSlot* slot = SpriteSlotOf(engine, sprite);
     if (!slot) return;
     LimitCellAndAlpha(*slot, cell, alpha);
-    BlitScaledIntoDisplay(engine, *slot, cx, cy, xScale, yScale, rotation);
+    DrawScaledOntoDisplay(engine, *slot, cx, cy, xScale, yScale, rotation);
   });
 }
 

@@ -40,7 +40,7 @@ void ReportWriteFailure(Engine& engine, const std::string& file) {
 void WriteScreenCopy(Engine& engine, int slot) {
   const std::string file = SlotFile(engine, slot, ".ss");
   if (engine.save.snapshot.background == kScreenCopy)
-    WriteFileAtomically(file, EncodeBmp24(engine.graphics.sprites.background.surface));
+    WriteFileAtomically(file, EncodeBmp(engine.graphics.sprites.background.surface));
   else
     RemoveFile(file);
 }

@@ -3,23 +3,12 @@
 #include <algorithm>
 
 #include "graphics/blend.h"
+#include "graphics/glyph_coverage.h"
 #include "shell/engine.h"
 #include "text/page.h"
 #include "text/window_screen.h"
 
 namespace {
-
-// Coverage of cell pixel (i, j): the 1 2 1 / 2 4 2 / 1 2 1 weighted sum of the 3 x 3 block of
-// glyph pixels (first colour byte), divided by 16.
-uint8_t Coverage(const Surface& glyph, int i, int j) {
-  static constexpr int kWeights[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
-  int sum = 0;
-  for (int dy = 0; dy < 3; ++dy) {
-    const uint8_t* row = glyph.Row(3 * j + dy) + 9 * i;
-    for (int dx = 0; dx < 3; ++dx) sum += kWeights[dy][dx] * row[3 * dx];
-  }
-  return static_cast<uint8_t>(sum >> 4);
-}
 
 bool OnScreen(const Surface& s, int x, int y) {
   return x >= 0 && y >= 0 && x < s.width && y < s.height;
@@ -83,12 +72,12 @@ void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
     for (int j = 0; j < draw.cellHeight; ++j)
       for (int i = 0; i < draw.cellWidth; ++i)
         Darken(display, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
-               Coverage(glyph, i, j));
+               SmoothedCoverage(glyph, i, j));
   for (int j = 0; j < draw.cellHeight; ++j) {
     const int y = draw.y + j;
     for (int i = 0; i < draw.cellWidth; ++i) {
       const int x = draw.x + i;
-      const uint8_t a = Coverage(glyph, i, j);
+      const uint8_t a = SmoothedCoverage(glyph, i, j);
       if (OnScreen(display, x, y)) {
         uint8_t* d = display.Row(y) + 3 * x;
         uint8_t* l = layer.Row(y) + 3 * x;

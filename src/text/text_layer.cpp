@@ -4,6 +4,7 @@
 
 #include "graphics/blend.h"
 #include "shell/engine.h"
+#include "text/glyph.h"
 #include "text/page.h"
 
 namespace {
@@ -91,9 +92,26 @@ ScreenRect TextWindowRect(const Engine& engine) {
   return {w.x1, w.y1, w.x2, w.y2};
 }
 
+TextSpriteFonts SpriteFonts(const Engine& engine) {
+  const TextWindow& w = engine.text.window;
+  TextSpriteFonts fonts;
+  fonts.window = {w.currentFace, w.fontWidth, w.fontHeight, w.advanceX, w.bold};
+  const SpriteTextFont& sprite = engine.text.game.spriteFont;
+  if (sprite.width != -1)
+    fonts.sprite = TextFont{sprite.face.empty() ? w.currentFace : sprite.face, sprite.width,
+                            sprite.height, sprite.advanceX, sprite.bold};
+  fonts.shaded = w.shadow;
+  const TextGameSettings& game = engine.text.game;
+  fonts.shadeDistance = game.shadeDistanceGiven;
+  fonts.shadeDx = game.shadeDx;
+  fonts.shadeDy = game.shadeDy;
+  return fonts;
+}
+
 }  // namespace
 
 TextWindowLayer TextWindowLayerFunctions() {
-  return {DrawTextWindow, HideTextWindow, TextWindowStaysForStandingPictures, TextWindowPicture,
-          TextWindowRect};
+  return {DrawTextWindow,    HideTextWindow, TextWindowStaysForStandingPictures,
+          TextWindowPicture, TextWindowRect, Fonts,
+          SpriteFonts};
 }

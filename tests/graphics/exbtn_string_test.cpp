@@ -69,7 +69,9 @@ struct BadSpec {
   const char* message;
 };
 
-void PrintTo(const BadSpec& bad, std::ostream* os) { *os << bad.spec; }
+void PrintTo(const BadSpec& bad, std::ostream* os) {
+  *os << bad.spec;
+}
 
 class ExtendedSpecError : public testing::TestWithParam<BadSpec> {};
 

@@ -54,3 +54,11 @@ std::string Rows24(int width, const std::vector<uint32_t>& topDownRgb, bool bott
   }
   return out;
 }
+
+std::string Bmp24(int width, const std::vector<uint32_t>& topDownRgb) {
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = static_cast<int>(topDownRgb.size()) / width;
+  layout.pixels = Rows24(width, topDownRgb);
+  return BmpBytes(layout);
+}

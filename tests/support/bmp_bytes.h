@@ -19,3 +19,5 @@ struct BmpLayout {
 std::string BmpBytes(const BmpLayout& layout);
 // Pixel bytes of 24-bit rows given top row first (blue, green, red order, rows padded).
 std::string Rows24(int width, const std::vector<uint32_t>& topDownRgb, bool bottomUp = true);
+// A whole 24-bit BMP file of the given width whose pixels (top row first) are `topDownRgb`.
+std::string Bmp24(int width, const std::vector<uint32_t>& topDownRgb);
