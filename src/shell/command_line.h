@@ -11,6 +11,8 @@ struct CommandLine {
   bool check = false;  // --check: report the script's static faults instead of playing
   std::string inputFile;
   std::string screenshotFile;
+  std::string audioLogFile;
+  std::string audioOutFile;
   std::optional<uint32_t> timeoutMs;
   std::string gameDir;
   bool help = false;
