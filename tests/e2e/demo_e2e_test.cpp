@@ -2,7 +2,9 @@
 // each run on a fresh copy of the game folder so that saves of one run do not reach another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/png.h"
 #include "support/test_game.h"
@@ -22,8 +24,9 @@ struct DemoCopy {
     std::filesystem::remove(scratch.Path() + "/envdata");
   }
   ProgramRun Play(const std::string& input) const {
-    return RunVesk({"--headless", "--input", VESK_DEMO_INPUTS "/" + input, "--screenshot",
-                    scratch.Path() + "/end.png", scratch.Path()});
+    return RunVesk({"--headless", "--input", VESK_DEMO_INPUTS "/" + input, "--audio-log",
+                    scratch.Path() + "/audio.log", "--screenshot", scratch.Path() + "/end.png",
+                    scratch.Path()});
   }
 };
 
@@ -37,6 +40,26 @@ void ExpectPixels(const std::string& file, std::initializer_list<Pixel> expected
     const uint8_t* bgr = picture->Row(p.y) + 3 * p.x;
     const uint32_t rgb = bgr[2] << 16 | bgr[1] << 8 | bgr[0];
     EXPECT_EQ(rgb, p.rgb) << file << " at " << p.x << "," << p.y << std::hex << ": " << rgb;
+  }
+}
+
+// The audio log without its times, one action a line.
+std::vector<std::string> AudioActions(const std::string& log) {
+  std::vector<std::string> actions;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    actions.push_back(line.substr(line.find(' ') + 1));
+  return actions;
+}
+
+// The expected actions appear in this order (others may come between them).
+void ExpectInOrder(const std::vector<std::string>& actions,
+                   std::initializer_list<const char*> expected) {
+  auto at = actions.begin();
+  for (const char* action : expected) {
+    at = std::find(at, actions.end(), action);
+    ASSERT_NE(at, actions.end()) << "missing or out of order: " << action;
+    ++at;
   }
 }
 
@@ -55,6 +78,20 @@ TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
     ++asked;
   EXPECT_EQ(asked, 2u) << run.out;
   EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+
+  // The title's intro-and-loop music, the MIDI piece in the room with a voice and an effect,
+  // the OGG piece fading in by night, the click of the buttons, the fade before the movie.
+  ExpectInOrder(
+      AudioActions(demo.scratch.Read("audio.log")),
+      {"ch50 play loop=0 att=0 file=intro.wav", "ch1 play loop=0 att=0 file=click.wav", "ch50 stop",
+       "midi play loop=1 att=0 file=theme.mid", "ch0 play loop=0 att=0 file=voice1.wav",
+       "ch2 play loop=0 att=0 file=chime.wav", "midi stop",
+       "music play loop=1 att=100 file=night.ogg", "music fade to=0 ms=1000",
+       "ch1 play loop=0 att=0 file=click.wav", "music fade to=100 ms=800", "music stop",
+       "movie play loop=0 att=0 file=sunrise.mpg", "ch0 play loop=0 att=0 file=voice2.wav",
+       // back on the title the intro gives way to the loop
+       "ch50 play loop=0 att=0 file=intro.wav", "ch50 end", "ch51 play loop=1 att=0 file=loop.wav",
+       "movie play loop=0 att=0 file=sunrise.mpg"});
 
   ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
   // The first choice over the room's wall, with the gauge at 20 of 100.
