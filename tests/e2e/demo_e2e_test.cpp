@@ -19,9 +19,11 @@ struct Pixel {
 // A copy of the built demo in a scratch folder.
 struct DemoCopy {
   ScratchDir scratch;
+  // Only what the build makes: a play of the built folder itself may have left saves there.
   DemoCopy() {
-    std::filesystem::copy(VESK_DEMO_GAME, scratch.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove(scratch.Path() + "/envdata");
+    for (const char* file : {"0.txt", "arc.vpk", "snow.so"})
+      std::filesystem::copy_file(std::string(VESK_DEMO_GAME) + "/" + file,
+                                 scratch.Path() + "/" + file);
   }
   ProgramRun Play(const std::string& input) const {
     return RunVesk({"--headless", "--input", VESK_DEMO_INPUTS "/" + input, "--audio-log",
