@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 #include "platform/png.h"
-#include "support/test_game.h"
+#include "support/demo_copy.h"
 
 namespace {
 
@@ -16,21 +15,11 @@ struct Pixel {
   uint32_t rgb;
 };
 
-// A copy of the built demo in a scratch folder.
-struct DemoCopy {
-  ScratchDir scratch;
-  // Only what the build makes: a play of the built folder itself may have left saves there.
-  DemoCopy() {
-    for (const char* file : {"0.txt", "arc.vpk", "snow.so"})
-      std::filesystem::copy_file(std::string(VESK_DEMO_GAME) + "/" + file,
-                                 scratch.Path() + "/" + file);
-  }
-  ProgramRun Play(const std::string& input) const {
-    return RunVesk({"--headless", "--input", VESK_DEMO_INPUTS "/" + input, "--audio-log",
-                    scratch.Path() + "/audio.log", "--screenshot", scratch.Path() + "/end.png",
-                    scratch.Path()});
-  }
-};
+ProgramRun Play(const DemoCopy& demo, const std::string& input) {
+  return RunVesk({"--headless", "--input", VESK_DEMO_INPUTS "/" + input, "--audio-log",
+                  demo.Path() + "/audio.log", "--screenshot", demo.Path() + "/end.png",
+                  demo.Path()});
+}
 
 // Places away from any text: picture pixels and the gauge, which do not depend on the font.
 void ExpectPixels(const std::string& file, std::initializer_list<Pixel> expected) {
@@ -70,9 +59,9 @@ constexpr uint32_t kGauge = 0xff8080;
 
 TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
   DemoCopy demo;
-  const ProgramRun run = demo.Play("demo.input");
+  const ProgramRun run = Play(demo, "demo.input");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
-  const std::string& dir = demo.scratch.Path();
+  const std::string& dir = demo.Path();
   // Twice to the end, then "no" to going back to the title.
   size_t asked = 0;
   for (size_t at = run.out.find("タイトルに戻りますか？"); at != std::string::npos;
@@ -106,13 +95,13 @@ TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
 
 TEST(DemoEndToEnd, TheOtherTitleButtonsSetTheSpeedRefuseToContinueAndEnd) {
   DemoCopy demo;
-  const ProgramRun run = demo.Play("demo-title.input");
+  const ProgramRun run = Play(demo, "demo-title.input");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("messagebox: Vesk デモ | セーブデータがまだありません。"),
             std::string::npos)
       << run.out;
   EXPECT_FALSE(demo.scratch.Exists("save1.dat"));
-  ExpectPixels(demo.scratch.Path() + "/end.png", {{480, 120, kMoon}});
+  ExpectPixels(demo.Path() + "/end.png", {{480, 120, kMoon}});
 }
 
 }  // namespace
