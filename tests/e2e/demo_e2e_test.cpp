@@ -93,15 +93,22 @@ TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
   ExpectPixels(dir + "/end.png", {{480, 120, kMoon}, {300, 20, 0x0a0b2a}});
 }
 
-TEST(DemoEndToEnd, TheOtherTitleButtonsSetTheSpeedRefuseToContinueAndEnd) {
+TEST(DemoEndToEnd, SettingsContinueWithoutASaveSkipTheMenuResetAndEnd) {
   DemoCopy demo;
   const ProgramRun run = Play(demo, "demo-title.input");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("messagebox: Vesk デモ | セーブデータがまだありません。"),
             std::string::npos)
       << run.out;
-  EXPECT_FALSE(demo.scratch.Exists("save1.dat"));
-  ExpectPixels(demo.Path() + "/end.png", {{480, 120, kMoon}});
+  const std::string& dir = demo.Path();
+  // The held skip key runs up to the first choice, which stops it, past the save before it.
+  EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+  ExpectPixels(dir + "/skipped.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
+  // The right-click menu dims the scene by its grey.
+  constexpr auto dim = [](uint32_t c) { return c * 0x99 / 255; };
+  ExpectPixels(dir + "/sysmenu.png", {{70, 25, dim(0xe3) << 16 | dim(0xcf) << 8 | dim(0xa7)}});
+  ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
+  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}});
 }
 
 }  // namespace
