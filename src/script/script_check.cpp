@@ -31,7 +31,7 @@ bool NamesDataFile(std::string_view name) {
   return false;
 }
 
-// The file name inside a picture specification: the text after a tag or filter block ";".
+// The file name inside a picture name with a tag or filter block: the text after its ";".
 std::string_view FileNameOf(std::string_view literal) {
   const size_t semicolon = literal.rfind(';');
   return semicolon == std::string_view::npos ? literal : literal.substr(semicolon + 1);
