@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
+#include <set>
 #include <sstream>
 
 #include "command_reference.h"
@@ -24,20 +24,12 @@ TEST(CommandReference, EveryRegisteredCommandHasAnEntry) {
     ADD_FAILURE() << "no entry for " << missing;
 }
 
-TEST(CommandReference, EachCommandHasOneEntryInItsOwnGroup) {
+TEST(CommandReference, EachCommandHasOneEntry) {
   const CommandReference reference = ParseCommandReference(ReadEntries());
-  std::map<std::string, std::string> groupOf;
+  std::set<std::string> names;
   for (const CommandEntryGroup& group : reference.groups)
     for (const CommandEntry& entry : group.entries)
-      EXPECT_TRUE(groupOf.emplace(entry.name, group.subsystem).second)
-          << entry.name << " is listed twice";
-  for (const CommandGroup& group : CommandGroups())
-    for (const CommandRow& row : group.rows) {
-      const auto found = groupOf.find(std::string(row.name));
-      if (found != groupOf.end()) {
-        EXPECT_EQ(found->second, group.subsystem) << row.name;
-      }
-    }
+      EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " is listed twice";
 }
 
 TEST(CommandReference, ReportsMalformedLinesAndMissingEntries) {
@@ -60,14 +52,22 @@ TEST(CommandReference, ReportsMalformedLinesAndMissingEntries) {
   EXPECT_EQ(MissingEntries(reference, registered), std::vector<std::string>{"graphics: csp"});
 }
 
-TEST(CommandReference, MarksTheCommandsNotAvailableYet) {
+TEST(CommandReference, MarksTheCommandsNotAvailableYetAndListsEachWhereItRuns) {
   const CommandReference reference = ParseCommandReference(
       "== sound | Music\n"
       "bgm | bgm file | Plays music looping; \"|\" stays in the meaning | too.\n"
-      "movie | movie file | Plays a movie.\n");
-  const CommandRow rows[] = {{"bgm", false, nullptr}};
-  const CommandGroup registered[] = {{"sound", rows}};
+      "movie | movie file | Plays a movie.\n"
+      "spstr | spstr string | Applies a button string.\n"
+      "== ui | Buttons\n"
+      "btn | btn n | Adds a button.\n");
+  const CommandRow soundRows[] = {{"bgm", false, nullptr}};
+  const CommandRow uiRows[] = {{"btn", false, nullptr}, {"spstr", false, nullptr}};
+  const CommandGroup registered[] = {{"sound", soundRows}, {"ui", uiRows}};
   const std::string page = RenderCommandReference(reference, registered);
+  const size_t buttons = page.find("## Buttons");
+  ASSERT_NE(buttons, std::string::npos) << page;
+  EXPECT_GT(page.find("`spstr string`"), buttons) << page;
+  EXPECT_LT(page.find("`btn n`"), page.find("`spstr string`")) << page;
   EXPECT_NE(page.find("## Music"), std::string::npos) << page;
   EXPECT_NE(page.find("`bgm file`  \nPlays music looping; \"|\" stays in the meaning | too.\n"),
             std::string::npos)

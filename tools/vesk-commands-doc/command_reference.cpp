@@ -1,6 +1,7 @@
 // Reading, checking and rendering the command reference.
 #include "command_reference.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -33,11 +34,13 @@ bool IsCommandName(std::string_view name) {
   return true;
 }
 
-std::set<std::string_view> RegisteredNames(std::span<const CommandGroup> registered) {
-  std::set<std::string_view> names;
+// Each registered command's subsystem (the first that registers it).
+std::map<std::string_view, std::string_view> RegisteredSubsystems(
+    std::span<const CommandGroup> registered) {
+  std::map<std::string_view, std::string_view> subsystems;
   for (const CommandGroup& group : registered)
-    for (const CommandRow& row : group.rows) names.insert(row.name);
-  return names;
+    for (const CommandRow& row : group.rows) subsystems.emplace(row.name, group.subsystem);
+  return subsystems;
 }
 
 }  // namespace
@@ -89,7 +92,17 @@ std::vector<std::string> MissingEntries(const CommandReference& reference,
 
 std::string RenderCommandReference(const CommandReference& reference,
                                    std::span<const CommandGroup> registered) {
-  const std::set<std::string_view> available = RegisteredNames(registered);
+  // A registered command is listed with the subsystem that runs it, wherever the entries file
+  // put it, so moving a command between subsystems needs no edit of the file.
+  const std::map<std::string_view, std::string_view> subsystems = RegisteredSubsystems(registered);
+  std::map<std::string_view, std::map<std::string_view, const CommandEntry*>> listed;
+  for (const CommandEntryGroup& group : reference.groups) listed[group.subsystem];
+  for (const CommandEntryGroup& group : reference.groups)
+    for (const CommandEntry& entry : group.entries) {
+      const auto found = subsystems.find(entry.name);
+      const bool moves = found != subsystems.end() && listed.contains(found->second);
+      listed[moves ? found->second : std::string_view(group.subsystem)][entry.name] = &entry;
+    }
   std::ostringstream out;
   out << "# Script commands\n\n"
          "Every command of the script language, grouped by the part of the engine that runs it: "
@@ -100,10 +113,10 @@ std::string RenderCommandReference(const CommandReference& reference,
     out << "- [" << group.title << "](#" << group.subsystem << ")\n";
   for (const CommandEntryGroup& group : reference.groups) {
     out << "\n<a id=\"" << group.subsystem << "\"></a>\n\n## " << group.title << "\n\n";
-    for (const CommandEntry& entry : group.entries) {
-      out << "`" << entry.syntax << "`";
-      if (!available.contains(entry.name)) out << " *(not available yet)*";
-      out << "  \n" << entry.meaning << "\n\n";
+    for (const auto& [name, entry] : listed[group.subsystem]) {
+      out << "`" << entry->syntax << "`";
+      if (!subsystems.contains(name)) out << " *(not available yet)*";
+      out << "  \n" << entry->meaning << "\n\n";
     }
   }
   return out.str();

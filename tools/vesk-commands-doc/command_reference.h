@@ -34,6 +34,7 @@ CommandReference ParseCommandReference(std::string_view text);
 std::vector<std::string> MissingEntries(const CommandReference& reference,
                                         std::span<const CommandGroup> registered);
 
-// The Markdown page; entries whose command is not registered are marked as not available yet.
+// The Markdown page: a registered command is listed under the subsystem that registers it, the
+// others where the file puts them, marked as not available yet.
 std::string RenderCommandReference(const CommandReference& reference,
                                    std::span<const CommandGroup> registered);
