@@ -61,6 +61,17 @@ bool Platform::RemovePending(MessageKind kind) {
   return queue_.size() != before;
 }
 
+void Platform::PauseBeforeMessage(uint32_t ms, uint32_t idleMs) {
+  if (queue_.empty() && idleMs > ms && WaitForDevice(idleMs)) return;
+  Sleep(ms);
+}
+
+std::optional<uint32_t> Platform::UntilTimerTick() {
+  if (!timerPeriod_) return std::nullopt;
+  const int32_t left = static_cast<int32_t>(nextTick_ - Ticks());
+  return left > 0 ? static_cast<uint32_t>(left) : 0u;
+}
+
 void Platform::StartTimer(uint32_t periodMs) {
   timerPeriod_ = periodMs;
   nextTick_ = Ticks() + periodMs;

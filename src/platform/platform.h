@@ -40,6 +40,12 @@ class Platform {
   // Real milliseconds since the platform started, whatever Ticks() counts.
   uint32_t RealTicks() const;
   virtual void Sleep(uint32_t ms) = 0;
+  // The pause of a wait before its next message: `ms` when messages are queued or the clock
+  // moves only by sleeping; a realisation with devices may instead wait up to `idleMs` for
+  // device input, ending as soon as some arrives, so that an idle wait sleeps.
+  void PauseBeforeMessage(uint32_t ms, uint32_t idleMs);
+  // Milliseconds until the window timer's next tick; nothing when the timer does not run.
+  std::optional<uint32_t> UntilTimerTick();
 
   // Audio output: the device asks `pull` for each block it plays until CloseAudio. Without a
   // device the clock drives the pulls, one frame per 1/44,100 s of elapsed time.
@@ -57,6 +63,10 @@ class Platform {
   const std::string& Title() const { return title_; }
   // Shows the display Surface (screen-sized, 24-bit) in the window.
   virtual void Present(const Surface& display) = 0;
+  // Whether a frame presented and replaced before anything could look at it is seen: a window
+  // shows every one; without a window only the last one is kept, so a transition may leave out
+  // the frames in between (the time they take and the pictures they leave stay the same).
+  virtual bool ShowsPassingFrames() { return true; }
   // Switches between desktop full screen and the window; false when the switch failed.
   virtual bool SetFullScreen(bool on) = 0;
   virtual void Minimize() = 0;
@@ -108,6 +118,11 @@ class Platform {
  protected:
   // Moves pending device events into the queue.
   virtual void PollDevice(std::deque<Message>& queue) = 0;
+  // Waits up to `ms` for device input and returns true; false (at once) without devices.
+  virtual bool WaitForDevice(uint32_t ms) {
+    (void)ms;
+    return false;
+  }
   virtual bool DeviceKeyDown(int key) = 0;
   // `scripted` is the answer scripted input gave, if any; the realisation still reports the box.
   virtual MessageBoxAnswer DeviceMessageBox(const std::string& caption, const std::string& text,

@@ -23,6 +23,9 @@ class HeadlessPlatform : public Platform {
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override { shown_ = shown; }
   void Present(const Surface& display) override { presented_ = display; }
+  bool ShowsPassingFrames() override { return everyFrame_; }
+  // Draws and presents every frame of a transition, as a window does (for comparisons).
+  void DrawEveryFrame(bool on) { everyFrame_ = on; }
   bool SetFullScreen(bool on) override {
     fullScreen_ = on;
     return true;
@@ -59,7 +62,7 @@ class HeadlessPlatform : public Platform {
   AudioPull pull_;
   uint64_t pulledFrames_ = 0;  // frames handed out since the audio opened, counted from time 0
   int width_ = 0, height_ = 0;
-  bool shown_ = false, fullScreen_ = false, minimized_ = false;
+  bool shown_ = false, fullScreen_ = false, minimized_ = false, everyFrame_ = false;
   Surface presented_;
   PointerPosition pointer_;
   std::vector<ShownBox> boxes_;

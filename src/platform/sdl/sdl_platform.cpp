@@ -42,6 +42,10 @@ class SdlPlatform : public Platform {
 
   uint32_t Ticks() override { return SDL_GetTicks(); }
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  bool WaitForDevice(uint32_t ms) override {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    return true;
+  }
   void OpenAudio(AudioPull pull) override { audio_ = SdlAudio::Open(std::move(pull)); }
   void CloseAudio() override { audio_.reset(); }
 
