@@ -15,6 +15,7 @@
 #include "shell/command_line.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "shell/game_check.h"
 #include "shell/game_list.h"
 #include "shell/lifetime.h"
 #include "sound/audio_log.h"
@@ -46,6 +47,13 @@ std::string GameFolderOf(const std::string& path) {
   if (std::filesystem::is_regular_file(path, error))
     return std::filesystem::path(Absolute(path)).parent_path().string();
   return path;
+}
+
+// Makes the game folder the working directory; why it cannot be, or empty.
+std::string EnterGameFolder(const std::string& folder) {
+  std::string why = FolderProblem(folder);
+  if (why.empty() && !ChangeDirectory(folder)) why = "cannot make it the working folder";
+  return why;
 }
 
 // Without a game on the command line: the program's folder or the working folder when it
@@ -115,6 +123,17 @@ int main(int argc, char** argv) {
     if (const std::string why = FileWriteProblem(screenshot); !why.empty())
       return Usage("cannot write the screenshot " + screenshot + ": " + why);
 
+  if (line.check) {
+    const std::string gameDir = Absolute(line.gameDir.empty() ? "." : GameFolderOf(line.gameDir));
+    if (const std::string why = EnterGameFolder(gameDir); !why.empty()) {
+      std::cerr << "vesk: cannot check the game folder " << gameDir << ": " << why << "\n";
+      return kExitUsage;
+    }
+    HeadlessPlatform quiet;
+    auto engine = std::make_unique<Engine>(quiet);
+    return CheckGame(*engine, std::cout);
+  }
+
   InstallStopSignals();
   std::unique_ptr<Platform> platform;
   if (line.headless) {
@@ -138,9 +157,7 @@ int main(int argc, char** argv) {
   }
   if (gameDir.empty()) gameDir = ".";
   gameDir = Absolute(gameDir);
-  std::string why = FolderProblem(gameDir);
-  if (why.empty() && !ChangeDirectory(gameDir)) why = "cannot make it the working folder";
-  if (!why.empty())
+  if (const std::string why = EnterGameFolder(gameDir); !why.empty())
     return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
 
   auto engine = std::make_unique<Engine>(*platform);

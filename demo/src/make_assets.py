@@ -82,6 +82,20 @@ def sky(x, y):
     return mix((90, 150, 240), (200, 225, 255), y / hill)
 
 
+def night(x, y):
+    """The hills of the afternoon sky by night, for the snow layer."""
+    hill = 330 + 40 * math.sin(x / 90.0) + 20 * math.sin(x / 37.0)
+    if y > hill:
+        return mix((20, 50, 40), (10, 25, 20), (y - hill) / (HEIGHT - hill + 1))
+    return mix((5, 8, 30), (30, 30, 80), y / hill)
+
+
+def rule(x, y):
+    """The rule picture of the wipes: a diagonal ramp with ripples, dark parts change first."""
+    v = (x + y) / (WIDTH + HEIGHT) * 220 + 30 * math.sin(x / 23.0) * math.sin(y / 17.0)
+    return (clamp(v), clamp(v), clamp(v))
+
+
 def character(x, y):
     """A simple standing figure over the key colour of its top-left pixel."""
     key = (0, 255, 0)
@@ -159,6 +173,8 @@ def main():
     write_bmp(os.path.join(out, "title.bmp"), WIDTH, HEIGHT, title)
     write_bmp(os.path.join(out, "room.bmp"), WIDTH, HEIGHT, room)
     write_bmp(os.path.join(out, "sky.bmp"), WIDTH, HEIGHT, sky)
+    write_bmp(os.path.join(out, "night.bmp"), WIDTH, HEIGHT, night)
+    write_bmp(os.path.join(out, "rule.bmp"), WIDTH, HEIGHT, rule)
     write_bmp(os.path.join(out, "yuki.bmp"), 200, 400, character)
     write_bmp(os.path.join(out, "sparkle.bmp"), 128, 64,
               alpha_sprite(sparkle_colour, sparkle_mask, 64))

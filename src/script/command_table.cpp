@@ -40,16 +40,24 @@ struct CommandIndex {
 const CommandIndex& Index() {
   static const CommandIndex index = [] {
     CommandIndex built;
-    for (auto rows :
-         {ShellCommands(), ScriptCommands(), TextCommands(), GraphicsCommands(), ArchiveCommands(),
-          SoundCommands(), UiCommands(), SaveCommands(), PluginCommands()})
-      for (const CommandRow& row : rows) built.Add(row);
+    for (const CommandGroup& group : CommandGroups())
+      for (const CommandRow& row : group.rows) built.Add(row);
     return built;
   }();
   return index;
 }
 
 }  // namespace
+
+std::span<const CommandGroup> CommandGroups() {
+  static const CommandGroup groups[] = {
+      {"shell", ShellCommands()},     {"script", ScriptCommands()},
+      {"text", TextCommands()},       {"graphics", GraphicsCommands()},
+      {"archive", ArchiveCommands()}, {"sound", SoundCommands()},
+      {"ui", UiCommands()},           {"save", SaveCommands()},
+      {"plugin", PluginCommands()}};
+  return groups;
+}
 
 const CommandRow* FindCommand(std::string_view word, bool defineMode) {
   if (word.empty()) return nullptr;

@@ -26,6 +26,13 @@ std::span<const CommandRow> UiCommands();
 std::span<const CommandRow> SaveCommands();
 std::span<const CommandRow> PluginCommands();
 
+// Every subsystem's rows under the name of its source folder, in lookup order.
+struct CommandGroup {
+  std::string_view subsystem;
+  std::span<const CommandRow> rows;
+};
+std::span<const CommandGroup> CommandGroups();
+
 // The row for a command word, or null. Define-only rows are found only in define mode; where two
 // rows share a name, the first listed wins.
 const CommandRow* FindCommand(std::string_view word, bool defineMode);

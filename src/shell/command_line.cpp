@@ -13,6 +13,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     };
     if (arg == "--headless") {
       line.headless = true;
+    } else if (arg == "--check") {
+      line.check = true;
     } else if (arg == "--input") {
       line.inputFile = value();
     } else if (arg == "--screenshot") {
@@ -50,6 +52,9 @@ std::string UsageText() {
          "\n"
          "Options:\n"
          "  --headless         run without a window or devices, on a virtual clock\n"
+         "  --check            read the whole script without running it and report unknown\n"
+         "                     commands, missing labels, unbalanced for/next and missing\n"
+         "                     picture, sound and movie files (status 1 when any is found)\n"
          "  --input FILE       player input, one event per line (see docs/automation.md)\n"
          "  --screenshot FILE  write the screen as PNG on exit\n"
          "  --audio-log FILE   write one line per audio action (see docs/sound.md)\n"

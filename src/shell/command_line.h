@@ -8,6 +8,7 @@
 
 struct CommandLine {
   bool headless = false;
+  bool check = false;  // --check: report the script's static faults instead of playing
   std::string inputFile;
   std::string screenshotFile;
   std::string audioLogFile;

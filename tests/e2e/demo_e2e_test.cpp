@@ -1,44 +1,114 @@
-// End-to-end: the bundled demo plays headless from start to end with its committed input.
+// End-to-end: the bundled demo plays headless through every branch with its committed inputs,
+// each run on a fresh copy of the game folder so that saves of one run do not reach another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "platform/png.h"
-#include "support/test_game.h"
+#include "support/demo_copy.h"
 
 namespace {
 
 struct Pixel {
   int x, y;
-  uint8_t red, green, blue;
+  uint32_t rgb;
 };
 
-TEST(DemoEndToEnd, PlaysToTheEndAndShowsTheTitleScene) {
-  ScratchDir scratch;
-  const std::string shot = scratch.Path() + "/end.png";
-  const ProgramRun run =
-      RunVesk({"--headless", "--input", VESK_DEMO_INPUT, "--screenshot", shot, VESK_DEMO_GAME});
-  EXPECT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("messagebox: Vesk デモ | タイトルに戻りますか？"), std::string::npos)
-      << run.out;
+ProgramRun Play(const DemoCopy& demo, const std::string& input) {
+  return RunVesk({"--headless", "--input", VESK_DEMO_INPUTS "/" + input, "--audio-log",
+                  demo.Path() + "/audio.log", "--screenshot", demo.Path() + "/end.png",
+                  demo.Path()});
+}
 
-  std::optional<Surface> picture = ReadPng(shot);
-  ASSERT_TRUE(picture.has_value());
+// Places away from any text: picture pixels and the gauge, which do not depend on the font.
+void ExpectPixels(const std::string& file, std::initializer_list<Pixel> expected) {
+  std::optional<Surface> picture = ReadPng(file);
+  ASSERT_TRUE(picture.has_value()) << file;
   ASSERT_EQ(picture->width, 640);
   ASSERT_EQ(picture->height, 480);
-  // Places away from any text: the moon, the night sky above the window, and the empty text
-  // window, whose colour darkens the picture under it.
-  const Pixel expected[] = {
-      {480, 120, 250, 240, 200},
-      {300, 20, 10, 11, 42},
-  };
   for (const Pixel& p : expected) {
     const uint8_t* bgr = picture->Row(p.y) + 3 * p.x;
-    EXPECT_EQ(+bgr[2], +p.red) << p.x << "," << p.y;
-    EXPECT_EQ(+bgr[1], +p.green) << p.x << "," << p.y;
-    EXPECT_EQ(+bgr[0], +p.blue) << p.x << "," << p.y;
+    const uint32_t rgb = bgr[2] << 16 | bgr[1] << 8 | bgr[0];
+    EXPECT_EQ(rgb, p.rgb) << file << " at " << p.x << "," << p.y << std::hex << ": " << rgb;
   }
-  const uint8_t* window = picture->Row(450) + 3 * 600;
-  const uint8_t* outside = picture->Row(450) + 3 * 630;
-  EXPECT_LT(window[0] + window[1] + window[2], outside[0] + outside[1] + outside[2]);
+}
+
+// The audio log without its times, one action a line.
+std::vector<std::string> AudioActions(const std::string& log) {
+  std::vector<std::string> actions;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    actions.push_back(line.substr(line.find(' ') + 1));
+  return actions;
+}
+
+// The expected actions appear in this order (others may come between them).
+void ExpectInOrder(const std::vector<std::string>& actions,
+                   std::initializer_list<const char*> expected) {
+  auto at = actions.begin();
+  for (const char* action : expected) {
+    at = std::find(at, actions.end(), action);
+    ASSERT_NE(at, actions.end()) << "missing or out of order: " << action;
+    ++at;
+  }
+}
+
+constexpr uint32_t kMoon = 0xfaf0c8;
+constexpr uint32_t kGauge = 0xff8080;
+
+TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
+  DemoCopy demo;
+  const ProgramRun run = Play(demo, "demo.input");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::string& dir = demo.Path();
+  // Twice to the end, then "no" to going back to the title.
+  size_t asked = 0;
+  for (size_t at = run.out.find("タイトルに戻りますか？"); at != std::string::npos;
+       at = run.out.find("タイトルに戻りますか？", at + 1))
+    ++asked;
+  EXPECT_EQ(asked, 2u) << run.out;
+  EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+
+  // The title's intro-and-loop music, the MIDI piece in the room with a voice and an effect,
+  // the OGG piece fading in by night, the click of the buttons, the fade before the movie.
+  ExpectInOrder(
+      AudioActions(demo.scratch.Read("audio.log")),
+      {"ch50 play loop=0 att=0 file=intro.wav", "ch1 play loop=0 att=0 file=click.wav", "ch50 stop",
+       "midi play loop=1 att=0 file=theme.mid", "ch0 play loop=0 att=0 file=voice1.wav",
+       "ch2 play loop=0 att=0 file=chime.wav", "midi stop",
+       "music play loop=1 att=100 file=night.ogg", "music fade to=0 ms=1000",
+       "ch1 play loop=0 att=0 file=click.wav", "music fade to=100 ms=800", "music stop",
+       "movie play loop=0 att=0 file=sunrise.mpg", "ch0 play loop=0 att=0 file=voice2.wav",
+       // back on the title the intro gives way to the loop
+       "ch50 play loop=0 att=0 file=intro.wav", "ch50 end", "ch51 play loop=1 att=0 file=loop.wav",
+       "movie play loop=0 att=0 file=sunrise.mpg"});
+
+  ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
+  // The first choice over the room's wall, with the gauge at 20 of 100.
+  ExpectPixels(dir + "/choice1.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
+  // The hill path and the stars fill the gauge to 90; the room and sleep only to 50.
+  ExpectPixels(dir + "/ending.png", {{190, 25, kGauge}});
+  ExpectPixels(dir + "/ending2.png", {{110, 25, kGauge}});
+  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}, {300, 20, 0x0a0b2a}});
+}
+
+TEST(DemoEndToEnd, SettingsContinueWithoutASaveSkipTheMenuResetAndEnd) {
+  DemoCopy demo;
+  const ProgramRun run = Play(demo, "demo-title.input");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("messagebox: Vesk デモ | セーブデータがまだありません。"),
+            std::string::npos)
+      << run.out;
+  const std::string& dir = demo.Path();
+  // The held skip key runs up to the first choice, which stops it, past the save before it.
+  EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+  ExpectPixels(dir + "/skipped.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
+  // The right-click menu dims the scene by its grey.
+  constexpr auto dim = [](uint32_t c) { return c * 0x99 / 255; };
+  ExpectPixels(dir + "/sysmenu.png", {{70, 25, dim(0xe3) << 16 | dim(0xcf) << 8 | dim(0xa7)}});
+  ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
+  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}});
 }
 
 }  // namespace
