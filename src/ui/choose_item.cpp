@@ -352,3 +352,9 @@ int ConfirmYesNo(Engine& engine, std::string_view question) {
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
   return MenuOutcome(engine, result, result.index == 1 ? ui.menuSounds.yes : ui.menuSounds.no);
 }
+
+int ConfirmMenuYesNo(Engine& engine, std::string_view question) {
+  MenuModeScope menuMode(engine);
+  DimScreen(engine);
+  return ConfirmYesNo(engine, question);
+}

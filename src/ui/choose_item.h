@@ -18,3 +18,6 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
 int ChooseMenuItem(Engine& engine, std::span<const std::string> texts);
 // Asks a yes/no question: 1 yes, 0 no, -1 cancelled.
 int ConfirmYesNo(Engine& engine, std::string_view question);
+// The same in the menu mode, on the freshly dimmed screen (the system menu's confirmations, so
+// that no menu drawn before stays under the question).
+int ConfirmMenuYesNo(Engine& engine, std::string_view question);

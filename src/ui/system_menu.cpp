@@ -84,7 +84,7 @@ enum class Next { Done, BackToMenu };
 int Confirm(Engine& engine, std::string_view question, const std::string& label = {}) {
   std::string text = Utf8ToSjis(question);
   if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, label);
-  return ConfirmYesNo(engine, text);
+  return ConfirmMenuYesNo(engine, text);
 }
 
 // The sound stops with its effects; the waiting code restarts from the start.

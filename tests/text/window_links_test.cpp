@@ -35,6 +35,15 @@ TEST_P(DefineEndFaceTest, TextIsTypedInTheDefaultFace) {
 INSTANTIATE_TEST_SUITE_P(Cases, DefineEndFaceTest, testing::ValuesIn(kFaces),
                          [](const auto& info) { return info.param.name; });
 
+// "chip.bmp": an 8 x 4 red picture.
+void WriteRedChip(const ScratchDir& dir) {
+  BmpLayout chip;
+  chip.width = 8;
+  chip.height = 4;
+  chip.pixels = Rows24(8, std::vector<uint32_t>(32, 0xff0000));
+  dir.Write("chip.bmp", BmpBytes(chip));
+}
+
 // Sprite 5, an 8 x 4 red picture, is a window chip outside a small window; the window is on the
 // screen before the body runs.
 struct ChipCase {
@@ -54,11 +63,7 @@ class WindowChipTest : public testing::TestWithParam<ChipCase> {};
 TEST_P(WindowChipTest, ChipsFollowTheWindow) {
   const ChipCase& c = GetParam();
   ScratchDir dir;
-  BmpLayout chip;
-  chip.width = 8;
-  chip.height = 4;
-  chip.pixels = Rows24(8, std::vector<uint32_t>(32, 0xff0000));
-  dir.Write("chip.bmp", BmpBytes(chip));
+  WriteRedChip(dir);
   ScriptRun run = RunTextIn(dir, "windowchip 5",
                             "lsp 5,\":c;chip.bmp\",400,300:print 1:"
                             "setwindow 21,16,10,5,26,26,0,2,0,1,1,#999999,0,0,300,200:textspeed 0\n"
@@ -94,11 +99,7 @@ class WindowBackTest : public testing::TestWithParam<WindowBackCase> {};
 TEST_P(WindowBackTest, SpritesInFrontStayOverTheWindow) {
   const WindowBackCase& c = GetParam();
   ScratchDir dir;
-  BmpLayout chip;
-  chip.width = 8;
-  chip.height = 4;
-  chip.pixels = Rows24(8, std::vector<uint32_t>(32, 0xff0000));
-  dir.Write("chip.bmp", BmpBytes(chip));
+  WriteRedChip(dir);
   std::string body = "textspeed 0:lsp 0,\":c;chip.bmp\",21,16:" + std::string(c.body);
   ScriptRun run = RunTextIn(dir, c.define, body);
   ASSERT_FALSE(run.error) << run.ErrorMessage();

@@ -3,6 +3,9 @@
 // the errors of the configuration commands.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/png.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -228,6 +231,21 @@ TEST(SystemMenuSaves, SaveThenLoadResumesAtTheSavedPage) {
   EXPECT_TRUE(run.dir->Exists("save1.dat"));
   EXPECT_EQ(run.Num(201), 2);
   EXPECT_EQ(run.Num(0), 2);
+}
+
+// The question stands alone on the dimmed screen: the slot list under it is gone.
+TEST(SystemMenuSaves, ConfirmationIsAskedOnAFreshlyDimmedScreen) {
+  const ScriptRun run = RunUi(kSaveLoadMenu, "あ@\nmov %0,1",
+                              Lines({"rclick 10 10", kSaveEntry, kSlotOne, "screenshot asked.png",
+                                     kNo, "rclick 10 10", "click 10 10"}));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const std::optional<Surface> asked = ReadPng(run.dir->Path() + "/asked.png");
+  ASSERT_TRUE(asked);
+  for (int y = 128; y < 184; ++y)  // slots 1 and 2, above the question
+    for (int x = 0; x < asked->width; ++x) {
+      const uint8_t* p = asked->Row(y) + 3 * x;
+      ASSERT_EQ(p[0] | p[1] | p[2], 0) << "slot text left at " << x << "," << y;
+    }
 }
 
 TEST(SystemMenuSaves, NoShowsTheSlotsAgainAndARightClickThereReturns) {
