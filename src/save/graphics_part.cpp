@@ -1,5 +1,6 @@
 // The graphics subsystem's part of a save: the background, the standing pictures, the 1000
-// sprites, the colour filters and the effect speed; loading rebuilds the scene from them.
+// sprites, the colour filters, the bars and numbers and the effect speed; loading rebuilds the
+// scene from them.
 #include <algorithm>
 #include <charconv>
 
@@ -44,6 +45,51 @@ int32_t SavedCell(const SpriteSlot& slot, int32_t cell) {
   return std::clamp(cell, 0, std::max(slot.cellCount - 1, 0));
 }
 
+SavedBar SavedBarOf(const Gauge& bar) {
+  return {bar.value,
+          bar.x,
+          bar.y,
+          bar.width,
+          bar.height,
+          bar.maximum,
+          static_cast<int32_t>(bar.colour)};
+}
+
+SavedNumber SavedNumberOf(const Gauge& number) {
+  return {number.value, number.x,      number.y,
+          number.width, number.height, static_cast<int32_t>(number.colour)};
+}
+
+// The compositor checks each gauge's size as it draws, so saved values are taken as they are.
+Gauge GaugeOf(const SavedBar& bar) {
+  return {bar.value,
+          bar.x,
+          bar.y,
+          bar.width,
+          bar.height,
+          bar.maximum,
+          static_cast<uint32_t>(bar.colour) & 0xffffff};
+}
+
+Gauge GaugeOf(const SavedNumber& number) {
+  return {number.value,
+          number.x,
+          number.y,
+          number.width,
+          number.height,
+          0,
+          static_cast<uint32_t>(number.colour) & 0xffffff};
+}
+
+// A file of version 0 has no gauges: every entry is free.
+template <typename Saved>
+void RestoreGauges(std::array<Gauge, kGaugeCount>& table, const SaveImage& image,
+                   const std::vector<Saved>& saved) {
+  table.fill(Gauge{});
+  if (image.version < 1) return;
+  for (size_t n = 0; n < saved.size() && n < table.size(); ++n) table[n] = GaugeOf(saved[n]);
+}
+
 }  // namespace
 
 void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
@@ -74,9 +120,11 @@ void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
   image.negative = filters.negative;
   image.allSpritesHidden = tables.allHidden;
   image.effectSpeed = graphics.effects.speed;
-  // Bars and number displays are not kept by this engine: they are saved empty.
-  image.bars.assign(kSavedBarCount, SavedBar{});
-  image.numbers.assign(kSavedBarCount, SavedNumber{});
+  image.bars.clear();
+  image.numbers.clear();
+  for (const Gauge& bar : graphics.gauges.bars) image.bars.push_back(SavedBarOf(bar));
+  for (const Gauge& number : graphics.gauges.numbers)
+    image.numbers.push_back(SavedNumberOf(number));
 }
 
 void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {
@@ -93,6 +141,8 @@ void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   tables.allHidden = image.allSpritesHidden != 0;
+  RestoreGauges(graphics.gauges.bars, image, image.bars);
+  RestoreGauges(graphics.gauges.numbers, image, image.numbers);
   tables.backgroundName = image.background;
   RestoreBackground(engine, SlotFile(engine, slot, ".ss"));
   for (int p = kLeft; p <= kRight; ++p) {

@@ -18,6 +18,7 @@
 #include "shell/exit.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
+#include "ui/buttons.h"
 
 namespace {
 
@@ -124,8 +125,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
-  engine.ui.run = UiRunState{};  // buttons, their image and settings, the choices
-  engine.ui.saved = UiSaved{};
+  engine.ui.run = UiRunState{};  // the button settings, the choices
+  ClearButtons(engine);
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
 }
