@@ -8,8 +8,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libimgui-dev libpng-dev zlib1g-dev
-  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  libfluidsynth-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
+  libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev libpixman-1-dev
   xvfb xauth
 )

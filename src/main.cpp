@@ -17,6 +17,8 @@
 #include "shell/exit.h"
 #include "shell/game_list.h"
 #include "shell/lifetime.h"
+#include "sound/audio_log.h"
+#include "sound/sound_output.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
     }
   }
   const std::string screenshot = Absolute(line.screenshotFile);
+  const std::string audioLog = Absolute(line.audioLogFile);
+  const std::string audioOut = Absolute(line.audioOutFile);
   if (!screenshot.empty())
     if (const std::string why = FileWriteProblem(screenshot); !why.empty())
       return Usage("cannot write the screenshot " + screenshot + ": " + why);
@@ -140,6 +144,10 @@ int main(int argc, char** argv) {
     return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
 
   auto engine = std::make_unique<Engine>(*platform);
+  if (!audioLog.empty() && !OpenAudioLog(*engine, audioLog))
+    return Usage("cannot write the audio log " + audioLog);
+  if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
+    return Usage("cannot write the audio output " + audioOut);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
   int status = RunEngine(*engine);
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());

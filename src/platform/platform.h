@@ -8,8 +8,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,9 @@
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
 enum class MessageBoxIcon { None, Error, Question, Information, Warning };
 enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
+
+// Fills `frames` stereo frames (interleaved floats, 44,100 Hz) with the mixed output.
+using AudioPull = std::function<void(float* out, std::size_t frames)>;
 
 struct PointerPosition {
   int x = 0;
@@ -35,6 +40,11 @@ class Platform {
   // Real milliseconds since the platform started, whatever Ticks() counts.
   uint32_t RealTicks() const;
   virtual void Sleep(uint32_t ms) = 0;
+
+  // Audio output: the device asks `pull` for each block it plays until CloseAudio. Without a
+  // device the clock drives the pulls, one frame per 1/44,100 s of elapsed time.
+  virtual void OpenAudio(AudioPull pull) = 0;
+  virtual void CloseAudio() = 0;
 
   // The main window. Its client area is the game screen of the given size.
   virtual void CreateWindow(int width, int height) = 0;

@@ -9,6 +9,7 @@
 #include "shell/error_box.h"
 #include "shell/exit.h"
 #include "sound/cd.h"
+#include "sound/music.h"
 #include "text/page.h"
 
 namespace {
@@ -179,6 +180,7 @@ void End(Engine&) {
 }
 
 void DefineReset(Engine& engine) {
+  StopAllSound(engine, true);
   engine.shell.requests.fullReset = true;
 }
 

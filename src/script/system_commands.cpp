@@ -12,6 +12,7 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/wait_loop.h"
+#include "sound/sound_lifetime.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void WinExec(Engine& engine) {
   const std::string commandLine = SjisToUtf8(StringOperand(engine));
   ExpectComma(engine);
   const int32_t wait = ReadNumber(engine);
+  StopSoundForProgram(engine);
   ScriptState& script = engine.script;
   if (!script.notifySocket) script.notifySocket = std::make_shared<NotifySocket>();
   NotifySocket& socket = *script.notifySocket;

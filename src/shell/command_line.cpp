@@ -17,6 +17,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.inputFile = value();
     } else if (arg == "--screenshot") {
       line.screenshotFile = value();
+    } else if (arg == "--audio-log") {
+      line.audioLogFile = value();
+    } else if (arg == "--audio-out") {
+      line.audioOutFile = value();
     } else if (arg == "--timeout") {
       const std::string text = value();
       uint32_t ms = 0;
@@ -48,6 +52,8 @@ std::string UsageText() {
          "  --headless         run without a window or devices, on a virtual clock\n"
          "  --input FILE       player input, one event per line (see docs/automation.md)\n"
          "  --screenshot FILE  write the screen as PNG on exit\n"
+         "  --audio-log FILE   write one line per audio action (see docs/sound.md)\n"
+         "  --audio-out FILE   write the mixed sound as a 16-bit stereo WAV file\n"
          "  --timeout MS       end with status 124 once MS milliseconds have passed\n"
          "                     (virtual time when headless; headless default 600000)\n"
          "  --help             show this help\n"

@@ -10,6 +10,8 @@ struct CommandLine {
   bool headless = false;
   std::string inputFile;
   std::string screenshotFile;
+  std::string audioLogFile;
+  std::string audioOutFile;
   std::optional<uint32_t> timeoutMs;
   std::string gameDir;
   bool help = false;

@@ -10,6 +10,7 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/script_location.h"
+#include "sound/sound_lifetime.h"
 
 namespace {
 
@@ -81,5 +82,6 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
   std::cerr << caption << ": " << text << std::endl;
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,
                                  MessageBoxIcon::Error);
+  StopSoundForExit(engine);
   throw FatalError{std::string(caption), text};
 }

@@ -16,6 +16,9 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "sound/sound_lifetime.h"
+#include "sound/sound_output.h"
+#include "text/backlog.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
 #include "ui/buttons.h"
@@ -89,6 +92,7 @@ void GameInit(Engine& engine) {
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
+  ResetSoundForGame(engine);
   LoadScript(engine);
   CreateScreenSurfaces(engine);
   ClearLocalVariables(engine);
@@ -109,14 +113,14 @@ void GameInit(Engine& engine) {
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
   LoadNameLogs(engine);
-  // The lookback buttons are set up here.
+  LoadLookbackButtons(engine);
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);
 }
 
 void RestartFromStart(Engine& engine) {
-  // Stopping sound, the sound thread and the CD player belong to the sound subsystem.
+  ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
   ClearTraps(engine);
   engine.shell.requests.pendingRestart = false;
@@ -134,6 +138,8 @@ void RestartFromStart(Engine& engine) {
 void DestroyHandling(Engine& engine) {
   FinalizeLayers(engine);
   WritePersistentFiles(engine);
+  StopSoundForExit(engine);
+  CloseSound(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
   if (engine.shell.tempDir) engine.shell.tempDir->Remove();
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();

@@ -4,6 +4,9 @@
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "sound/movie.h"
+#include "sound/sound_timer.h"
+#include "sound/wave.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"
 
@@ -134,6 +137,7 @@ void WindowProc(Engine& engine, const Message& message) {
       input.leftButtonHeld = false;
       if (EndSkipAndAuto(input)) break;
       input.leftClick = true;
+      CutClickVoice(engine);
       RecordClick(input, message);
       break;
     case MessageKind::RightButtonUp:
@@ -176,7 +180,8 @@ void WindowProc(Engine& engine, const Message& message) {
       CloseDebugWindow(engine);
       break;
     case MessageKind::Timer:
-      // Looping sounds, CD tracks and movies are kept alive here by the sound subsystem.
+      SoundTimerTick(engine);
+      MovieTimerTick(engine);
       PluginTimerTick(engine);
       break;
   }

@@ -1,11 +1,13 @@
 #include "sound/sound_effect.h"
 
 #include "shell/engine.h"
+#include "sound/channels.h"
+#include "sound/dwave.h"
 
 void PlayEffectSound(Engine& engine, int channel, std::string_view file) {
-  engine.sound.lastEffectRequest = {channel, std::string(file)};
+  if (ValidChannel(channel)) DwavePlay(engine, channel, file, false);
 }
 
 void StopEffectSound(Engine& engine, int channel) {
-  engine.sound.lastEffectRequest = {channel, ""};
+  if (ValidChannel(channel)) StopChannel(engine, channel);
 }

@@ -1,15 +1,53 @@
 #include "text/backlog.h"
 
+#include <algorithm>
+
+#include "archive/file_access.h"
+#include "graphics/image_load.h"
 #include "shell/engine.h"
 
+void RecordPageText(Engine& engine, std::string_view bytes) {
+  TextPage& page = engine.text.page;
+  if (!page.recording) return;
+  engine.text.backlog.committed = false;
+  const size_t room = kPageRecordBytes - std::min(kPageRecordBytes, page.pageRecord.size());
+  page.pageRecord.append(bytes.substr(0, std::min(room, bytes.size())));
+}
+
 void CommitPage(Engine& engine) {
-  engine.text.page.pageRecord.clear();  // the backlog viewer keeps the page before this
+  TextPage& page = engine.text.page;
+  Backlog& backlog = engine.text.backlog;
+  if (!page.recording || backlog.committed) return;
+  backlog.committed = true;
+  if (!page.pageRecord.empty()) backlog.pages.push_back(std::move(page.pageRecord));
+  page.pageRecord.clear();
+  const size_t capacity = static_cast<size_t>(std::max(engine.text.game.lookback.capacity, 0));
+  while (backlog.pages.size() > capacity) backlog.pages.pop_front();
 }
 
 void FlushBacklog(Engine& engine) {
-  engine.text.page.pageRecord.clear();  // the backlog viewer empties its pages too
+  engine.text.backlog.pages.clear();
+  engine.text.page.pageRecord.clear();
+  engine.text.backlog.committed = true;
 }
 
-void OpenLookback(Engine& engine) {
-  (void)engine;  // shows the backlog viewer
+const std::string& BacklogPage(const Engine& engine, int number) {
+  const auto& pages = engine.text.backlog.pages;
+  if (number <= 0 || pages.empty()) return engine.text.page.pageRecord;
+  const size_t n = std::min(static_cast<size_t>(number), pages.size());
+  return pages[pages.size() - n];
+}
+
+int BacklogCount(const Engine& engine) {
+  return static_cast<int>(engine.text.backlog.pages.size());
+}
+
+void LoadLookbackButtons(Engine& engine) {
+  LookbackSettings& lookback = engine.text.game.lookback;
+  for (size_t i = 0; i < lookback.buttonImages.size(); ++i) {
+    const std::string& spec = lookback.buttonSpecs[i];
+    // The default files are optional; pictures the script named are reported when missing.
+    if (!lookback.buttonSpecsGiven && !DataFileExists(engine, spec)) continue;
+    LoadImageSpec(engine, lookback.buttonImages[i], spec);
+  }
 }

@@ -1,11 +1,27 @@
-// The backlog of past pages and the lookback viewer.
+// The backlog: the text of the page being typed (the PageRecord) and the pages committed before
+// it, with the lookback viewer that pages back through them.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 struct Engine;
 
-// Moves the page's PageRecord into the Backlog (kept by the backlog viewer) and empties it.
+// Appends typed text to the PageRecord while recording is on; the record stops growing at its
+// limit.
+void RecordPageText(Engine& engine, std::string_view bytes);
+// Moves the PageRecord into the Backlog as its newest page (an empty page is not added) and
+// empties it; the oldest pages beyond the capacity are dropped. A second commit without new text
+// does nothing.
 void CommitPage(Engine& engine);
 // Empties the Backlog and the PageRecord.
 void FlushBacklog(Engine& engine);
-// Opens the lookback viewer over the Backlog.
-void OpenLookback(Engine& engine);
+// The text of page `number`: 0 (or less) the PageRecord, 1 the newest committed page; a number
+// past the oldest gives the oldest.
+const std::string& BacklogPage(const Engine& engine, int number);
+int BacklogCount(const Engine& engine);
+// Loads the lookback button pictures that exist (the end of the define block).
+void LoadLookbackButtons(Engine& engine);
+// Opens the lookback viewer over the Backlog. Returns true after the player closed it, false when
+// there was nothing to show or a reset was requested.
+bool OpenLookback(Engine& engine);

@@ -7,8 +7,8 @@
 std::span<const CommandRow> TextCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    for (auto family :
-         {WindowCommandRows(), OutputCommandRows(), WaitCommandRows(), ModeCommandRows()})
+    for (auto family : {WindowCommandRows(), OutputCommandRows(), WaitCommandRows(),
+                        ModeCommandRows(), BacklogCommandRows()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

@@ -18,6 +18,7 @@
 #include "text/text_routine.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
+#include "ui/right_click.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ class Typist {
   void OpenRuby();
   void CloseRuby();
   void DrawRuby();
-  void Record(std::string_view bytes) {
-    if (page_.recording) page_.pageRecord.append(bytes);
-  }
+  void Record(std::string_view bytes) { RecordPageText(engine_, bytes); }
   uint32_t DrawingColour() const {
     if (!inLink_) return page_.textColour;
     const TextGameSettings& game = engine_.text.game;
@@ -293,9 +292,10 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
   wait.cursorX = cursor.offsetX + (cursor.relative ? x_ : 0);
   wait.cursorY = cursor.offsetY + (cursor.relative ? y_ : 0);
+  TakeRightClickEnd(engine_);
   WaitClick(engine_);
   swappedSizes_ = false;
-  if (WaitInterrupted(engine_)) return false;
+  if (WaitInterrupted(engine_) || TakeRightClickEnd(engine_)) return false;
   if (!pageEnd) return true;
   CommitPage(engine_);
   ClearPage(engine_);

@@ -56,7 +56,7 @@ void NewLine(Engine& engine) {
   TextWindow& w = engine.text.window;
   w.column = 0;
   ++w.line;
-  if (engine.text.page.recording) engine.text.page.pageRecord += '\n';
+  RecordPageText(engine, "\n");
   if (w.line == w.lines) ErrorBox(engine, "エラー", "文字が枠をはみ出してしまいました。");
 }
 

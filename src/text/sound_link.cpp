@@ -1,11 +1,15 @@
 #include "text/sound_link.h"
 
+#include "shell/engine.h"
+#include "sound/channels.h"
+#include "sound/music.h"
+#include "sound/wave.h"
+
 void PlayClickSound(Engine& engine, const std::string& file) {
-  (void)engine;  // the sound-effect player plays `file` once sound is connected
-  (void)file;
+  StartWave(engine, file, false);
 }
 
 bool VoicePlaying(Engine& engine) {
-  (void)engine;  // asks the voice channels once sound is connected
-  return false;
+  const bool mediaVoice = engine.sound.run.mediaVoiceMode && IsMusicPlaying(engine);
+  return IsWavePlaying(engine) || IsChannelPlaying(engine, 0) || mediaVoice;
 }

@@ -5,7 +5,7 @@
 
 struct Engine;
 
-// Plays a click sound file through the sound-effect player (silent until sound is connected).
+// Plays a click sound file through the sound-effect player .
 void PlayClickSound(Engine& engine, const std::string& file);
 // A voice is still playing: the MCI wave voice, the voice channel or an MP3 voice.
 bool VoicePlaying(Engine& engine);

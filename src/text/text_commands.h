@@ -9,3 +9,4 @@ std::span<const CommandRow> WindowCommandRows();
 std::span<const CommandRow> OutputCommandRows();
 std::span<const CommandRow> WaitCommandRows();
 std::span<const CommandRow> ModeCommandRows();
+std::span<const CommandRow> BacklogCommandRows();

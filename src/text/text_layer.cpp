@@ -75,7 +75,8 @@ void DrawTextWindow(Engine& engine, Surface& scene, const ScreenRect& wanted) {
   area.bottom = std::min(area.bottom, window.bottom);
   if (area.Width() <= 0 || area.Height() <= 0) return;
   DrawBackground(engine, scene, area);
-  if (!engine.text.page.textHidden) DrawText(engine, scene, area);
+  if (!engine.text.page.textHidden && !engine.text.backlog.viewerActive)
+    DrawText(engine, scene, area);
 }
 
 // `erasetextwindow` 2: standing-picture commands leave the text window on the screen.

@@ -47,6 +47,8 @@ void ResetTextForRun(Engine& engine) {
   page.textHidden = false;
   ClearPage(engine);
   FlushBacklog(engine);
+  page.recording = true;
+  text.backlog.viewerActive = false;
   engine.input.skipMode = engine.input.autoMode = false;
   text.windowEffect = WindowEffect{};
   text.wait = WaitSettings{};

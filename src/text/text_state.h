@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,18 @@ struct SpriteTextFont {
   int advanceY = 0;
   bool bold = false;
   bool shadow = false;
+};
+
+// The lookback viewer's settings from the define block; they last the game.
+struct LookbackSettings {
+  int capacity = 16;  // `maxkaisoupage`
+  uint32_t colour = 0xffff40;
+  // Up highlighted, up normal, down highlighted, down normal (`lookbackbutton`).
+  std::array<std::string, 4> buttonSpecs{"uoncur.bmp", "uoffcur.bmp", "doncur.bmp", "doffcur.bmp"};
+  bool buttonSpecsGiven = false;
+  std::array<SpriteSlot, 4> buttonImages;
+  int upSprite = -1, downSprite = -1;  // `lookbacksp`: sprites used as the buttons
+  std::string pageSound;               // `lookbackvoice`
 };
 
 // What the *define block sets for the whole game; a new game lifetime starts from these
@@ -51,6 +64,7 @@ struct TextGameSettings {
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
   int linePage2Lines = 0;  // the `linepage2` operand
   bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
+  LookbackSettings lookback;
 };
 
 // The text window of a run; a save holds its settings.
@@ -111,7 +125,16 @@ struct TextPage {
   int eraseTextWindow = 1;
   bool textHidden = false;  // the window is drawn without its text
   bool recording = true;    // lookback recording
-  std::string pageRecord;   // the page's text for the backlog
+  std::string pageRecord;   // the page's text for the backlog, at most kPageRecordBytes
+};
+
+inline constexpr size_t kPageRecordBytes = 5000;
+
+// The committed pages, oldest first, never more than the capacity; they last a run.
+struct Backlog {
+  std::deque<std::string> pages;
+  bool committed = false;     // the PageRecord was committed and nothing was added since
+  bool viewerActive = false;  // the lookback viewer is open
 };
 
 // One of the two click cursors: 0 for "@" waits, 1 for "\" waits.
@@ -159,6 +182,7 @@ struct TextState {
   WaitSettings wait;
   WindowEffect windowEffect;
   TrapState traps;
+  Backlog backlog;
   // Last the process.
   std::string pointerImage;  // the mouse pointer's picture file, empty for the arrow
   // Draws the glyphs; the system fonts unless a test installs its own.

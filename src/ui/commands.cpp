@@ -10,7 +10,7 @@
 std::span<const CommandRow> UiCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    for (auto family : {ButtonCommandRows(), SelectCommandRows()})
+    for (auto family : {ButtonCommandRows(), SelectCommandRows(), RightClickCommandRows()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

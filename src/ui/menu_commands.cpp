@@ -6,6 +6,7 @@
 #include "script/variables.h"
 #include "shell/engine.h"
 #include "shell/window_proc.h"
+#include "sound/cd.h"
 #include "ui/menu_table.h"
 
 namespace {
@@ -76,6 +77,7 @@ void HandleMenuCommand(Engine& engine, int id) {
     case menu::kCdOn:
     case menu::kCdOff:
       choices.cdOn = id == menu::kCdOn;
+      CdSwitchChanged(engine);
       break;
     case menu::kReadSkipOn:
     case menu::kReadSkipOff:

@@ -3,6 +3,7 @@
 #include "shell/engine.h"
 #include "shell/pump.h"
 #include "shell/wait_loop.h"
+#include "ui/system_menu.h"
 
 namespace {
 
@@ -19,7 +20,17 @@ void WaitForEscapeRelease(Engine& engine) {
 bool RunRightClickAction(Engine& engine) {
   WaitForEscapeRelease(engine);
   engine.input.rightClick = false;
-  // Every mode acts as roff does until the system menu is built: the click is taken and the
-  // wait goes on.
-  return false;
+  engine.ui.run.routineStarted = false;
+  SystemMenu(engine, kRightClickRequest);
+  // The load is complete once the wait ends: its flag is spent here.
+  const bool ended = engine.ui.run.routineStarted || engine.save.gameLoaded;
+  engine.save.gameLoaded = false;
+  engine.ui.run.rightClickEndedWait = ended;
+  return ended;
+}
+
+bool TakeRightClickEnd(Engine& engine) {
+  const bool ended = engine.ui.run.rightClickEndedWait;
+  engine.ui.run.rightClickEndedWait = false;
+  return ended;
 }

@@ -10,6 +10,7 @@
 
 std::span<const CommandRow> ButtonCommandRows();
 std::span<const CommandRow> SelectCommandRows();
+std::span<const CommandRow> RightClickCommandRows();
 
 // The result variable of a wait or getter: "%n" gives its number; "$n" is accepted and names no
 // variable; anything else reports `message`.

@@ -15,6 +15,13 @@ inline constexpr int kButtonSlots = 512;
 inline constexpr int kMaxButtons = kButtonSlots - 1;
 inline constexpr int kMaxChoices = 50;
 inline constexpr int kMaxCustomChoices = 20;
+inline constexpr int kMaxMenuEntries = 50;
+
+// One entry of the right-click menu (`rmenu`): its Shift-JIS text and its action code.
+struct SystemMenuEntry {
+  std::string text;
+  int action = 0;
+};
 
 // One button. The source fields say what kind it is: source x >= 0 with source y >= 0 is a piece
 // of the button image; source x < 0 a custom-selection text button for item -sourceX - 1;
@@ -94,6 +101,7 @@ struct UiGameState {
   bool useWheel = false;
   bool useEscSpc = false;
   bool noWindowErase = false;
+  std::vector<SystemMenuEntry> menuEntries;  // at most kMaxMenuEntries
 };
 
 // Lasts a run.
@@ -106,6 +114,10 @@ struct UiRunState {
   std::vector<std::string> customTexts;  // csel; their labels are the choice labels
   bool routineStarted = false;           // a right-click routine was started during a choice
   bool gameLoaded = false;               // a game was loaded during a choice
+  bool rightClickOn = true;              // `rmode`: 0 ignores right clicks
+  bool inSystemMenu = false;             // one system menu at a time
+  bool inSystemcall = false;
+  bool rightClickEndedWait = false;  // see TakeRightClickEnd
 };
 
 struct UiState {

@@ -5,6 +5,7 @@
 
 #include "support/bmp_bytes.h"
 #include "support/script_runner.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct ScriptedSprites {
     layout.height = 2;
     layout.pixels = Rows24(8, std::vector<uint32_t>(16, 0x336699));
     dir.Write("two.bmp", BmpBytes(layout));
+    dir.Write("ok.wav", WavBytes({}));
   }
   // Sprites 1-3 hold the two-cell picture at (0, 0); 1 and 2 visible, 3 hidden.
   ScriptRun Run(const std::string& spec) {
@@ -54,13 +56,14 @@ TEST(ExtendedSpecTest, HideRangeAndCellZeroShowsAPicture) {
 
 TEST(ExtendedSpecTest, SoundItemPlaysOrStopsAChannel) {
   ScriptedSprites game;
-  ScriptRun run = game.Run("S4,(se\\\\ok.wav)");
+  ScriptRun run = game.Run("S4,(ok.wav)");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(run.engine().sound.lastEffectRequest.channel, 4);
-  EXPECT_EQ(run.engine().sound.lastEffectRequest.file, "se\\\\ok.wav");
-  run = game.Run("s2,()");
-  EXPECT_EQ(run.engine().sound.lastEffectRequest.channel, 2);
-  EXPECT_EQ(run.engine().sound.lastEffectRequest.file, "");
+  EXPECT_TRUE(run.engine().sound.run.channels[4].playing);
+  run = game.Run("S2,(ok.wav)");
+  EXPECT_TRUE(run.engine().sound.run.channels[2].loaded);
+  run = game.Run("S2,(ok.wav)s2,()");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_FALSE(run.engine().sound.run.channels[2].loaded);
 }
 
 struct BadSpec {

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "defsubサブルーチンの一文字目に_は使えません。"}));
 
 TEST(Executor, DefineOnlyWordStartingWithVIsAVoiceAfterGame) {
-  const ScriptRun run = RunScript(GameScript("", "versionstr \"a\",\"b\"\nmov %0,1"));
+  const ScriptRun run = RunScript(GameScript("noloaderror", "versionstr \"a\",\"b\"\nmov %0,1"));
   // "versionstr" is not a command after `game`: it plays voice\ersionstr.wav, and the
   // operands that follow are then read as a text line.
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");

@@ -14,7 +14,9 @@ struct SpwaitCase {
   uint32_t minimumMs;  // at least this long after lsp
 };
 
-void PrintTo(const SpwaitCase& c, std::ostream* os) { *os << c.tag; }
+void PrintTo(const SpwaitCase& c, std::ostream* os) {
+  *os << c.tag;
+}
 
 class SpwaitTest : public testing::TestWithParam<SpwaitCase> {};
 

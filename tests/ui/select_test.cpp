@@ -46,7 +46,8 @@ const SelectCase kSelectCases[] = {
      "key down\nwait 200\nkey down\nwait 200\nkey enter", 2},
     {"KeyboardUpFromNothingIsTheLast", "select \"左へ\",*a,\"右へ\",*b,\"上へ\",*c",
      "key up\nwait 200\nkey enter", 3},
-    {"RightClickWithRoffGoesOn", "select \"左へ\",*a,\"右へ\",*b", "rclick 40 30\nclick 40 58", 2},
+    {"RightClickWithRmodeOffGoesOn", "rmode 0:select \"左へ\",*a,\"右へ\",*b",
+     "rclick 40 30\nclick 40 58", 2},
     {"WheelDoesNotChoose", "select \"左へ\",*a,\"右へ\",*b", "wheel -1\nclick 40 58", 2},
 };
 

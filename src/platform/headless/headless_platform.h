@@ -1,7 +1,7 @@
 // The headless platform: no window and no devices. Time is virtual: it starts at 0 and moves
 // only when the engine sleeps, so a run is deterministic and takes no real time. Message boxes
 // are printed to stdout and answered by scripted input or by their first button; the last
-// presented picture is kept for inspection.
+// presented picture is kept for inspection. Audio is pulled as the virtual clock advances.
 #pragma once
 
 #include <ostream>
@@ -15,7 +15,9 @@ class HeadlessPlatform : public Platform {
   explicit HeadlessPlatform(std::ostream* out = nullptr) : out_(out) {}
 
   uint32_t Ticks() override { return now_; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
+  void Sleep(uint32_t ms) override;
+  void OpenAudio(AudioPull pull) override;
+  void CloseAudio() override { pull_ = nullptr; }
 
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
@@ -54,6 +56,8 @@ class HeadlessPlatform : public Platform {
  private:
   std::ostream* out_;
   uint32_t now_ = 0;
+  AudioPull pull_;
+  uint64_t pulledFrames_ = 0;  // frames handed out since the audio opened, counted from time 0
   int width_ = 0, height_ = 0;
   bool shown_ = false, fullScreen_ = false, minimized_ = false;
   Surface presented_;

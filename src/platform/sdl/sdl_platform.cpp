@@ -7,6 +7,7 @@
 #include "platform/sdl/game_pointer.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/text_entry_dialog.h"
 
@@ -32,6 +33,7 @@ class SdlPlatform : public Platform {
   explicit SdlPlatform(std::unique_ptr<GameWindow> window)
       : window_(std::move(window)), pointer_(std::make_unique<GamePointer>(window_->Window())) {}
   ~SdlPlatform() override {
+    audio_.reset();
     debug_.reset();
     pointer_.reset();
     window_.reset();
@@ -40,6 +42,8 @@ class SdlPlatform : public Platform {
 
   uint32_t Ticks() override { return SDL_GetTicks(); }
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  void OpenAudio(AudioPull pull) override { audio_ = SdlAudio::Open(std::move(pull)); }
+  void CloseAudio() override { audio_.reset(); }
 
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
@@ -78,6 +82,7 @@ class SdlPlatform : public Platform {
 
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<GamePointer> pointer_;
+  std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<DebugWindow> debug_;
   std::optional<PointerPosition> scriptedPointer_;
   bool minimized_ = false;

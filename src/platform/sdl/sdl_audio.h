@@ -1,0 +1,23 @@
+// The SDL2 audio device: 44,100 Hz stereo float output whose callback asks the mixer for each
+// block. 1024 frames per block keep the output latency near 23 ms.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+class SdlAudio {
+ public:
+  // Nothing when no audio device can be opened; the game then runs silent.
+  static std::unique_ptr<SdlAudio> Open(AudioPull pull);
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+ private:
+  explicit SdlAudio(AudioPull pull) : pull_(std::move(pull)) {}
+  static void Callback(void* user, unsigned char* stream, int bytes);
+
+  AudioPull pull_;
+  unsigned device_ = 0;
+};

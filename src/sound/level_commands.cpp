@@ -1,0 +1,106 @@
+// The volume commands and their gets, the CD volume commands, dsound and soundpressplgin.
+#include "script/lexer.h"
+#include "script/variables.h"
+#include "shell/error_box.h"
+#include "sound/cd.h"
+#include "sound/channels.h"
+#include "sound/music.h"
+#include "sound/sound_commands.h"
+#include "sound/sound_output.h"
+
+namespace {
+
+constexpr std::size_t kMaxSoundPress = 50;
+
+// A volume operand 0..100 as an attenuation.
+int ReadVolume(Engine& engine) {
+  const int volume = ReadNumber(engine);
+  if (volume < 0 || volume > 100) ErrorBox(engine, kErrorCaption, "ボリュームは０～１００です。");
+  return 100 - volume;
+}
+
+void VoiceVolCommand(Engine& engine) {
+  engine.sound.game.levels.voice = ReadVolume(engine);
+  SetChannelVolume(engine, kVoiceChannel, engine.sound.game.levels.voice);
+}
+
+// sevol sets channels 1-49; defsevol also the two-part channels.
+void EffectVolCommand(Engine& engine, int lastChannel) {
+  const int attenuation = ReadVolume(engine);
+  engine.sound.game.levels.effect = attenuation;
+  for (int channel = 1; channel <= lastChannel; ++channel)
+    SetChannelVolume(engine, channel, attenuation);
+}
+
+void MusicVolCommand(Engine& engine) {
+  const int attenuation = ReadVolume(engine);
+  engine.sound.game.levels.musicCurrent = attenuation;
+  SetMusicAttenuation(engine, attenuation);
+  engine.sound.game.levels.musicSetting = attenuation;
+}
+
+void GetLevel(Engine& engine, const char* message, int SoundLevels::*level) {
+  const int variable = ReadNumVarTarget(engine, message);
+  SetNumVar(engine, variable, 100 - engine.sound.game.levels.*level);
+}
+
+void GetCdVolCommand(Engine& engine) {
+  const int variable = ReadNumVarTarget(engine, "getcdvolの第一引数は数字変数です。");
+  SetNumVar(engine, variable, GetCdVolume(engine));
+}
+
+void SoundPressCommand(Engine& engine) {
+  std::string entry;
+  ReadString(engine, entry);
+  auto& list = engine.sound.game.soundPressList;
+  if (list.size() >= kMaxSoundPress)
+    ErrorBox(engine, kErrorCaption, "Sound press plug-in設定が多すぎます。");
+  for (char& c : entry)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  list.push_back(entry);
+}
+
+void RestoreCdVolCommand(Engine& engine) {
+  if (engine.sound.game.cdRestoreVolume != -1)
+    SetCdVolume(engine, engine.sound.game.cdRestoreVolume);
+}
+
+const CommandRow kRows[] = {
+    {"defvoicevol", true, VoiceVolCommand},
+    {"voicevol", false, VoiceVolCommand},
+    {"defsevol", true, [](Engine& e) { EffectVolCommand(e, kLoopChannel); }},
+    {"sevol", false, [](Engine& e) { EffectVolCommand(e, kIntroChannel - 1); }},
+    {"defmp3vol", true, MusicVolCommand},
+    {"defbgmvol", true, MusicVolCommand},
+    {"mp3vol", false, MusicVolCommand},
+    {"bgmvol", false, MusicVolCommand},
+    {"getvoicevol", false,
+     [](Engine& e) { GetLevel(e, "getvoicevolの第一引数は数字変数です。", &SoundLevels::voice); }},
+    {"getsevol", false,
+     [](Engine& e) { GetLevel(e, "getsevolの第一引数は数字変数です。", &SoundLevels::effect); }},
+    {"getmp3vol", false,
+     [](Engine& e) {
+       GetLevel(e, "getbgmvolの第一引数は数字変数です。", &SoundLevels::musicSetting);
+     }},
+    {"getbgmvol", false,
+     [](Engine& e) {
+       GetLevel(e, "getbgmvolの第一引数は数字変数です。", &SoundLevels::musicSetting);
+     }},
+    {"delbgmvol", true, [](Engine& e) { e.sound.game.musicSliderDisabled = true; }},
+    {"bgmdownmode", false, [](Engine& e) { e.sound.game.bgmDownMode = ReadNumber(e); }},
+    {"voltest", false, [](Engine&) {}},
+    {"dsound", true, OpenSoundDevice},
+    {"soundpressplgin", true, SoundPressCommand},
+    {"cdfadeout", false, [](Engine& e) { e.sound.game.cdFadeOutMs = ReadNumber(e); }},
+    {"getcdvol", false, GetCdVolCommand},
+    {"setcdvol", false, [](Engine& e) { SetCdVolume(e, ReadNumber(e)); }},
+    {"setcdrestorevol", false, [](Engine& e) { e.sound.game.cdRestoreVolume = ReadNumber(e); }},
+    {"resetcdrestorevol", false, [](Engine& e) { e.sound.game.cdRestoreVolume = -1; }},
+    {"restorecdvol", false, RestoreCdVolCommand},
+};
+
+}  // namespace
+
+std::span<const CommandRow> LevelCommandRows() {
+  return kRows;
+}

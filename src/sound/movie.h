@@ -1,0 +1,26 @@
+// Movie playback: the operations behind the movie commands, the blocking wait and the per-tick
+// work of an asynchronous movie.
+#pragma once
+
+#include <string>
+
+#include "platform/movie_decoder.h"
+
+struct Engine;
+
+// `avi`: plays the whole screen (640 × 480, or 800 × 600 on any other width) until it ends or,
+// with `clickEnds`, a left click. Always 1.
+int PlayMciMovie(Engine& engine, const std::string& file, bool clickEnds);
+// `mpegplay`, `mpegplay2`: plays the whole screen until it ends, a click (with `clickEnds`) or a
+// restart request. 1, or 0 when the movie could not be opened.
+int PlayGraphMovie(Engine& engine, const std::string& file, bool clickEnds);
+// `movie` with a file: reads its options at the script cursor; plays blocking or asynchronously.
+int PlayMovie(Engine& engine);
+// `movie` followed by a word beginning with "s": ends the playing movie. Without one, reads
+// nothing, so the word runs as the next statement.
+int StopMovie(Engine& engine);
+
+// Ends the current movie, if any, and releases it.
+void ReleaseMovie(Engine& engine);
+// The 10 ms window timer's movie work: an asynchronous movie shows its due frame and loops.
+void MovieTimerTick(Engine& engine);

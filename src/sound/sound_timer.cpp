@@ -1,0 +1,19 @@
+#include "sound/sound_timer.h"
+
+#include "shell/engine.h"
+#include "sound/cd.h"
+#include "sound/channels.h"
+#include "sound/music.h"
+#include "sound/sound_output.h"
+#include "sound/wave.h"
+
+void SoundTimerTick(Engine& engine) {
+  SoundState& sound = engine.sound;
+  for (int channel = 0; channel < kIntroChannel - 1; ++channel) IsChannelPlaying(engine, channel);
+  SwitchTwoPartMusic(engine);
+  DuckMusic(engine);
+  IsMusicPlaying(engine);
+  if (sound.run.midiPlaying && TargetEnded(engine, kMidiTarget)) sound.run.midiPlaying = false;
+  IsCdPlaying(engine);
+  IsWavePlaying(engine);
+}

@@ -1,0 +1,27 @@
+// Stopping every sound at once (resets, `definereset`, `winexec`, loads).
+#include "shell/engine.h"
+#include "sound/cd.h"
+#include "sound/channels.h"
+#include "sound/music.h"
+#include "sound/sound_output.h"
+#include "sound/wave.h"
+
+void StopAllSound(Engine& engine, bool effects) {
+  SoundState& sound = engine.sound;
+  StopTwoPartMusic(engine);
+  sound.saved.cdLooping = false;
+  sound.saved.midiLooping = false;
+  const bool waveLooped = sound.saved.waveLooping;
+  sound.saved.waveLooping = false;
+  sound.saved.musicLooping = false;
+  CdStop(engine);
+  StopMidi(engine);
+  if (effects) {
+    if (waveLooped) StopWave(engine);
+    for (int channel = 0; channel < kEffectChannelCount; ++channel)
+      if (sound.run.channels[static_cast<std::size_t>(channel)].looping)
+        StopChannel(engine, channel);
+  }
+  StopMusic(engine);
+  StopTarget(engine, kMovieTarget);
+}

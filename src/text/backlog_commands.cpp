@@ -1,0 +1,83 @@
+// The backlog's commands: recording, committing and flushing pages, the viewer's settings from the
+// define block, and reading the recorded pages back.
+#include "script/command_table.h"
+#include "script/lexer.h"
+#include "script/variables.h"
+#include "shell/engine.h"
+#include "shell/error_box.h"
+#include "text/backlog.h"
+#include "text/text_commands.h"
+
+namespace {
+
+void LookbackcolorCommand(Engine& engine) {
+  static constexpr const char* kMessage = "lookbackcolorのパラメータは#rrggbbの色指定です。";
+  ScriptState& script = engine.script;
+  if (SkipSpaces(engine) == '#') {
+    engine.text.game.lookback.colour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
+    script.cursor += 7;
+    return;
+  }
+  std::string colour;
+  ReadString(engine, colour);
+  if (colour.empty() || colour[0] != '#') ErrorBox(engine, "エラー", kMessage);
+  engine.text.game.lookback.colour = ParseColor(engine, colour.c_str() + 1);
+}
+
+void LookbackbuttonCommand(Engine& engine) {
+  LookbackSettings& lookback = engine.text.game.lookback;
+  for (size_t i = 0; i < lookback.buttonSpecs.size(); ++i) {
+    if (i > 0) ExpectComma(engine);
+    ReadString(engine, lookback.buttonSpecs[i]);
+  }
+  lookback.buttonSpecsGiven = true;
+}
+
+int ReadSpriteNumber(Engine& engine) {
+  const int n = ReadNumber(engine);
+  if (n < 0 || n >= kSpriteCount)
+    ErrorBox(engine, "エラー", "lookbackspのスプライト番号が範囲外です。");
+  return n;
+}
+
+void LookbackspCommand(Engine& engine) {
+  LookbackSettings& lookback = engine.text.game.lookback;
+  lookback.upSprite = ReadSpriteNumber(engine);
+  ExpectComma(engine);
+  lookback.downSprite = ReadSpriteNumber(engine);
+}
+
+void GetlogCommand(Engine& engine) {
+  const int variable = ReadStrVarTarget(engine, "gettextの引数は文字変数です。");
+  ExpectComma(engine);
+  const int number = ReadNumber(engine);
+  SetStrVar(engine, variable, BacklogPage(engine, number));
+}
+
+void CheckpageCommand(Engine& engine) {
+  const int variable = ReadNumVarTarget(engine, "checkpageの第一引数は数字変数です。");
+  ExpectComma(engine);
+  const int number = ReadNumber(engine);
+  SetNumVar(engine, variable, number <= BacklogCount(engine) ? 1 : 0);
+}
+
+const CommandRow kRows[] = {
+    {"lookbackon", false, [](Engine& e) { e.text.page.recording = true; }},
+    {"lookbackoff", false, [](Engine& e) { e.text.page.recording = false; }},
+    {"textcommit", false, CommitPage},
+    {"lookbackflush", false, FlushBacklog},
+    {"maxkaisoupage", true, [](Engine& e) { e.text.game.lookback.capacity = ReadNumber(e); }},
+    {"lookbackbutton", true, LookbackbuttonCommand},
+    {"lookbackcolor", true, LookbackcolorCommand},
+    {"lookbacksp", true, LookbackspCommand},
+    {"lookbackvoice", true, [](Engine& e) { ReadString(e, e.text.game.lookback.pageSound); }},
+    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }},
+    {"getlog", false, GetlogCommand},
+    {"checkpage", false, CheckpageCommand},
+};
+
+}  // namespace
+
+std::span<const CommandRow> BacklogCommandRows() {
+  return kRows;
+}

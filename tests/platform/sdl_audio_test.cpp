@@ -1,0 +1,42 @@
+// The vesk program in the real window plays sound through the SDL audio device: SDL's disk
+// driver captures the output, which is not silent while a sound plays. Skipped without a display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "support/test_game.h"
+#include "support/wav_bytes.h"
+
+namespace {
+
+TEST(SdlAudio, DiskDriverCapturesTheSoundThatPlays) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display";
+  ScratchDir game;
+  game.Write("se.wav", WavBytes({.frames = 22050, .level = 12000}));
+  game.Write("0.txt", "*define\ngame\n*start\ndwave 1,\"se.wav\"\nwait 800\nend\n");
+  const std::string capture = game.Path() + "/capture.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+  const ProgramRun run = RunVesk({"--timeout", "20000", game.Path()});
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (run.err.find("cannot start SDL") != std::string::npos) GTEST_SKIP() << run.err;
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(game.Exists("capture.raw"));
+  const std::string bytes = game.Read("capture.raw");
+  // 32-bit float stereo frames: the square wave's level 12000/32768 shows up.
+  float peak = 0;
+  for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+    float sample;
+    std::memcpy(&sample, bytes.data() + at, 4);
+    peak = std::max(peak, std::abs(sample));
+  }
+  EXPECT_GT(bytes.size(), 44100u);
+  EXPECT_GT(peak, 0.3f);
+}
+
+}  // namespace
