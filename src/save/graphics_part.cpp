@@ -45,40 +45,32 @@ int32_t SavedCell(const SpriteSlot& slot, int32_t cell) {
   return std::clamp(cell, 0, std::max(slot.cellCount - 1, 0));
 }
 
-SavedBar SavedBarOf(const Gauge& bar) {
-  return {bar.value,
-          bar.x,
-          bar.y,
-          bar.width,
-          bar.height,
-          bar.maximum,
-          static_cast<int32_t>(bar.colour)};
-}
-
-SavedNumber SavedNumberOf(const Gauge& number) {
-  return {number.value, number.x,      number.y,
-          number.width, number.height, static_cast<int32_t>(number.colour)};
+// A bar or a number as the save lays it out; numbers have no maximum.
+template <typename Saved>
+Saved SavedGauge(const Gauge& gauge) {
+  Saved saved;
+  saved.value = gauge.value;
+  saved.x = gauge.x;
+  saved.y = gauge.y;
+  saved.width = gauge.width;
+  saved.height = gauge.height;
+  saved.colour = static_cast<int32_t>(gauge.colour);
+  if constexpr (requires { saved.maximum; }) saved.maximum = gauge.maximum;
+  return saved;
 }
 
 // The compositor checks each gauge's size as it draws, so saved values are taken as they are.
-Gauge GaugeOf(const SavedBar& bar) {
-  return {bar.value,
-          bar.x,
-          bar.y,
-          bar.width,
-          bar.height,
-          bar.maximum,
-          static_cast<uint32_t>(bar.colour) & 0xffffff};
-}
-
-Gauge GaugeOf(const SavedNumber& number) {
-  return {number.value,
-          number.x,
-          number.y,
-          number.width,
-          number.height,
-          0,
-          static_cast<uint32_t>(number.colour) & 0xffffff};
+template <typename Saved>
+Gauge GaugeOf(const Saved& saved) {
+  Gauge gauge{saved.value,
+              saved.x,
+              saved.y,
+              saved.width,
+              saved.height,
+              0,
+              static_cast<uint32_t>(saved.colour) & 0xffffff};
+  if constexpr (requires { saved.maximum; }) gauge.maximum = saved.maximum;
+  return gauge;
 }
 
 // A file of version 0 has no gauges: every entry is free.
@@ -122,9 +114,9 @@ void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
   image.effectSpeed = graphics.effects.speed;
   image.bars.clear();
   image.numbers.clear();
-  for (const Gauge& bar : graphics.gauges.bars) image.bars.push_back(SavedBarOf(bar));
+  for (const Gauge& bar : graphics.gauges.bars) image.bars.push_back(SavedGauge<SavedBar>(bar));
   for (const Gauge& number : graphics.gauges.numbers)
-    image.numbers.push_back(SavedNumberOf(number));
+    image.numbers.push_back(SavedGauge<SavedNumber>(number));
 }
 
 void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {

@@ -1,14 +1,22 @@
-// What saves hold of the graphics and button state: the bars and numbers, the colour filters,
-// the effect speed and the button picture, the screen copy of a "*bgcpy" background, and the
-// screenshot files a game writes for its own save thumbnails.
+// What saves hold of the other subsystems: the bars and numbers, the colour filters, the effect
+// speed, the button picture and the right-click switch, the screen copy of a "*bgcpy" background,
+// the music and loops that a load restarts, the backlog pages; and the screenshot files a game
+// writes for its own save thumbnails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graphics/bmp_decode.h"
+#include "platform/encoding.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "support/bmp_bytes.h"
+#include "support/encoded_sound.h"
 #include "support/pictures.h"
 #include "support/script_runner.h"
+#include "support/sound_game.h"
+#include "support/text_script.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
@@ -148,6 +156,73 @@ TEST(SaveParts, AScreenshotNameOutsideTheGameFolderIsRefused) {
   const ScriptRun run =
       RunScript(GameScript("", "getscreenshot 4,3:savescreenshot \"../shot.bmp\""));
   EXPECT_EQ(run.ErrorMessage(), "ファイル../shot.bmpはゲームのフォルダの外には書き込めません。");
+}
+
+// The first pass starts the case's sounds, saves, then loops effect channel 3 and loads: the load
+// stops the loop and restarts only what the save says restarts.
+TEST(SaveParts, LoadingStopsTheLoopsAndRestartsTheSavedMusic) {
+  struct Case {
+    const char* start;
+    std::vector<std::string> restarted;
+    bool savesAgainUnchanged = true;
+  } cases[] = {
+      {"bgm \"m.wav\"", {"music play loop=1 att=0 file=m.wav"}},
+      {"mp3 \"m.wav\"", {}},  // played once: not restarted
+      {"waveloop \"w.wav\"", {"wave play loop=1 att=0 file=w.wav"}},
+      {"wave \"w.wav\"", {}, false},  // stopped by the load, so the second save names none
+      {"play \"a.mid\"", {"midi play loop=1 att=0 file=a.mid"}},
+      {"play \"*2\"", {"cd play loop=1 att=0 file=2"}},
+      {"loopbgm \"intro.wav\",\"loop.wav\"", {"ch50 play loop=0 att=0 file=intro.wav"}},
+  };
+  for (const Case& c : cases) {
+    SoundGame game;
+    for (const char* name : {"m.wav", "w.wav", "e.wav", "intro.wav", "loop.wav", "cd/track02.wav"})
+      game.dir.Write(name, WavBytes({.frames = 132300}));
+    game.dir.Write("a.mid", OneNoteMidi(3000));
+    const ScriptRun run = game.Run(std::string("*define\ngame\n*start\n") + c.start +
+                                   "\nsavegame %200+1\nif %200=1 goto *check\nmov %200,1\n"
+                                   "dwaveloop 3,\"e.wav\"\nloadgame 1\n*check\nend\n");
+    ASSERT_FALSE(run.error) << c.start << ": " << run.ErrorMessage();
+    EXPECT_EQ(game.dir.Read("save1.dat") == game.dir.Read("save2.dat"), c.savesAgainUnchanged)
+        << c.start;
+    const std::vector<std::string> actions = game.Actions();
+    const auto loop = std::ranges::find(actions, "ch3 play loop=1 att=0 file=e.wav");
+    ASSERT_NE(loop, actions.end()) << c.start;
+    std::vector<std::string> played;
+    for (auto line = loop + 1; line != actions.end(); ++line)
+      if (line->find(" play ") != std::string::npos) played.push_back(*line);
+    EXPECT_EQ(played, c.restarted) << c.start;
+    EXPECT_NE(std::find(loop, actions.end(), "ch3 stop"), actions.end()) << c.start;
+  }
+}
+
+// The pages committed before the save come back, oldest first, in place of the later ones.
+TEST(SaveParts, TheBacklogAtTheSaveIsLoadedBack) {
+  ScratchDir dir;
+  const ScriptRun run = RunTextIn(dir, "loadgosub *loaded",
+                                  "ａ\ntextcommit\nｂ\ntextcommit\nsavegame 1\nｃ\ntextcommit\n"
+                                  "loadgame 1\nend\n*loaded\n"
+                                  "getlog $0,1:getlog $1,2:checkpage %0,2:checkpage %1,3");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->backlog, (std::vector<std::string>{Utf8ToSjis("ａ\n"), Utf8ToSjis("ｂ\n")}));
+  EXPECT_EQ(run.Str(0), "ｂ\n");
+  EXPECT_EQ(run.Str(1), "ａ\n");
+  EXPECT_EQ(run.Num(0), 1);
+  EXPECT_EQ(run.Num(1), 0);
+}
+
+TEST(SaveParts, TheRightClickSwitchIsSavedAndLoaded) {
+  ScratchDir dir;
+  const ScriptRun run = RunScriptIn(dir, GameScript("loadgosub *loaded",
+                                                    "rmode 0\nsavegame 1\nrmode 1\nloadgame 1\n"
+                                                    "end\n*loaded"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const std::optional<SaveImage> image = SavedImage(dir, run, "save1.dat");
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->rightClickSwitch, 0);
+  EXPECT_FALSE(run.engine().ui.run.rightClickOn);
 }
 
 }  // namespace
