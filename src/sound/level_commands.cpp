@@ -1,4 +1,5 @@
 // The volume commands and their gets, the CD volume commands, dsound and soundpressplgin.
+#include "platform/encoding.h"
 #include "script/lexer.h"
 #include "script/variables.h"
 #include "shell/error_box.h"
@@ -55,9 +56,7 @@ void SoundPressCommand(Engine& engine) {
   auto& list = engine.sound.game.soundPressList;
   if (list.size() >= kMaxSoundPress)
     ErrorBox(engine, kErrorCaption, "Sound press plug-in設定が多すぎます。");
-  for (char& c : entry)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  list.push_back(entry);
+  list.push_back(AsciiLower(entry));
 }
 
 void RestoreCdVolCommand(Engine& engine) {

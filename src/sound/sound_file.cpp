@@ -1,6 +1,7 @@
 #include "sound/sound_file.h"
 
 #include "archive/file_access.h"
+#include "platform/encoding.h"
 #include "plugin/converters.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -8,16 +9,10 @@
 
 namespace {
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 std::string ExtensionOf(std::string_view name, SoundKind kind) {
   const std::size_t dot = name.rfind('.');
   std::string extension(dot == std::string_view::npos ? "" : name.substr(dot + 1));
-  return kind == SoundKind::Wave ? LowerAscii(extension) : extension;
+  return kind == SoundKind::Wave ? AsciiLower(extension) : extension;
 }
 
 std::optional<SoundFile> GiveUp(Engine& engine, const SoundFileRequest& request) {
