@@ -4,7 +4,6 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
-#include "graphics/exbtn_string.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
@@ -240,12 +239,6 @@ void ApplyGradient(SpriteSlot& slot, const Gradient& g) {
   }
 }
 
-void SpStr(Engine& engine) {
-  std::string spec;
-  ReadString(engine, spec);
-  ApplyExtendedSpec(engine, spec);
-}
-
 void SpRgbGradation(Engine& engine) {
   const int n = ReadNumber(engine);
   int values[10];
@@ -282,7 +275,6 @@ constexpr CommandRow kRows[] = {
     {"getspsize", false, GetSpSize},
     {"spreload", false, SpReload},
     {"sp_rgb_gradation", false, SpRgbGradation},
-    {"spstr", false, SpStr},
 };
 
 }  // namespace

@@ -78,7 +78,7 @@ void ReadStartupFiles(Engine& engine) {
     while (pos < config->size()) {
       size_t end = config->find('\n', pos);
       if (end == std::string::npos) end = config->size();
-      if (config->compare(pos, 9, "cdfadeoff") == 0) engine.shell.cdFadeOff = true;
+      if (config->compare(pos, 9, "cdfadeoff") == 0) engine.sound.cdFadeOff = true;
       pos = end + 1;
     }
   }

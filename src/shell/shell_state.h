@@ -49,7 +49,6 @@ struct ShellState {
   DebugState debug;
   std::unique_ptr<InstanceLock> instanceLock;
   std::unique_ptr<PrivateTempDir> tempDir;
-  bool cdFadeOff = false;  // "config.txt": cdfadeoff
   // Define-block switches, on for the game lifetime once given.
   bool ctrlAlt = false;
   bool modeExt = false;

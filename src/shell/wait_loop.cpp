@@ -4,8 +4,8 @@
 
 #include "shell/engine.h"
 #include "shell/pump.h"
+#include "sound/sound_link.h"
 #include "text/backlog.h"
-#include "text/sound_link.h"
 #include "text/window_screen.h"
 #include "ui/right_click.h"
 

@@ -1,11 +1,9 @@
 #include "shell/window_proc.h"
 
-#include "plugin/layers.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
-#include "sound/movie.h"
-#include "sound/sound_timer.h"
+#include "shell/timer_tick.h"
 #include "sound/wave.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"
@@ -180,9 +178,7 @@ void WindowProc(Engine& engine, const Message& message) {
       CloseDebugWindow(engine);
       break;
     case MessageKind::Timer:
-      SoundTimerTick(engine);
-      MovieTimerTick(engine);
-      PluginTimerTick(engine);
+      TimerTick(engine);
       break;
   }
 }

@@ -90,7 +90,7 @@ void CdStop(Engine& engine) {
   if (saved.cdTrack == -1) return;
   const int ms = engine.sound.game.cdFadeOutMs;
   saved.cdTrack = -1;
-  if (ms <= 0 || engine.shell.cdFadeOff || !engine.sound.run.cdPlaying) return StopCd(engine);
+  if (ms <= 0 || engine.sound.cdFadeOff || !engine.sound.run.cdPlaying) return StopCd(engine);
   const int volume = GetCdVolume(engine);
   LogAudio(engine, kCdTarget, "fade to=100 ms=" + std::to_string(ms));
   for (int k = 99; k >= 1; --k) {

@@ -88,6 +88,7 @@ struct SoundState {
   SoundRunState run;
   SoundSaved saved;
   MovieState movie;
+  bool cdFadeOff = false;  // "config.txt": cdfadeoff; lasts the process
   AudioLog log;
   std::unique_ptr<AudioOut> out;
   Mixer mixer;

@@ -8,10 +8,10 @@
 #include "shell/engine.h"
 #include "shell/pump.h"
 #include "shell/wait_loop.h"
+#include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/output.h"
 #include "text/page.h"
-#include "text/sound_link.h"
 #include "text/window_screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "shell/engine.h"
 #include "shell/pump.h"
 #include "shell/wait_loop.h"
-#include "text/sound_link.h"
+#include "sound/sound_link.h"
 #include "text/window_screen.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/error_box.h"
 #include "ui/button_wait.h"
 #include "ui/buttons.h"
+#include "ui/exbtn_string.h"
 #include "ui/ui_commands.h"
 
 namespace {
@@ -207,7 +208,15 @@ void Noteraseman(Engine& engine) {
   engine.graphics.notEraseMan = true;
 }
 
+// Applies an extended button string to the sprites at once.
+void SpStr(Engine& engine) {
+  std::string spec;
+  ReadString(engine, spec);
+  ApplyExtendedSpec(engine, spec);
+}
+
 const CommandRow kRows[] = {
+    {"spstr", false, SpStr},
     {"btndef", false, Btndef},
     {"btn", false, Btn},
     {"spbtn", false, SpriteButtonCommand<1, false>},

@@ -4,12 +4,12 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
-#include "graphics/exbtn_string.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "text/output.h"
+#include "ui/exbtn_string.h"
 
 namespace {
 

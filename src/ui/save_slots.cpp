@@ -7,7 +7,7 @@
 #include "save/slot_label.h"
 #include "shell/engine.h"
 #include "shell/wait_loop.h"
-#include "text/sound_link.h"
+#include "sound/sound_link.h"
 #include "ui/choose_item.h"
 
 SlotChoice ChooseSaveSlot(Engine& engine, bool saving) {

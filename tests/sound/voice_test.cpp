@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/message.h"
-#include "ui/menu_commands.h"
-#include "ui/menu_table.h"
 #include "shell/window_proc.h"
 #include "sound/cd.h"
 #include "sound/dwave.h"
 #include "sound/music.h"
+#include "sound/sound_link.h"
 #include "sound/wave.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
-#include "text/sound_link.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text/sound_link.h"
+#include "sound/sound_link.h"
 
 #include "shell/engine.h"
 #include "sound/channels.h"

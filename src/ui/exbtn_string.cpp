@@ -1,4 +1,4 @@
-#include "graphics/exbtn_string.h"
+#include "ui/exbtn_string.h"
 
 #include <string>
 

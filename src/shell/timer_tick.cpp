@@ -1,0 +1,11 @@
+#include "shell/timer_tick.h"
+
+#include "plugin/layers.h"
+#include "sound/movie.h"
+#include "sound/sound_timer.h"
+
+void TimerTick(Engine& engine) {
+  SoundTimerTick(engine);
+  MovieTimerTick(engine);
+  PluginTimerTick(engine);
+}
