@@ -1,7 +1,9 @@
 // Composition and cross-fade cost at 800 x 600: a background under 10 full-screen alpha-masked
-// sprites and 50 small keyed sprites, against memcpy of the same bytes; one cross-fade frame.
+// sprites (masks varying everywhere, or figures with transparent surroundings) and 50 small
+// keyed sprites, against memcpy of the same bytes; one cross-fade frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -73,6 +75,31 @@ void BM_ComposeFullScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFullScene)->Unit(benchmark::kMillisecond);
 
+// Masks as standing pictures have them: a figure (opaque) in a box of its own, a soft edge of
+// 16 pixels around it, and transparency everywhere else.
+void ShapeMask(SpriteSlot& slot, int seed) {
+  const int left = 40 * seed, right = left + 300, top = 60, bottom = 560;
+  for (int y = 0; y < kHeight; ++y) {
+    uint8_t* mask = slot.surface.Row(y) + 3 * kWidth;
+    for (int x = 0; x < kWidth; ++x) {
+      const int outside = std::max({left - x, x - right, top - y, y - bottom, 0});
+      const uint8_t m = static_cast<uint8_t>(std::min(outside * 16, 255));
+      mask[3 * x] = mask[3 * x + 1] = mask[3 * x + 2] = m;
+    }
+  }
+}
+
+void BM_ComposeFullSceneFigureMasks(benchmark::State& state) {
+  BenchScreen screen;
+  for (int i = 0; i < kAlphaSprites; ++i)
+    ShapeMask(screen.engine->graphics.sprites.sprites[100 + i].slot, i);
+  for (auto _ : state) {
+    Compose(*screen.engine, nullptr);
+    benchmark::DoNotOptimize(screen.engine->graphics.scene.pixels.data());
+  }
+}
+BENCHMARK(BM_ComposeFullSceneFigureMasks)->Unit(benchmark::kMillisecond);
+
 // The bytes the full scene writes: the background and ten full-screen layers, then the small
 // sprites.
 void BM_MemcpySameBytes(benchmark::State& state) {
@@ -91,6 +118,7 @@ BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
 // half the bytes of the screen and presenting the result.
 void BM_CrossFadeFrame(benchmark::State& state) {
   BenchScreen screen;
+  screen.platform.DrawEveryFrame(true);
   Compose(*screen.engine, nullptr);
   for (auto _ : state) {
     FillSurface(screen.engine->graphics.display, 0x336699);

@@ -1,5 +1,5 @@
-// The interpreter core against a yardstick: a counted loop in the script language and the same
-// loop in Lua 5.4, and building the label table of a large script.
+// The interpreter core against a yardstick: a counted loop and a string-heavy loop in the script
+// language and the same loops in Lua 5.4, and building the label table of a large script.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -14,12 +14,14 @@
 namespace {
 
 constexpr int kIterations = 10000000;
+constexpr int kStringIterations = 1000000;
 
-void ScriptLoop(benchmark::State& state) {
+// Runs the script from *start once per benchmark iteration; `check` tells a right result.
+template <typename Check>
+void RunScript(benchmark::State& state, const std::string& body, Check check) {
   HeadlessPlatform platform;
   auto engine = std::make_unique<Engine>(platform);
-  engine->script.buffer = "*define\ngame\n*start\nfor %0=1 to " + std::to_string(kIterations) +
-                          "\nadd %1,1\nnext\nend\n";
+  engine->script.buffer = "*define\ngame\n*start\n" + body + "end\n";
   BuildLabelTable(*engine);
   for (auto _ : state) {
     engine->script.numVars[1] = 0;
@@ -28,21 +30,45 @@ void ScriptLoop(benchmark::State& state) {
       Execute(*engine, false);
     } catch (const ProcessExit&) {
     }
-    if (engine->script.numVars[1] != kIterations) state.SkipWithError("wrong count");
+    if (!check(*engine)) state.SkipWithError("wrong result");
   }
+}
+
+void RunLua(benchmark::State& state, const char* chunk) {
+  lua_State* lua = luaL_newstate();
+  luaL_openlibs(lua);
+  for (auto _ : state) {
+    if (luaL_dostring(lua, chunk) != LUA_OK) state.SkipWithError("lua failed");
+  }
+  lua_close(lua);
+}
+
+void ScriptLoop(benchmark::State& state) {
+  RunScript(state, "for %0=1 to " + std::to_string(kIterations) + "\nadd %1,1\nnext\n",
+            [](const Engine& engine) { return engine.script.numVars[1] == kIterations; });
 }
 BENCHMARK(ScriptLoop)->Unit(benchmark::kMillisecond);
 
 void LuaLoop(benchmark::State& state) {
-  lua_State* lua = luaL_newstate();
-  luaL_openlibs(lua);
-  for (auto _ : state) {
-    if (luaL_dostring(lua, "x = 0 for i=1,1e7 do x=x+1 end") != LUA_OK)
-      state.SkipWithError("lua failed");
-  }
-  lua_close(lua);
+  RunLua(state, "x = 0 for i=1,1e7 do x=x+1 end");
 }
 BENCHMARK(LuaLoop)->Unit(benchmark::kMillisecond);
+
+// Strings: a literal stored, two strings joined, a part cut out and its length summed.
+void ScriptStringLoop(benchmark::State& state) {
+  RunScript(state,
+            "mov $2,\"ijklmnop\"\nfor %0=1 to " + std::to_string(kStringIterations) +
+                "\nmov $1,\"abcdefgh\"\nadd $1,$2\nmid $3,$1,2,5\nlen %2,$3\nadd %1,%2\nnext\n",
+            [](const Engine& engine) { return engine.script.numVars[1] == 5 * kStringIterations; });
+}
+BENCHMARK(ScriptStringLoop)->Unit(benchmark::kMillisecond);
+
+void LuaStringLoop(benchmark::State& state) {
+  RunLua(state,
+         "s2 = 'ijklmnop' x = 0 for i=1,1e6 do s1 = 'abcdefgh' s1 = s1 .. s2 "
+         "s3 = string.sub(s1, 3, 7) l = #s3 x = x + l end");
+}
+BENCHMARK(LuaStringLoop)->Unit(benchmark::kMillisecond);
 
 // 10 MB of script with 10,000 labels spread through it.
 void LabelTableBuild(benchmark::State& state) {

@@ -77,6 +77,13 @@ __attribute__((target("avx2"))) inline void MixVector(uint8_t* destination, cons
   const __m256i d = _mm256_loadu_si256(target);
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colour + 32 * k));
   const __m256i m = SpreadMask<k>(mask);
+  // Runs of fully transparent pixels (mask 255: opacity 0) leave the destination as it is;
+  // runs of opaque ones (mask 0, no alpha: opacity 255) take the colour bytes whole.
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(m, _mm256_set1_epi8(-1))) == -1) return;
+  if (!kWithAlpha && _mm256_testz_si256(m, m)) {
+    _mm256_storeu_si256(target, s);
+    return;
+  }
   const __m256i low = Mix(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero),
                           Opacity<kWithAlpha>(_mm256_unpacklo_epi8(m, zero), alpha));
   const __m256i high = Mix(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero),

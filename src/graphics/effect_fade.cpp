@@ -36,32 +36,49 @@ void TileRuleImage(Engine& engine, std::string_view image) {
     for (int x = 0; x < screenW; x += w) BlitSlot(slot, rule, std::nullopt, x, y, screenW, screenH);
 }
 
+// Blends the bytes of one parity in the rectangle at `level` into `frame`. Rows are padded to 4
+// bytes, so a byte's parity within its row is its parity in the picture.
+void BlendCrossFadeBytes(const EffectRun& run, const Surface& old, Surface& frame, int level,
+                         int parity) {
+  const Surface& scene = run.engine.graphics.scene;
+  const uint8_t* toNew = kMulTable.values[level].data();
+  const uint8_t* toOld = kMulTable.values[255 - level].data();
+  const ScreenRect& r = run.rect;
+  const int first = 3 * r.left + ((3 * r.left + parity) & 1);
+  const int end = 3 * (r.right + 1);
+  for (int y = r.top; y <= r.bottom; ++y) {
+    const uint8_t* n = scene.Row(y);
+    const uint8_t* o = old.Row(y);
+    uint8_t* out = frame.Row(y);
+    for (int i = first; i < end; i += 2) out[i] = toNew[n[i]] + toOld[o[i]];
+  }
+}
+
 }  // namespace
 
+// Each frame blends only the bytes of one parity, alternating, so a frame holds the bytes of
+// its parity at its level and the others at the level before. Where passing frames are not
+// seen, a frame is drawn only when it is the last: its two levels rebuild exactly the picture
+// drawing every frame leaves.
 void RunCrossFade(const EffectRun& run) {
   Engine& engine = run.engine;
   GraphicsState& graphics = engine.graphics;
   const Surface& old = graphics.display;
-  const Surface& scene = graphics.scene;
   Surface& frame = graphics.scratch;
   frame.pixels = old.pixels;
-  const ScreenRect& r = run.rect;
+  const bool everyFrame = engine.platform.ShowsPassingFrames();
   const int stepMs = run.duration / 256;
-  int parity = 1;  // only bytes at offsets of this parity change in a frame
+  int parity = 1;        // only bytes at offsets of this parity change in a frame
+  int undrawnLevel = 0;  // the level of the frame before, when it was left out
   for (int level = 1;;) {
     const uint32_t start = FrameStart(engine);
-    const uint8_t* toNew = kMulTable.values[level].data();
-    const uint8_t* toOld = kMulTable.values[255 - level].data();
-    // Rows are padded to 4 bytes, so a byte's parity within its row is its parity in the picture.
-    const int first = 3 * r.left + ((3 * r.left + parity) & 1);
-    const int end = 3 * (r.right + 1);
-    for (int y = r.top; y <= r.bottom; ++y) {
-      const uint8_t* n = scene.Row(y);
-      const uint8_t* o = old.Row(y);
-      uint8_t* out = frame.Row(y);
-      for (int i = first; i < end; i += 2) out[i] = toNew[n[i]] + toOld[o[i]];
+    if (everyFrame || level == 255) {
+      if (undrawnLevel) BlendCrossFadeBytes(run, old, frame, undrawnLevel, parity ^ 1);
+      BlendCrossFadeBytes(run, old, frame, level, parity);
+      engine.platform.Present(frame);
+    } else {
+      undrawnLevel = level;
     }
-    engine.platform.Present(frame);
     PumpFrameMessages(engine);
     if (level == 255) break;
     const int64_t q =

@@ -119,6 +119,14 @@ InputEvent ParseLine(std::string_view line, int lineNumber) {
   } else if (verb == "type") {
     event.kind = InputEventKind::Type;
     event.text = RestAfterWord(line);
+  } else if (verb == "slider") {
+    argCount(2);
+    event.kind = InputEventKind::Slider;
+    event.text = words[1];
+    event.value = number(2);
+  } else if (verb == "choose") {
+    event.kind = InputEventKind::Choose;
+    event.text = RestAfterWord(line);
   } else if (verb == "menu" || verb == "screenshot") {
     argCount(1);
     event.kind = verb == "menu" ? InputEventKind::Menu : InputEventKind::Screenshot;
@@ -207,6 +215,11 @@ void InputFeeder::Deliver(const InputEvent& event, uint32_t now, std::deque<Mess
     case InputEventKind::Type:
       pendingText_ = event.text;
       break;
+    case InputEventKind::Choose:
+      pendingChoice_ = event.text;
+      break;
+    case InputEventKind::Slider:  // moves only the sliders of an open dialog
+      break;
     case InputEventKind::Menu: {
       int id = 0;
       auto [end, ec] =
@@ -256,6 +269,20 @@ std::optional<std::string> InputFeeder::TakeAnswer() {
   if (!Blocked() && next_ < events_.size() && events_[next_].kind == InputEventKind::Answer)
     return events_[next_++].text;
   return std::nullopt;
+}
+
+std::optional<std::pair<std::string, int>> InputFeeder::TakeSliderMove() {
+  if (Blocked() || next_ >= events_.size() || events_[next_].kind != InputEventKind::Slider)
+    return std::nullopt;
+  const InputEvent& event = events_[next_++];
+  return std::pair{event.text, event.value};
+}
+
+std::optional<std::string> InputFeeder::TakeChoice() {
+  if (pendingChoice_) return std::exchange(pendingChoice_, std::nullopt);
+  if (Blocked() || next_ >= events_.size() || events_[next_].kind != InputEventKind::Choose)
+    return std::nullopt;
+  return events_[next_++].text;
 }
 
 std::optional<std::string> InputFeeder::TakeTypedText() {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/message.h"
@@ -24,6 +25,8 @@ enum class InputEventKind {
   Answer,
   Type,
   Menu,
+  Slider,
+  Choose,
   Screenshot,
   Quit
 };
@@ -35,7 +38,8 @@ struct InputEvent {
   int character = 0;  // character the key types, 0 for none (Key)
   int ms = 0;         // Hold, Wait
   int count = 0;      // Wheel notches
-  std::string text;   // Answer (yes|no|ok|cancel), Type, Menu, Screenshot
+  int value = 0;      // Slider
+  std::string text;   // Answer (yes|no|ok|cancel), Type, Menu, Screenshot, Slider name, Choose
   int line = 0;       // line number in the input file
 };
 
@@ -62,6 +66,11 @@ class InputFeeder {
   // The text for a text-input dialog: a pending "type" event, else nothing.
   std::optional<std::string> TakeTypedText();
 
+  // The next scripted slider move (name, value) of a settings dialog, if the next event is one.
+  std::optional<std::pair<std::string, int>> TakeSliderMove();
+  // The entry for a choice dialog: a pending "choose" event, else nothing.
+  std::optional<std::string> TakeChoice();
+
   bool Finished() const { return next_ >= events_.size(); }
 
  private:
@@ -80,4 +89,5 @@ class InputFeeder {
   std::vector<Hold> holds_;
   std::optional<std::string> pendingAnswer_;
   std::optional<std::string> pendingText_;
+  std::optional<std::string> pendingChoice_;
 };

@@ -143,6 +143,14 @@ unsigned MillisecondsOfDay() {
   return static_cast<unsigned>((tv.tv_sec % 86400) * 1000 + tv.tv_usec / 1000);
 }
 
+std::vector<std::string> CdDrives() {
+  std::vector<std::string> drives;
+  for (const FolderEntry& entry : FolderEntries("/dev"))
+    if (entry.name.starts_with("sr")) drives.push_back("/dev/" + entry.name);
+  std::sort(drives.begin(), drives.end());
+  return drives;
+}
+
 bool IsWritableDirectory(const std::string& path) {
   const std::string probe = path + "/.vesk-write-probe-" + std::to_string(getpid());
   const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

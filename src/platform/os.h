@@ -71,3 +71,6 @@ std::string FolderProblem(const std::string& path);
 std::string FileWriteProblem(const std::string& path);
 void SeedRandom(unsigned seed);
 unsigned MillisecondsOfDay();  // wall-clock milliseconds, for seeding
+
+// The CD-ROM drives of the machine (/dev/sr0, /dev/sr1, ...), in order.
+std::vector<std::string> CdDrives();

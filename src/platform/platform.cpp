@@ -61,6 +61,17 @@ bool Platform::RemovePending(MessageKind kind) {
   return queue_.size() != before;
 }
 
+void Platform::PauseBeforeMessage(uint32_t ms, uint32_t idleMs) {
+  if (queue_.empty() && idleMs > ms && WaitForDevice(idleMs)) return;
+  Sleep(ms);
+}
+
+std::optional<uint32_t> Platform::UntilTimerTick() {
+  if (!timerPeriod_) return std::nullopt;
+  const int32_t left = static_cast<int32_t>(nextTick_ - Ticks());
+  return left > 0 ? static_cast<uint32_t>(left) : 0u;
+}
+
 void Platform::StartTimer(uint32_t periodMs) {
   timerPeriod_ = periodMs;
   nextTick_ = Ticks() + periodMs;
@@ -79,8 +90,28 @@ MessageBoxAnswer Platform::ShowMessageBox(const std::string& caption, const std:
 }
 
 std::optional<std::string> Platform::AskText(const std::string& title, const std::string& prompt,
-                                             const std::string& initial) {
-  return DeviceAskText(title, prompt, initial, feeder_.TakeTypedText());
+                                             const std::string& initial, bool cancellable,
+                                             std::optional<TextEntrySize> size) {
+  return DeviceAskText(title, prompt, initial, cancellable, size, feeder_.TakeTypedText());
+}
+
+std::vector<int> Platform::RunSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved) {
+  std::vector<std::pair<int, int>> scripted;
+  while (auto move = feeder_.TakeSliderMove()) {
+    for (size_t i = 0; i < dialog.sliders.size(); ++i)
+      if (dialog.sliders[i].name == move->first)
+        scripted.emplace_back(static_cast<int>(i), move->second);
+  }
+  return DeviceSliderDialog(dialog, moved, scripted);
+}
+
+std::optional<int> Platform::RunChoiceDialog(const ChoiceDialog& dialog) {
+  std::optional<int> scripted;
+  if (auto entry = feeder_.TakeChoice()) {
+    for (size_t i = 0; i < dialog.entries.size(); ++i)
+      if (dialog.entries[i] == *entry) scripted = static_cast<int>(i);
+  }
+  return DeviceChoiceDialog(dialog, scripted);
 }
 
 MessageBoxAnswer FirstButton(MessageBoxStyle style) {

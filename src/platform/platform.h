@@ -16,7 +16,9 @@
 #include <string>
 
 #include "platform/input_script.h"
+#include "platform/menu_bar.h"
 #include "platform/message.h"
+#include "platform/settings_dialog.h"
 #include "platform/surface.h"
 
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
@@ -25,6 +27,13 @@ enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 
 // Fills `frames` stereo frames (interleaved floats, 44,100 Hz) with the mixed output.
 using AudioPull = std::function<void(float* out, std::size_t frames)>;
+
+// The pixel sizes a script asks of a text-input dialog.
+struct TextEntrySize {
+  int width = 0, height = 0;            // the dialog
+  int fieldWidth = 0, fieldHeight = 0;  // the entry field
+  int buttonLeft = 0;                   // the confirm button's left edge
+};
 
 struct PointerPosition {
   int x = 0;
@@ -40,6 +49,12 @@ class Platform {
   // Real milliseconds since the platform started, whatever Ticks() counts.
   uint32_t RealTicks() const;
   virtual void Sleep(uint32_t ms) = 0;
+  // The pause of a wait before its next message: `ms` when messages are queued or the clock
+  // moves only by sleeping; a realisation with devices may instead wait up to `idleMs` for
+  // device input, ending as soon as some arrives, so that an idle wait sleeps.
+  void PauseBeforeMessage(uint32_t ms, uint32_t idleMs);
+  // Milliseconds until the window timer's next tick; nothing when the timer does not run.
+  std::optional<uint32_t> UntilTimerTick();
 
   // Audio output: the device asks `pull` for each block it plays until CloseAudio. Without a
   // device the clock drives the pulls, one frame per 1/44,100 s of elapsed time.
@@ -57,6 +72,10 @@ class Platform {
   const std::string& Title() const { return title_; }
   // Shows the display Surface (screen-sized, 24-bit) in the window.
   virtual void Present(const Surface& display) = 0;
+  // Whether a frame presented and replaced before anything could look at it is seen: a window
+  // shows every one; without a window only the last one is kept, so a transition may leave out
+  // the frames in between (the time they take and the pictures they leave stay the same).
+  virtual bool ShowsPassingFrames() { return true; }
   // Switches between desktop full screen and the window; false when the switch failed.
   virtual bool SetFullScreen(bool on) = 0;
   virtual void Minimize() = 0;
@@ -85,9 +104,17 @@ class Platform {
   // A modal message box; texts in UTF-8. A scripted "answer" is used when one is pending.
   MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
                                   MessageBoxStyle style, MessageBoxIcon icon);
-  // A one-line text-input dialog; nothing when cancelled. A scripted "type" is used when pending.
+  // A one-line text-input dialog; nothing when cancelled (when `cancellable`, by the player; in
+  // any case when no scripted answer can come). A scripted "type" is used when pending.
   std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
-                                     const std::string& initial);
+                                     const std::string& initial, bool cancellable = true,
+                                     std::optional<TextEntrySize> size = std::nullopt);
+
+  // A modal slider dialog until the player closes it; returns the final values. Scripted
+  // "slider" events right after the dialog opens move its sliders, then it closes.
+  std::vector<int> RunSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved);
+  // A modal choice of one entry; nothing when cancelled. A scripted "choose" answers it.
+  std::optional<int> RunChoiceDialog(const ChoiceDialog& dialog);
 
   // The engine marks the stretches in which it waits for the player (click waits, selections,
   // menus, dialogs); scripted input is delivered there by default.
@@ -102,12 +129,21 @@ class Platform {
   }
   virtual bool DebugStepChecked() { return false; }
 
+  // The menu bar above the game picture; a choice comes back as a Command message with the
+  // item's identifier. Realisations without a window ignore it.
+  virtual void ShowMenuBar(const MenuBarModel& model) { (void)model; }
+
   void SetInput(InputFeeder feeder) { feeder_ = std::move(feeder); }
   InputFeeder& Input() { return feeder_; }
 
  protected:
   // Moves pending device events into the queue.
   virtual void PollDevice(std::deque<Message>& queue) = 0;
+  // Waits up to `ms` for device input and returns true; false (at once) without devices.
+  virtual bool WaitForDevice(uint32_t ms) {
+    (void)ms;
+    return false;
+  }
   virtual bool DeviceKeyDown(int key) = 0;
   // `scripted` is the answer scripted input gave, if any; the realisation still reports the box.
   virtual MessageBoxAnswer DeviceMessageBox(const std::string& caption, const std::string& text,
@@ -115,8 +151,14 @@ class Platform {
                                             std::optional<MessageBoxAnswer> scripted) = 0;
   virtual std::optional<std::string> DeviceAskText(const std::string& title,
                                                    const std::string& prompt,
-                                                   const std::string& initial,
+                                                   const std::string& initial, bool cancellable,
+                                                   std::optional<TextEntrySize> size,
                                                    std::optional<std::string> scripted) = 0;
+  // `scripted` holds the (slider index, value) moves scripted input gave.
+  virtual std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
+                                              const std::vector<std::pair<int, int>>& scripted) = 0;
+  virtual std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                                std::optional<int> scripted) = 0;
   virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;

@@ -6,6 +6,7 @@
 #include "script/executor.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "script/statement_forms.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -92,8 +93,14 @@ namespace {
     Dispatch(engine, word, defineMode);
     return;
   }
-  cached = {offset, script.cursor, script.commandCacheGeneration, defineMode, row};
+  const int operands = script.cursor;
+  const uint32_t generation = script.commandCacheGeneration;
+  cached = {offset, operands, generation, defineMode, row, {}};
   row->handler(engine);
+  // A compiled form is kept only where it reads exactly what the handler read.
+  if (cached.offset != offset || script.commandCacheGeneration != generation) return;
+  const StatementForm form = CompileStatement(engine, row->name, operands);
+  if (form.run && form.end == script.cursor) cached.form = form;
 }
 
 }  // namespace
@@ -104,6 +111,11 @@ void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
   if (cached.offset != script.cursor || cached.generation != script.commandCacheGeneration ||
       cached.defineMode != defineMode || Interposed(engine)) {
     LookUpAndDispatch(engine, word, defineMode, cached);
+    return;
+  }
+  if (cached.form.run) {
+    cached.form.run(engine, cached.form);
+    script.cursor = cached.form.end;
     return;
   }
   script.cursor = cached.operands;

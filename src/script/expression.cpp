@@ -3,24 +3,21 @@
 // precedence levels, and evaluated with 32-bit wrap-around. A lone term skips the last two
 // passes. Token lists are reused per nesting level (subscripts nest expressions), so reading
 // an expression does not allocate once the lists have grown.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "script/lexer.h"
 #include "script/nesting.h"
+#include "script/operand_cache.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
 namespace {
 
-enum class TokenKind : uint8_t { Operand, Operator, Open, Close, Negate };
-
-struct Token {
-  TokenKind kind;
-  char op;  // '+', '-', '*', '/', '%' (mod)
-  int32_t value;
-};
+using TokenKind = StepKind;
+using Token = ExpressionStep;
 
 struct Lists {
   std::vector<Token> tokens;
@@ -77,6 +74,10 @@ bool ContinuesExpression(const char* p) {
   }
 }
 
+Token OperatorToken(TokenKind kind, char op) {
+  return {kind, op, TermSource::Other, 0, 0};
+}
+
 // Pass 1: reads the expression's tokens; it ends at NUL or at anything that cannot follow an
 // operand (a comma, a line end, ":", a word).
 void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
@@ -88,29 +89,31 @@ void Tokenise(Engine& engine, std::vector<Token>& tokens, bool afterOperand) {
     const char* p = script.buffer.c_str() + script.cursor;
     if (c == '\0') break;
     if (c == '(' || c == ')') {
-      tokens.push_back({c == '(' ? TokenKind::Open : TokenKind::Close, c, 0});
+      tokens.push_back(OperatorToken(c == '(' ? TokenKind::Open : TokenKind::Close, c));
       depth += c == '(' ? 1 : -1;
       if (depth > kMaxOperandNesting) NestingTooDeep(engine);
       ++script.cursor;
     } else if (c == '*' || c == '+' || c == '/') {
       if (!afterOperand) Malformed(engine);
-      tokens.push_back({TokenKind::Operator, c, 0});
+      tokens.push_back(OperatorToken(TokenKind::Operator, c));
       ++script.cursor;
       afterOperand = false;
     } else if (c == '-') {
-      tokens.push_back({afterOperand ? TokenKind::Operator : TokenKind::Negate, '-', 0});
+      tokens.push_back(OperatorToken(afterOperand ? TokenKind::Operator : TokenKind::Negate, '-'));
       if (!afterOperand && ++signs > kMaxOperandNesting) NestingTooDeep(engine);
       ++script.cursor;
       afterOperand = false;
     } else if (IsModOperator(p)) {
       if (!afterOperand) Malformed(engine);
-      tokens.push_back({TokenKind::Operator, '%', 0});
+      tokens.push_back(OperatorToken(TokenKind::Operator, '%'));
       script.cursor += 4;
       afterOperand = false;
     } else if (afterOperand) {
       break;
     } else {
-      tokens.push_back({TokenKind::Operand, 0, ReadVarIndex(engine)});
+      Token operand{TokenKind::Operand, 0, TermSource::Other, 0, 0};
+      operand.value = ReadTermUncached(engine, operand.source, operand.number);
+      tokens.push_back(operand);
       afterOperand = true;
       signs = 0;
     }
@@ -197,11 +200,15 @@ int32_t Apply(Engine& engine, char op, int32_t left, int32_t right) {
   }
 }
 
-// Pass 3.
-int32_t Evaluate(Engine& engine, const std::vector<Token>& postfix, std::vector<int32_t>& stack) {
+// Pass 3. With `current`, NumVar operands are read again from their variables (a remembered
+// postfix form); else each operand's value as read is used.
+int32_t Evaluate(Engine& engine, const std::vector<Token>& postfix, std::vector<int32_t>& stack,
+                 bool current) {
   for (const Token& token : postfix) {
     if (token.kind == TokenKind::Operand) {
-      stack.push_back(token.value);
+      stack.push_back(current && token.source == TermSource::NumVar
+                          ? CachedTermValue(engine, token.source, token.number)
+                          : token.value);
     } else if (token.kind == TokenKind::Negate) {
       if (stack.empty()) Malformed(engine);
       stack.back() = static_cast<int32_t>(0u - static_cast<uint32_t>(stack.back()));
@@ -216,32 +223,73 @@ int32_t Evaluate(Engine& engine, const std::vector<Token>& postfix, std::vector<
   return stack.back();
 }
 
+bool RememberedForm(const Token& token) {
+  return token.kind != TokenKind::Operand || token.source != TermSource::Other;
+}
+
+// Keeps the postfix form of an expression read from `offset` when every operand in it depends
+// on the text alone.
+void RememberExpression(Engine& engine, int offset, const std::vector<Token>& postfix) {
+  if (!std::ranges::all_of(postfix, RememberedForm)) return;
+  if (CachedOperand* slot = OperandSlot(engine, OperandReader::Number, offset)) {
+    slot->source = TermSource::Other;
+    slot->postfix = postfix;
+  }
+}
+
+void RememberTerm(Engine& engine, int offset, TermSource source, int32_t value, int32_t number) {
+  if (source == TermSource::Other) return;
+  if (CachedOperand* slot = OperandSlot(engine, OperandReader::Number, offset)) {
+    slot->source = source;
+    slot->value = source == TermSource::NumVar ? number : value;
+  }
+}
+
 // Passes 1 to 3 for an expression that is more than a lone term; `term` is its first term when
 // `startsWithTerm`. Kept out of line, so that reading a lone term stays short.
-[[gnu::noinline]] int32_t ReadCompoundExpression(Engine& engine, bool startsWithTerm,
-                                                 int32_t term) {
+[[gnu::noinline]] int32_t ReadCompoundExpression(Engine& engine, int offset, bool startsWithTerm,
+                                                 const Token& term) {
   ListsForLevel level;
   Lists& lists = *level;
-  if (startsWithTerm) lists.tokens.push_back({TokenKind::Operand, 0, term});
+  if (startsWithTerm) lists.tokens.push_back(term);
   Tokenise(engine, lists.tokens, startsWithTerm);
-  if (lists.tokens.size() == 1 && lists.tokens[0].kind == TokenKind::Operand)
-    return lists.tokens[0].value;
+  if (lists.tokens.size() == 1 && lists.tokens[0].kind == TokenKind::Operand) {
+    const Token& only = lists.tokens[0];
+    RememberTerm(engine, offset, only.source, only.value, only.number);
+    return only.value;
+  }
   ToPostfix(engine, lists.tokens, 0, lists.tokens.size(), lists.postfix);
-  return Evaluate(engine, lists.postfix, lists.stack);
+  const int32_t value = Evaluate(engine, lists.postfix, lists.stack, false);
+  RememberExpression(engine, offset, lists.postfix);
+  return value;
+}
+
+// A remembered expression, evaluated with the variables' current values.
+[[gnu::noinline]] int32_t EvaluateRemembered(Engine& engine, const CachedOperand& remembered) {
+  ListsForLevel level;
+  return Evaluate(engine, remembered.postfix, (*level).stack, true);
 }
 
 }  // namespace
 
 int32_t ReadNumber(Engine& engine) {
   ScriptState& script = engine.script;
+  if (const CachedOperand* hit = FindCachedOperand(engine, OperandReader::Number)) {
+    if (hit->postfix.empty()) return CachedTermValue(engine, hit->source, hit->value);
+    return EvaluateRemembered(engine, *hit);
+  }
+  const int offset = script.cursor;
   // The common case, a lone term, is read without the token lists.
   const char first = SkipSpaces(engine);
   const bool startsWithTerm =
       first != '\0' && !ContinuesExpression(script.buffer.c_str() + script.cursor);
-  int32_t term = 0;
+  Token term{TokenKind::Operand, 0, TermSource::Other, 0, 0};
   if (startsWithTerm) {
-    term = ReadVarIndex(engine);
-    if (!ContinuesExpression(script.buffer.c_str() + script.cursor)) return term;
+    term.value = ReadTermUncached(engine, term.source, term.number);
+    if (!ContinuesExpression(script.buffer.c_str() + script.cursor)) {
+      RememberTerm(engine, offset, term.source, term.value, term.number);
+      return term.value;
+    }
   }
-  return ReadCompoundExpression(engine, startsWithTerm, term);
+  return ReadCompoundExpression(engine, offset, startsWithTerm, term);
 }

@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "script/name_log.h"
 #include "script/nesting.h"
+#include "script/operand_cache.h"
 #include "script/variables.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
@@ -109,18 +110,22 @@ char LogConditional(Engine& engine, std::string& out, bool fileForm) {
 
 // A term that is not a plain literal: "%", "?", a sign or an alias, starting with `first`.
 // Kept out of line, so that reading a literal stays short.
-[[gnu::noinline]] int32_t ReadNonLiteralTerm(Engine& engine, char first) {
+[[gnu::noinline]] int32_t ReadNonLiteralTerm(Engine& engine, char first, TermSource& source,
+                                             int32_t& number) {
   ScriptState& script = engine.script;
+  source = TermSource::Other;
   switch (first) {
     case '%': {
       ++script.cursor;
       const NestingGuard nested(engine);
-      const int number = ReadVarIndex(engine);
+      const bool literalIndex = IsDigit(SkipSpaces(engine));
+      number = ReadVarIndex(engine);
       SkipSpaces(engine);
       const int32_t value = GetNumVar(engine, number);
       if (engine.shell.debug.windowOpen)
         Trace(engine,
               "数字変数%" + std::to_string(number) + "へアクセス：値" + std::to_string(value));
+      if (literalIndex) source = TermSource::NumVar;
       return value;
     }
     case '?': {
@@ -135,8 +140,10 @@ char LogConditional(Engine& engine, std::string& out, bool fileForm) {
     }
     case '-':
       ++script.cursor;
+      source = TermSource::Literal;
       return static_cast<int32_t>(0u - static_cast<uint32_t>(DecimalLiteral(engine)));
     case '+':
+      source = TermSource::Literal;
       return 0;  // an empty literal: the "+" stays unread
     default:
       return NumericAlias(engine);
@@ -145,10 +152,32 @@ char LogConditional(Engine& engine, std::string& out, bool fileForm) {
 
 }  // namespace
 
-int32_t ReadVarIndex(Engine& engine) {
+int32_t ReadTermUncached(Engine& engine, TermSource& source, int32_t& number) {
   const char first = SkipSpaces(engine);
-  if (IsDigit(first)) return DecimalLiteral(engine);
-  return ReadNonLiteralTerm(engine, first);
+  if (IsDigit(first)) {
+    source = TermSource::Literal;
+    return DecimalLiteral(engine);
+  }
+  return ReadNonLiteralTerm(engine, first, source, number);
+}
+
+int32_t CachedTermValue(const Engine& engine, TermSource source, int32_t value) {
+  return source == TermSource::NumVar ? engine.script.numVars[value] : value;
+}
+
+int32_t ReadVarIndex(Engine& engine) {
+  if (const CachedOperand* hit = FindCachedOperand(engine, OperandReader::Term))
+    return CachedTermValue(engine, hit->source, hit->value);
+  const int offset = engine.script.cursor;
+  TermSource source;
+  int32_t number = 0;
+  const int32_t value = ReadTermUncached(engine, source, number);
+  if (source != TermSource::Other)
+    if (CachedOperand* slot = OperandSlot(engine, OperandReader::Term, offset)) {
+      slot->source = source;
+      slot->value = source == TermSource::NumVar ? number : value;
+    }
+  return value;
 }
 
 char SkipSpacesAndNewlines(Engine& engine) {
@@ -185,6 +214,11 @@ char ReadToken(Engine& engine, std::string& word) {
 
 char ReadString(Engine& engine, std::string& out) {
   ScriptState& script = engine.script;
+  if (const CachedOperand* hit = FindCachedOperand(engine, OperandReader::String)) {
+    out.assign(script.buffer, static_cast<size_t>(hit->value), static_cast<size_t>(hit->length));
+    return script.buffer.c_str()[script.cursor];
+  }
+  const int offset = script.cursor;
   switch (SkipSpaces(engine)) {
     case '"': {
       const char* start = script.buffer.c_str() + script.cursor + 1;
@@ -199,7 +233,13 @@ char ReadString(Engine& engine, std::string& out) {
       }
       out.assign(start, p);
       script.cursor += static_cast<int>(p - start) + 2;
-      return SkipSpaces(engine);
+      const char next = SkipSpaces(engine);
+      if (CachedOperand* slot = OperandSlot(engine, OperandReader::String, offset)) {
+        slot->source = TermSource::StrLiteral;
+        slot->value = static_cast<int32_t>(start - script.buffer.c_str());
+        slot->length = static_cast<int32_t>(p - start);
+      }
+      return next;
     }
     case '$': {
       ++script.cursor;

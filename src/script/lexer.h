@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/operand_cache.h"
 #include "shell/engine.h"
 
 inline constexpr std::string_view kSyntaxErrorCaption = "構文エラー";
@@ -41,6 +42,11 @@ inline char ExpectComma(Engine& engine) {
 char ReadToken(Engine& engine, std::string& word);
 // One numeric term: a literal, %n, ?n[...] or a numeric alias.
 int32_t ReadVarIndex(Engine& engine);
+// The same without the operand cache, saying what the term was made of (`number` receives the
+// variable number of a NumVar). The expression reader remembers whole expressions instead.
+int32_t ReadTermUncached(Engine& engine, TermSource& source, int32_t& number);
+// The value of a remembered term: a literal's value or the variable's current value.
+int32_t CachedTermValue(const Engine& engine, TermSource source, int32_t value);
 // A whole expression.
 int32_t ReadNumber(Engine& engine);
 // One string operand: a literal, $n, a string alias or a file/label-log conditional. Returns

@@ -10,6 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "script/operand_cache.h"
+#include "script/statement_forms.h"
+
 inline constexpr int kVariableCount = 4096;
 
 struct CommandRow;
@@ -23,6 +26,7 @@ struct CachedCommand {
   uint32_t generation = 0;
   bool defineMode = false;
   const CommandRow* row = nullptr;
+  StatementForm form;  // the statement compiled, when it has a simple shape
 };
 inline constexpr size_t kCommandCacheSize = 4096;  // a power of two
 
@@ -121,6 +125,8 @@ struct ScriptState {
   // script text starts a new generation.
   std::vector<CachedCommand> commandCache = std::vector<CachedCommand>(kCommandCacheSize);
   uint32_t commandCacheGeneration = 1;
+  // Operands already read, by position, in the same generation as the commands.
+  std::vector<CachedOperand> operandCache = std::vector<CachedOperand>(kOperandCacheSize);
 
   bool defineEnded = false;  // set by `game`
   bool defineMode = false;   // the executor runs the *define block

@@ -22,6 +22,8 @@
 #include "text/text_lifetime.h"
 #include "text/traps.h"
 #include "ui/buttons.h"
+#include "ui/menu_model.h"
+#include "ui/ui_lifetime.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void GameInit(Engine& engine) {
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
-  engine.ui.game = UiGameState{};
+  ResetUiForGame(engine);  // the standard menu bar
   // The plug-in lists and the font menu are reset here by their subsystems.
   if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
   engine.shell.requests.fullReset = false;
@@ -112,6 +114,7 @@ void GameInit(Engine& engine) {
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
+  RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   LoadNameLogs(engine);
   LoadLookbackButtons(engine);
   engine.platform.ShowWindow(true);

@@ -25,6 +25,18 @@ bool Reached(uint32_t now, uint32_t deadline) {
   return static_cast<int32_t>(now - deadline) >= 0;
 }
 
+// The longest a pass may wait for input when nothing arrives: up to the window timer's next
+// tick and the deadline, and at most one timer period, so that conditions, the cell
+// animations and the caller's animation are still looked at 100 times a second.
+constexpr uint32_t kIdlePassMs = 10;
+
+uint32_t IdleMs(Platform& platform, const WaitSpec& spec, uint32_t now) {
+  uint32_t ms = kIdlePassMs;
+  if (const auto tick = platform.UntilTimerTick()) ms = std::min(ms, *tick);
+  if (spec.deadline) ms = std::min(ms, *spec.deadline - now);
+  return ms;
+}
+
 // One loop's pass over the message just handled (if any); the end it brings, if it brings one.
 class WaitPass {
  public:
@@ -101,7 +113,7 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
     if (spec.autoEnds && engine.input.autoMode && AutoModeDue(engine, start, now))
       return {WaitEnd::Auto};
     if (spec.until && spec.until()) return {WaitEnd::Condition};
-    platform.Sleep(spec.sleepMs);
+    platform.PauseBeforeMessage(spec.sleepMs, IdleMs(platform, spec, now));
     const bool handled = PumpMessageNoSleep(engine);
     if (auto end = pass.AfterMessage(handled)) return *end;
     if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};

@@ -6,6 +6,7 @@
 #include "shell/timer_tick.h"
 #include "sound/wave.h"
 #include "ui/menu_commands.h"
+#include "ui/menu_model.h"
 #include "ui/menu_table.h"
 
 namespace {
@@ -178,6 +179,7 @@ void WindowProc(Engine& engine, const Message& message) {
       CloseDebugWindow(engine);
       break;
     case MessageKind::Timer:
+      RefreshMenuBar(engine);  // items follow the engine's state (autoclick disables some)
       TimerTick(engine);
       break;
   }

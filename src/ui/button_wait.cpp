@@ -107,9 +107,12 @@ class ButtonWait {
     if (!e.ui.game.noWindowErase && mode_ == ButtonWaitMode::Plain) HideTextWindow(e);
     if (!textMode_) e.input.skipMode = false;
     if (mode_ == ButtonWaitMode::SelectButton) e.platform.RemovePending(MessageKind::Command);
-    if (textMode_ && (e.platform.RemovePending(MessageKind::LeftButtonUp) |
-                      e.platform.RemovePending(MessageKind::RightButtonUp)))
-      e.input.skipMode = e.input.autoMode = false;
+    if (textMode_) {
+      // Both kinds of release are taken, whichever is waiting.
+      const bool left = e.platform.RemovePending(MessageKind::LeftButtonUp);
+      const bool right = e.platform.RemovePending(MessageKind::RightButtonUp);
+      if (left || right) e.input.skipMode = e.input.autoMode = false;
+    }
     DiscardClickMessages(e);
     while (e.platform.RemovePending(MessageKind::RightButtonUp)) {
     }

@@ -10,7 +10,8 @@
 std::span<const CommandRow> UiCommands() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    for (auto family : {ButtonCommandRows(), SelectCommandRows(), RightClickCommandRows()})
+    for (auto family : {ButtonCommandRows(), SelectCommandRows(), RightClickCommandRows(),
+                        MenuCommandRows(), InputCommandRows()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

@@ -7,7 +7,9 @@
 #include "shell/engine.h"
 #include "shell/window_proc.h"
 #include "sound/cd.h"
+#include "ui/menu_model.h"
 #include "ui/menu_table.h"
+#include "ui/settings_dialogs.h"
 
 namespace {
 
@@ -23,12 +25,18 @@ void SetVariableByDialog(Engine& engine) {
   SetNumVar(engine, n, std::atoi(value->c_str()));
 }
 
-}  // namespace
+// The text window's font becomes the face (a new page starts with it too).
+void ChooseFace(Engine& engine, int item, const std::string& face) {
+  engine.ui.menu.fontItem = item;
+  engine.text.game.selectedFace = face;
+  engine.text.window.currentFace = face;
+}
 
-void HandleMenuCommand(Engine& engine, int id) {
+void RunMenuCommand(Engine& engine, int id) {
   MenuChoices& choices = engine.ui.menu;
-  if (id >= 0 && id < menu::kFontItems) {
-    choices.fontItem = id;
+  const std::vector<std::string>& faces = engine.ui.fontChoices;
+  if (id >= 0 && id < static_cast<int>(faces.size())) {
+    ChooseFace(engine, id, faces[static_cast<size_t>(id)]);
     return;
   }
   switch (id) {
@@ -42,7 +50,7 @@ void HandleMenuCommand(Engine& engine, int id) {
       SwitchToWindow(engine);
       break;
     case menu::kDefaultFont:
-      choices.fontItem = menu::kDefaultFont;
+      ChooseFace(engine, id, engine.text.game.defaultFace);
       break;
     case menu::kVersion:
       if (engine.shell.debug.startupMarker) {
@@ -91,7 +99,20 @@ void HandleMenuCommand(Engine& engine, int id) {
       engine.platform.PostMessage(Message{
           MessageKind::Command, 0, 0, engine.input.fullScreen ? menu::kWindow : menu::kFull, {}});
       break;
+    case menu::kCdDrive:
+    case menu::kWaveVolume:
+    case menu::kTextSpeed:
+    case menu::kAutoSpeed:
+      RunSettingsDialog(engine, id);
+      break;
     default:
       break;
   }
+}
+
+}  // namespace
+
+void HandleMenuCommand(Engine& engine, int id) {
+  RunMenuCommand(engine, id);
+  RefreshMenuBar(engine);
 }

@@ -11,6 +11,8 @@
 std::span<const CommandRow> ButtonCommandRows();
 std::span<const CommandRow> SelectCommandRows();
 std::span<const CommandRow> RightClickCommandRows();
+std::span<const CommandRow> MenuCommandRows();
+std::span<const CommandRow> InputCommandRows();
 
 // The result variable of a wait or getter: "%n" gives its number; "$n" is accepted and names no
 // variable; anything else reports `message`.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/sprite_slot.h"
+#include "platform/menu_bar.h"
 
 inline constexpr int kButtonSlots = 512;
 inline constexpr int kMaxButtons = kButtonSlots - 1;
@@ -91,8 +92,31 @@ struct MenuChoices {
   int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
 };
 
+// One item of the engine's menu bar: a command item, or a popup (id -3) with items of its own.
+// Captions are Shift-JIS, as the script gives them.
+struct MenuNode {
+  std::string caption;
+  int id = 0;
+  std::vector<MenuNode> children;
+};
+
+inline constexpr int kPopupId = kMenuBarPopupId;
+
+// A text-input dialog's request (inputstr, input, inputnum); it keeps its last values.
+struct InputRequest {
+  std::string prompt;       // Shift-JIS; receives the result after the dialog
+  std::string defaultText;  // Shift-JIS; also the answer to Escape
+  int maxLength = 0;        // bytes; -1 number mode
+  bool fullWidth = false;
+  bool sized = false;
+  int dialogWidth = 0, dialogHeight = 0, fieldWidth = 0, fieldHeight = 0;  // points
+};
+
 // Set in the define block; lasts the game.
 struct UiGameState {
+  std::vector<MenuNode> menuBar;  // the top level of the menu bar (the standard one by default)
+  bool menuCustomised = false;    // resetmenu ran: insertmenu is allowed
+  bool menuBarOff = false;        // deletemenu: the window has no menu bar
   uint32_t selectOn = 0xffffff, selectOff = 0xaaaaaa;
   uint32_t menuOn = 0xffffff, menuOff = 0xaaaaaa, menuDisabled = 0x555599;
   SelectSounds selectSounds;
@@ -126,4 +150,10 @@ struct UiState {
   UiGameState game;
   UiRunState run;
   UiSaved saved;
+  // The process: the installed fonts of the font menus, what the window's menu bar shows, the
+  // last text-input request.
+  std::vector<std::string> fontChoices;  // FontChoiceList: face n belongs to font item n
+  bool fontsListed = false;
+  MenuBarModel shownBar;
+  InputRequest input;
 };

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedInputTest,
                                          BadLine{"click a b"}, BadLine{"key ctrl"},
                                          BadLine{"key f13"}, BadLine{"hold ctrl"},
                                          BadLine{"wait -5"}, BadLine{"answer maybe"},
-                                         BadLine{"wheel"}, BadLine{"quit now"}));
+                                         BadLine{"wheel"}, BadLine{"quit now"},
+                                         BadLine{"slider voice"}, BadLine{"slider voice loud"}));
 
 TEST(InputScriptTest, ParsesEveryEventKind) {
   const auto events = ParseInputScript(
@@ -65,6 +66,24 @@ HeadlessPlatform WithInput(const char* script) {
   HeadlessPlatform platform;
   platform.SetInput(InputFeeder(ParseInputScript(script)));
   return platform;
+}
+
+TEST(InputFeederTest, SliderMovesAndChoicesGoToTheDialogJustOpened) {
+  HeadlessPlatform platform =
+      WithInput("slider voice 30\nslider bgm 250\nslider nosuch 5\nchoose /dev/sr0\n");
+  SliderDialog dialog{"volume", "ボリュームの設定", {}};
+  dialog.sliders = {{"voice", "", "", "", 0, 100, 0, true, true},
+                    {"bgm", "", "", "", 0, 100, 10, false, true}};
+  int moves = 0;
+  const std::vector<int> values =
+      platform.RunSliderDialog(dialog, [&](const std::vector<int>&) { ++moves; });
+  // A disabled slider does not move; an unknown name moves nothing.
+  EXPECT_EQ(values, (std::vector<int>{30, 10}));
+  EXPECT_EQ(moves, 1);
+  ChoiceDialog drives{"cddrive", "ＣＤドライブ選択", {"デフォルト", "/dev/sr0"}, 0};
+  EXPECT_EQ(platform.RunChoiceDialog(drives), 1);
+  EXPECT_EQ(platform.RunChoiceDialog(drives), std::nullopt);
+  EXPECT_EQ(platform.ShownDialogs(), (std::vector<std::string>{"volume", "cddrive", "cddrive"}));
 }
 
 TEST(InputFeederTest, DefaultDeliveryWaitsForAPlayerWait) {

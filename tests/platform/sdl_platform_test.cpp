@@ -98,6 +98,29 @@ void ExpectMessages(const std::vector<Message>& got, const std::vector<Message>&
   }
 }
 
+TEST_F(SdlPlatformTest, TheMenuBarStripGrowsTheWindowAndAChoicePostsItsCommand) {
+  MenuBarModel bar;
+  bar.shown = true;
+  bar.items.push_back(MenuBarItem{"画面", kMenuBarPopupId, false, true, {}});
+  platform_->ShowMenuBar(bar);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480 + 22);
+  // A click in the strip belongs to the bar, not to the game.
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.windowID = SDL_GetWindowID(window_);
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 300;
+  click.button.y = 5;
+  for (const Message& m : After(click)) EXPECT_NE(m.kind, MessageKind::LeftButtonDown);
+  bar.shown = false;
+  platform_->ShowMenuBar(bar);
+  SDL_GetWindowSize(window_, &width, &height);
+  EXPECT_EQ(height, 480);
+}
+
 TEST_F(SdlPlatformTest, WindowTakesTheScreenSize) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);

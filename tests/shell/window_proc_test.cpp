@@ -157,6 +157,8 @@ TEST(WindowProcTest, ResetAsksAndSetsTheRestartRequest) {
 TEST(WindowProcTest, MenuChoicesAreRecorded) {
   TestEngine t;
   Engine& e = *t.engine;
+  e.ui.fontChoices.assign(8, "face");
+  e.ui.fontChoices[7] = "IPAGothic";
   for (int id : {menu::kTextFast, menu::kClickPage, menu::kWaveOff, menu::kReadSkipOn, 7})
     Send(e, Command(id));
   EXPECT_EQ(e.ui.menu.textSpeed, 2);
@@ -164,6 +166,7 @@ TEST(WindowProcTest, MenuChoicesAreRecorded) {
   EXPECT_FALSE(e.ui.menu.soundOn);
   EXPECT_TRUE(e.ui.menu.readSkip);
   EXPECT_EQ(e.ui.menu.fontItem, 7);
+  EXPECT_EQ(e.text.game.selectedFace, "IPAGothic");
 }
 
 TEST(WindowProcTest, DisplayModeItemsWaitWhileAutoclickRuns) {

@@ -14,6 +14,7 @@ class RecordingPlatform : public HeadlessPlatform {
     frames.push_back(display);
     HeadlessPlatform::Present(display);
   }
+  bool ShowsPassingFrames() override { return true; }  // it keeps every one
   std::vector<Surface> frames;
 };
 

@@ -27,7 +27,7 @@ std::string WavBytes(const WavSpec& spec) {
   Put(out, static_cast<uint32_t>(spec.formatTag), 2);
   Put(out, static_cast<uint32_t>(spec.channels), 2);
   Put(out, static_cast<uint32_t>(spec.rate), 4);
-  Put(out, static_cast<uint32_t>(spec.rate * block), 4);
+  Put(out, static_cast<uint32_t>(int64_t{spec.rate} * block), 4);  // a hostile header may wrap
   Put(out, static_cast<uint32_t>(block), 2);
   Put(out, static_cast<uint32_t>(spec.bits), 2);
   out += "data";

@@ -62,9 +62,39 @@ MessageBoxAnswer HeadlessPlatform::DeviceMessageBox(const std::string& caption,
 
 std::optional<std::string> HeadlessPlatform::DeviceAskText(const std::string& title,
                                                            const std::string&,
-                                                           const std::string& initial,
+                                                           const std::string& initial, bool,
+                                                           std::optional<TextEntrySize>,
                                                            std::optional<std::string> scripted) {
-  std::string answer = scripted.value_or(initial);
-  if (out_) *out_ << "textinput: " << OneLine(title) << " | " << OneLine(answer) << std::endl;
-  return answer;
+  // Without a scripted text the dialog is cancelled.
+  if (out_)
+    *out_ << "textinput: " << OneLine(title) << " | "
+          << (scripted ? OneLine(*scripted) : "(cancelled)") << std::endl;
+  (void)initial;
+  return scripted;
+}
+
+void HeadlessPlatform::NoteDialog(const std::string& name) {
+  dialogs_.push_back(name);
+  if (out_) *out_ << "dialog: " << name << std::endl;
+}
+
+std::vector<int> HeadlessPlatform::DeviceSliderDialog(
+    const SliderDialog& dialog, const SlidersMoved& moved,
+    const std::vector<std::pair<int, int>>& scripted) {
+  NoteDialog(dialog.name);
+  std::vector<int> values;
+  for (const DialogSlider& slider : dialog.sliders) values.push_back(slider.value);
+  for (auto [index, value] : scripted) {
+    const DialogSlider& slider = dialog.sliders[static_cast<size_t>(index)];
+    if (!slider.enabled) continue;
+    values[static_cast<size_t>(index)] = std::clamp(value, slider.minimum, slider.maximum);
+    moved(values);
+  }
+  return values;
+}
+
+std::optional<int> HeadlessPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                                        std::optional<int> scripted) {
+  NoteDialog(dialog.name);
+  return scripted;
 }

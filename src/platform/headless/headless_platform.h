@@ -23,6 +23,9 @@ class HeadlessPlatform : public Platform {
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override { shown_ = shown; }
   void Present(const Surface& display) override { presented_ = display; }
+  bool ShowsPassingFrames() override { return everyFrame_; }
+  // Draws and presents every frame of a transition, as a window does (for comparisons).
+  void DrawEveryFrame(bool on) { everyFrame_ = on; }
   bool SetFullScreen(bool on) override {
     fullScreen_ = on;
     return true;
@@ -36,6 +39,10 @@ class HeadlessPlatform : public Platform {
     MessageBoxAnswer answer;
   };
   const std::vector<ShownBox>& ShownBoxes() const { return boxes_; }
+  // The names of the dialogs shown, in order.
+  const std::vector<std::string>& ShownDialogs() const { return dialogs_; }
+  const MenuBarModel& MenuBar() const { return menuBar_; }
+  void ShowMenuBar(const MenuBarModel& model) override { menuBar_ = model; }
   const Surface& Presented() const { return presented_; }
   bool WindowShown() const { return shown_; }
   bool FullScreen() const { return fullScreen_; }
@@ -49,9 +56,15 @@ class HeadlessPlatform : public Platform {
                                     MessageBoxStyle style, MessageBoxIcon icon,
                                     std::optional<MessageBoxAnswer> scripted) override;
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
-                                           const std::string& initial,
+                                           const std::string& initial, bool cancellable,
+                                           std::optional<TextEntrySize> size,
                                            std::optional<std::string> scripted) override;
+  std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
+                                      const std::vector<std::pair<int, int>>& scripted) override;
+  std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                        std::optional<int> scripted) override;
   void MovePointer(int x, int y) override { pointer_ = {x, y}; }
+  void NoteDialog(const std::string& name);
 
  private:
   std::ostream* out_;
@@ -59,8 +72,10 @@ class HeadlessPlatform : public Platform {
   AudioPull pull_;
   uint64_t pulledFrames_ = 0;  // frames handed out since the audio opened, counted from time 0
   int width_ = 0, height_ = 0;
-  bool shown_ = false, fullScreen_ = false, minimized_ = false;
+  bool shown_ = false, fullScreen_ = false, minimized_ = false, everyFrame_ = false;
   Surface presented_;
   PointerPosition pointer_;
   std::vector<ShownBox> boxes_;
+  std::vector<std::string> dialogs_;
+  MenuBarModel menuBar_;
 };

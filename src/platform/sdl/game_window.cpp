@@ -1,6 +1,9 @@
 #include "platform/sdl/game_window.h"
 
+#include <imgui.h>
+
 #include "platform/sdl/frame_copy.h"
+#include "platform/sdl/menu_bar_strip.h"
 #include "platform/sdl/window_icon.h"
 
 std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight,
@@ -39,8 +42,70 @@ void GameWindow::ResizeScreen(int width, int height) {
   screenWidth_ = width;
   screenHeight_ = height;
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
-  SDL_SetWindowSize(window_, width, height);
+  FitWindowToScreen();
+}
+
+void GameWindow::FitWindowToScreen() {
+  SDL_SetWindowSize(window_, screenWidth_, screenHeight_ + StripHeight());
   Centre();
+}
+
+bool GameWindow::MenuBarVisible() const {
+  if (!menuBar_.shown) return false;
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return true;
+  return pointerAtTop_ || menuCaptures_;
+}
+
+int GameWindow::StripHeight() const {
+  if (!menuBar_.shown || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return 0;
+  return kMenuStripHeight;
+}
+
+void GameWindow::SetMenuBar(const MenuBarModel& model) {
+  const int before = StripHeight();
+  menuBar_ = model;
+  if (StripHeight() != before) FitWindowToScreen();
+  Repaint();
+}
+
+bool GameWindow::MenuBarTakes(const SDL_Event& event) {
+  if (!menuBar_.shown) return false;
+  if (event.type == SDL_MOUSEMOTION) pointerAtTop_ = event.motion.y < kMenuStripHeight;
+  // Alt pressed and let go alone opens the bar; Escape or a second Alt leaves it.
+  if (event.type == SDL_KEYDOWN)
+    altAlone_ = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT;
+  if (event.type == SDL_KEYUP && altAlone_ && !menuCaptures_) {
+    altAlone_ = false;
+    altOpens_ = true;
+    pointerAtTop_ = true;  // in full screen the strip slides in for the keyboard too
+  }
+  if (!MenuBarVisible()) return false;
+  // In a menu, Enter chooses as Space does.
+  SDL_Event passed = event;
+  const bool key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  if (key && menuCaptures_ && event.key.keysym.sym == SDLK_RETURN) {
+    passed.key.keysym.sym = SDLK_SPACE;
+    passed.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  }
+  Overlay().HandleEvent(passed);
+  const bool wasCapturing = menuCaptures_;
+  Repaint();
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL: {
+      const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+      return wasCapturing || menuCaptures_ ||
+             (event.type != SDL_MOUSEWHEEL && y < kMenuStripHeight);
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      return wasCapturing || menuCaptures_;
+    default:
+      return false;
+  }
 }
 
 void GameWindow::Present(const Surface& display) {
@@ -76,15 +141,24 @@ void GameWindow::Repaint(const std::function<void()>& overlay) {
   if (texture_) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const ScreenPlacement placement = PlaceScreen(width, height, textureWidth_, textureHeight_);
+    const int strip = StripHeight();
+    ScreenPlacement placement = PlaceScreen(width, height - strip, textureWidth_, textureHeight_);
+    placement.y += strip;
     SDL_SetTextureScaleMode(texture_,
                             placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
-  if (overlay) {
+  const bool bar = MenuBarVisible();
+  if (overlay || bar) {
     Overlay().BeginFrame();
-    overlay();
+    if (bar) {
+      if (auto chosen = DrawMenuBarStrip(menuBar_, std::exchange(altOpens_, false)))
+        menuChoice_ = chosen;
+      const ImGuiIO& io = ImGui::GetIO();
+      menuCaptures_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId) || io.NavActive;
+    }
+    if (overlay) overlay();
     Overlay().EndFrame();
   }
   SDL_RenderPresent(renderer_);
@@ -92,10 +166,7 @@ void GameWindow::Repaint(const std::function<void()>& overlay) {
 
 bool GameWindow::SetFullScreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-  if (!on) {
-    SDL_SetWindowSize(window_, screenWidth_, screenHeight_);
-    Centre();
-  }
+  if (!on) FitWindowToScreen();
   return true;
 }
 
@@ -104,7 +175,10 @@ GameWindow::Layout GameWindow::CurrentLayout() const {
   SDL_GetWindowSize(window_, &width, &height);
   const int shownWidth = texture_ ? textureWidth_ : screenWidth_;
   const int shownHeight = texture_ ? textureHeight_ : screenHeight_;
-  return {PlaceScreen(width, height, shownWidth, shownHeight), shownWidth, shownHeight};
+  const int strip = StripHeight();
+  ScreenPlacement placement = PlaceScreen(width, height - strip, shownWidth, shownHeight);
+  placement.y += strip;
+  return {placement, shownWidth, shownHeight};
 }
 
 PointerPosition GameWindow::ToScreen(int x, int y) const {

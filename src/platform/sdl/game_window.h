@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/menu_bar.h"
 #include "platform/platform.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/window_geometry.h"
@@ -35,6 +38,14 @@ class GameWindow {
   // Passes an input event of this window to the overlay's ImGui.
   void HandleOverlayEvent(const SDL_Event& event);
   bool SetFullScreen(bool on);
+  // The menu bar: in a window a strip above the picture (the window grows by its height), in
+  // full screen drawn over the picture while the pointer is at the top edge or a menu is open.
+  void SetMenuBar(const MenuBarModel& model);
+  // Passes a game-window event to the menu bar; true when the bar takes it (the game does not
+  // see it). The bar is drawn again.
+  bool MenuBarTakes(const SDL_Event& event);
+  // The item the player chose in the menu bar since the last call.
+  std::optional<int> TakeMenuChoice() { return std::exchange(menuChoice_, std::nullopt); }
   // A window position (as in mouse events) as a game pixel.
   PointerPosition ToScreen(int x, int y) const;
   // A game pixel as a window position (the inverse of ToScreen).
@@ -43,6 +54,10 @@ class GameWindow {
  private:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, int screenWidth, int screenHeight);
   void Centre();
+  void FitWindowToScreen();
+  // The strip's height above the picture: none without a bar or in full screen.
+  int StripHeight() const;
+  bool MenuBarVisible() const;
   // Where the shown picture lies in the window (in window units), and the picture's size.
   struct Layout {
     ScreenPlacement placement;
@@ -58,4 +73,10 @@ class GameWindow {
   std::unique_ptr<ImGuiLayer> overlay_;  // made on first use
   int textureWidth_ = 0, textureHeight_ = 0;
   int screenWidth_, screenHeight_;
+  MenuBarModel menuBar_;
+  std::optional<int> menuChoice_;
+  bool menuCaptures_ = false;  // a popup is open or the keyboard is in the bar
+  bool pointerAtTop_ = false;
+  bool altAlone_ = false;  // Alt is down and no other key came since
+  bool altOpens_ = false;  // the next frame moves the keyboard into the bar
 };

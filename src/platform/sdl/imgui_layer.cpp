@@ -57,6 +57,7 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_Renderer* renderer)
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing is written into the game folder
   io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;  // Alt opens a menu bar, arrows move
   ImGui_ImplSDL2_InitForSDLRenderer(window_);
   fontTexture_ = CreateFontTexture(renderer_);
 }

@@ -9,6 +9,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/settings_dialog_window.h"
 #include "platform/sdl/text_entry_dialog.h"
 
 namespace {
@@ -42,6 +43,10 @@ class SdlPlatform : public Platform {
 
   uint32_t Ticks() override { return SDL_GetTicks(); }
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  bool WaitForDevice(uint32_t ms) override {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    return true;
+  }
   void OpenAudio(AudioPull pull) override { audio_ = SdlAudio::Open(std::move(pull)); }
   void CloseAudio() override { audio_.reset(); }
 
@@ -66,8 +71,14 @@ class SdlPlatform : public Platform {
                                     MessageBoxStyle style, MessageBoxIcon icon,
                                     std::optional<MessageBoxAnswer> scripted) override;
   std::optional<std::string> DeviceAskText(const std::string& title, const std::string& prompt,
-                                           const std::string& initial,
+                                           const std::string& initial, bool cancellable,
+                                           std::optional<TextEntrySize> size,
                                            std::optional<std::string> scripted) override;
+  std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
+                                      const std::vector<std::pair<int, int>>& scripted) override;
+  std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                        std::optional<int> scripted) override;
+  void ShowMenuBar(const MenuBarModel& model) override { window_->SetMenuBar(model); }
   void DeviceSetTitle(const std::string& utf8) override;
   void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
 
@@ -161,7 +172,12 @@ void SdlPlatform::UpdateDebugWindow(bool open, const std::string& utf8Trace) {
 
 void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Translate(event, queue);
+  while (SDL_PollEvent(&event)) {
+    if (EventWindowId(event) == window_->Id() && window_->MenuBarTakes(event)) continue;
+    Translate(event, queue);
+  }
+  if (auto chosen = window_->TakeMenuChoice())
+    queue.push_back(Message{MessageKind::Command, 0, 0, *chosen, {}});
   if (debug_) debug_->DrawIfDue();
   pointer_->Refresh();
 }
@@ -275,11 +291,35 @@ MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const
 
 std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
                                                       const std::string& prompt,
-                                                      const std::string& initial,
+                                                      const std::string& initial, bool cancellable,
+                                                      std::optional<TextEntrySize> size,
                                                       std::optional<std::string> scripted) {
   if (scripted) return scripted;
-  return RunTextEntryDialog(ShownWindow(), title, prompt, initial,
+  return RunTextEntryDialog(ShownWindow(), title, prompt, initial, cancellable, size,
                             [this](const SDL_Event& event) { HandleWhileModal(event); });
+}
+
+std::vector<int> SdlPlatform::DeviceSliderDialog(const SliderDialog& dialog,
+                                                 const SlidersMoved& moved,
+                                                 const std::vector<std::pair<int, int>>& scripted) {
+  if (!scripted.empty()) {
+    std::vector<int> values;
+    for (const DialogSlider& slider : dialog.sliders) values.push_back(slider.value);
+    for (auto [index, value] : scripted) {
+      values[static_cast<size_t>(index)] = value;
+      moved(values);
+    }
+    return values;
+  }
+  return RunSliderDialogWindow(ShownWindow(), dialog, moved,
+                               [this](const SDL_Event& event) { HandleWhileModal(event); });
+}
+
+std::optional<int> SdlPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,
+                                                   std::optional<int> scripted) {
+  if (scripted) return scripted;
+  return RunChoiceDialogWindow(ShownWindow(), dialog,
+                               [this](const SDL_Event& event) { HandleWhileModal(event); });
 }
 
 void SdlPlatform::HandleWhileModal(const SDL_Event& event) {

@@ -1,0 +1,93 @@
+#include "platform/sdl/settings_dialog_window.h"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "platform/sdl/modal_tool_dialog.h"
+
+namespace {
+
+constexpr float kVerticalSliderWidth = 44, kVerticalSliderHeight = 160;
+
+// One vertical slider: the label above, the minimum (full volume) at the top.
+bool VerticalSlider(const DialogSlider& slider, int& value) {
+  ImGui::BeginGroup();
+  ImGui::TextUnformatted(slider.label.c_str());
+  ImGui::BeginDisabled(!slider.enabled);
+  // ImGui puts the maximum at the top; the slider shows the value turned over.
+  int shown = slider.maximum + slider.minimum - value;
+  const bool moved = ImGui::VSliderInt(("##" + slider.name).c_str(),
+                                       ImVec2(kVerticalSliderWidth, kVerticalSliderHeight), &shown,
+                                       slider.minimum, slider.maximum, "");
+  if (moved) value = slider.maximum + slider.minimum - shown;
+  ImGui::EndDisabled();
+  ImGui::EndGroup();
+  return moved;
+}
+
+bool HorizontalSlider(const DialogSlider& slider, int& value) {
+  ImGui::TextUnformatted(slider.label.c_str());
+  ImGui::TextUnformatted(slider.lowEndLabel.c_str());
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(-ImGui::CalcTextSize(slider.highEndLabel.c_str()).x - 12);
+  ImGui::BeginDisabled(!slider.enabled);
+  const bool moved =
+      ImGui::SliderInt(("##" + slider.name).c_str(), &value, slider.minimum, slider.maximum, "%d");
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  ImGui::TextUnformatted(slider.highEndLabel.c_str());
+  return moved;
+}
+
+}  // namespace
+
+std::vector<int> RunSliderDialogWindow(SDL_Window* owner, const SliderDialog& dialog,
+                                       const SlidersMoved& moved,
+                                       const std::function<void(const SDL_Event&)>& otherEvent) {
+  std::vector<int> values;
+  bool vertical = false;
+  int enabledColumns = 0;
+  for (const DialogSlider& slider : dialog.sliders) {
+    values.push_back(slider.value);
+    vertical = vertical || slider.vertical;
+    enabledColumns += slider.enabled;
+  }
+  // Without its music slider the volume dialog is 140 pixels wide.
+  const int width = vertical ? 140 + 70 * (enabledColumns - 2) : 360;
+  const int height = vertical ? 230 : 110;
+  RunModalToolDialog(owner, dialog.caption.c_str(), width, height, true, otherEvent, [&] {
+    bool changed = false;
+    for (size_t i = 0; i < dialog.sliders.size(); ++i) {
+      const DialogSlider& slider = dialog.sliders[i];
+      if (slider.vertical && !slider.enabled) continue;
+      if (slider.vertical && i > 0) ImGui::SameLine(0, 26);
+      changed |=
+          slider.vertical ? VerticalSlider(slider, values[i]) : HorizontalSlider(slider, values[i]);
+    }
+    if (changed) moved(values);
+    return ImGui::Button("閉じる") ? DialogOutcome::Confirmed : DialogOutcome::Open;
+  });
+  return values;
+}
+
+std::optional<int> RunChoiceDialogWindow(SDL_Window* owner, const ChoiceDialog& dialog,
+                                         const std::function<void(const SDL_Event&)>& otherEvent) {
+  int selected = dialog.selected;
+  const DialogOutcome outcome =
+      RunModalToolDialog(owner, dialog.caption.c_str(), 320, 90, true, otherEvent, [&] {
+        ImGui::SetNextItemWidth(-1);
+        if (ImGui::BeginCombo("##entries", dialog.entries[static_cast<size_t>(selected)].c_str())) {
+          for (size_t i = 0; i < dialog.entries.size(); ++i)
+            if (ImGui::Selectable(dialog.entries[i].c_str(), static_cast<int>(i) == selected))
+              selected = static_cast<int>(i);
+          ImGui::EndCombo();
+        }
+        if (ImGui::Button("OK")) return DialogOutcome::Confirmed;
+        ImGui::SameLine();
+        if (ImGui::Button("キャンセル")) return DialogOutcome::Cancelled;
+        return DialogOutcome::Open;
+      });
+  if (outcome != DialogOutcome::Confirmed) return std::nullopt;
+  return selected;
+}

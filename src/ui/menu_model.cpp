@@ -1,0 +1,72 @@
+// Builds the menu bar model from the engine's menu and the player's choices.
+#include "ui/menu_model.h"
+
+#include "platform/encoding.h"
+#include "shell/engine.h"
+#include "ui/menu_table.h"
+
+namespace {
+
+// Whether the item carries the check mark of its group.
+bool Checked(const Engine& engine, int id) {
+  const MenuChoices& c = engine.ui.menu;
+  if (id == c.fontItem) return id == menu::kDefaultFont || (id >= 0 && id < menu::kFontItems);
+  switch (id) {
+    case menu::kTextSlow:
+    case menu::kTextMiddle:
+    case menu::kTextFast:
+      return id - menu::kTextSlow == c.textSpeed;
+    case menu::kClickPage:
+      return c.pageMode;
+    case menu::kClickDef:
+      return !c.pageMode;
+    case menu::kWaveOn:
+      return c.soundOn;
+    case menu::kWaveOff:
+      return !c.soundOn;
+    case menu::kCdOn:
+      return c.cdOn;
+    case menu::kCdOff:
+      return !c.cdOn;
+    case menu::kReadSkipOn:
+      return c.readSkip;
+    case menu::kReadSkipOff:
+      return !c.readSkip;
+    default:
+      return false;
+  }
+}
+
+// Whether choosing the item can do anything now: the display mode items are inert while
+// autoclick runs.
+bool Enabled(const Engine& engine, int id) {
+  if (id == menu::kClickPage || id == menu::kClickDef) return engine.text.wait.autoclickMs == 0;
+  return true;
+}
+
+MenuBarItem ModelItem(const Engine& engine, const MenuNode& node) {
+  MenuBarItem item;
+  item.caption = SjisToUtf8(node.caption);
+  item.id = node.id;
+  item.checked = node.id != kPopupId && Checked(engine, node.id);
+  item.enabled = Enabled(engine, node.id);
+  for (const MenuNode& child : node.children) item.children.push_back(ModelItem(engine, child));
+  return item;
+}
+
+}  // namespace
+
+MenuBarModel BuildMenuBarModel(const Engine& engine) {
+  MenuBarModel model;
+  model.shown = !engine.ui.game.menuBarOff;
+  for (const MenuNode& node : engine.ui.game.menuBar)
+    model.items.push_back(ModelItem(engine, node));
+  return model;
+}
+
+void RefreshMenuBar(Engine& engine) {
+  MenuBarModel model = BuildMenuBarModel(engine);
+  if (model == engine.ui.shownBar) return;
+  engine.ui.shownBar = std::move(model);
+  engine.platform.ShowMenuBar(engine.ui.shownBar);
+}

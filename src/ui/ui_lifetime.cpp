@@ -1,0 +1,10 @@
+// Starts the ui subsystem's game settings afresh.
+#include "ui/ui_lifetime.h"
+
+#include "shell/engine.h"
+#include "ui/standard_menu.h"
+
+void ResetUiForGame(Engine& engine) {
+  engine.ui.game = UiGameState{};
+  engine.ui.game.menuBar = StandardMenu(engine);
+}

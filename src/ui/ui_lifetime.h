@@ -1,0 +1,7 @@
+// The ui subsystem's part of a game start.
+#pragma once
+
+struct Engine;
+
+// The standard menu bar, no customisation, the default look of the right-click menu.
+void ResetUiForGame(Engine& engine);
