@@ -63,10 +63,11 @@ struct Gauges {
   std::array<Gauge, kGaugeCount> numbers;
 };
 
-// Pictures of the off-screen drawing commands; a save holds neither.
+// Pictures of the off-screen drawing commands; a save holds neither picture.
 struct OffscreenPictures {
   SpriteSlot screenshot;  // the reduced display made by `getscreenshot` (save thumbnails)
-  // The button-definition picture the button commands load; `blt` copies from it.
+  // The button picture `btndef` loads (through the ui subsystem, which keeps its name); image
+  // buttons highlight from it and `blt` copies from it.
   SpriteSlot buttonDefinition;
 };
 

@@ -1,9 +1,12 @@
 // The save subsystem's rows of the command table: saving and loading slots, the slot files'
-// comments and times, the slot menu's settings, the save directory and the label log.
+// comments and times, the screenshot files, the slot menu's settings, the save directory and the
+// label log.
 #include <algorithm>
 #include <ctime>
 #include <string>
 
+#include "graphics/picture_files.h"
+#include "graphics/sprite_slot.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/save_game.h"
@@ -94,6 +97,17 @@ void Savetime2(Engine& engine) {
   ReadSaveTime(engine, true);
 }
 
+// savescreenshot and savescreenshot2: the `getscreenshot` picture as a BMP file; without one
+// no file is written.
+template <bool keep>
+void SaveScreenshot(Engine& engine) {
+  std::string name;
+  ReadString(engine, name);
+  SpriteSlot& screenshot = engine.graphics.offscreen.screenshot;
+  if (!screenshot.surface.Empty()) WritePictureFile(engine, name, screenshot.surface);
+  if (!keep) ReleaseSlot(screenshot);
+}
+
 void Savename(Engine& engine) {
   SaveState& save = engine.save;
   ReadString(engine, save.saveTitle);
@@ -121,6 +135,9 @@ constexpr CommandRow kRows[] = {
     {"getsavestr", false, Getsavestr},
     {"savetime", false, Savetime},
     {"savetime2", false, Savetime2},
+    {"savescreenshot", false, SaveScreenshot<false>},
+    {"savescreenshot2", false, SaveScreenshot<true>},
+    {"deletescreenshot", false, [](Engine& e) { ReleaseSlot(e.graphics.offscreen.screenshot); }},
     {"savename", true, Savename},
     {"savenumber", true, Savenumber},
     {"savedir", true, Savedir},

@@ -1,5 +1,6 @@
 // The graphics subsystem's part of a save: the background, the standing pictures, the 1000
-// sprites, the colour filters and the effect speed; loading rebuilds the scene from them.
+// sprites, the colour filters, the bars and numbers and the effect speed; loading rebuilds the
+// scene from them.
 #include <algorithm>
 #include <charconv>
 
@@ -44,6 +45,43 @@ int32_t SavedCell(const SpriteSlot& slot, int32_t cell) {
   return std::clamp(cell, 0, std::max(slot.cellCount - 1, 0));
 }
 
+// A bar or a number as the save lays it out; numbers have no maximum.
+template <typename Saved>
+Saved SavedGauge(const Gauge& gauge) {
+  Saved saved;
+  saved.value = gauge.value;
+  saved.x = gauge.x;
+  saved.y = gauge.y;
+  saved.width = gauge.width;
+  saved.height = gauge.height;
+  saved.colour = static_cast<int32_t>(gauge.colour);
+  if constexpr (requires { saved.maximum; }) saved.maximum = gauge.maximum;
+  return saved;
+}
+
+// The compositor checks each gauge's size as it draws, so saved values are taken as they are.
+template <typename Saved>
+Gauge GaugeOf(const Saved& saved) {
+  Gauge gauge{saved.value,
+              saved.x,
+              saved.y,
+              saved.width,
+              saved.height,
+              0,
+              static_cast<uint32_t>(saved.colour) & 0xffffff};
+  if constexpr (requires { saved.maximum; }) gauge.maximum = saved.maximum;
+  return gauge;
+}
+
+// A file of version 0 has no gauges: every entry is free.
+template <typename Saved>
+void RestoreGauges(std::array<Gauge, kGaugeCount>& table, const SaveImage& image,
+                   const std::vector<Saved>& saved) {
+  table.fill(Gauge{});
+  if (image.version < 1) return;
+  for (size_t n = 0; n < saved.size() && n < table.size(); ++n) table[n] = GaugeOf(saved[n]);
+}
+
 }  // namespace
 
 void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
@@ -74,9 +112,11 @@ void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
   image.negative = filters.negative;
   image.allSpritesHidden = tables.allHidden;
   image.effectSpeed = graphics.effects.speed;
-  // Bars and number displays are not kept by this engine: they are saved empty.
-  image.bars.assign(kSavedBarCount, SavedBar{});
-  image.numbers.assign(kSavedBarCount, SavedNumber{});
+  image.bars.clear();
+  image.numbers.clear();
+  for (const Gauge& bar : graphics.gauges.bars) image.bars.push_back(SavedGauge<SavedBar>(bar));
+  for (const Gauge& number : graphics.gauges.numbers)
+    image.numbers.push_back(SavedGauge<SavedNumber>(number));
 }
 
 void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {
@@ -93,6 +133,8 @@ void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   tables.allHidden = image.allSpritesHidden != 0;
+  RestoreGauges(graphics.gauges.bars, image, image.bars);
+  RestoreGauges(graphics.gauges.numbers, image, image.numbers);
   tables.backgroundName = image.background;
   RestoreBackground(engine, SlotFile(engine, slot, ".ss"));
   for (int p = kLeft; p <= kRight; ++p) {

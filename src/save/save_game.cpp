@@ -25,8 +25,10 @@ constexpr std::string_view kScreenCopy = "*bgcpy";
 void AppendTail(Engine& engine) {
   SaveState& save = engine.save;
   if (save.tailAppended) return;
-  // The backlog viewer keeps no pages yet: the saved backlog is empty.
+  // The Backlog as it is now, oldest page first.
   save.snapshot.backlog.clear();
+  for (int page = BacklogCount(engine); page >= 1; --page)
+    save.snapshot.backlog.push_back(BacklogPage(engine, page));
   ResumePositionOf(engine, save.snapshotCursor, save.snapshot);
   save.tailAppended = true;
 }
@@ -78,6 +80,7 @@ void LoadGame(Engine& engine, int slot) {
   FlushBacklog(engine);
   ReadScriptPart(engine, *image);
   ReadTextPart(engine, *image);
+  for (const std::string& page : image->backlog) AppendBacklogPage(engine, page);
   ReadGraphicsPart(engine, *image, slot);
   ReadSoundPart(engine, *image);
   ReadUiPart(engine, *image);

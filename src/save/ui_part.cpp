@@ -1,12 +1,17 @@
-// The ui subsystem's part of a save: the right-click switch and the button picture. Neither is
-// kept by the ui subsystem yet, so a save records their defaults and loading keeps the current
-// state.
+// The ui subsystem's part of a save: the right-click switch of `rmode` and the name of the
+// button picture. The button table itself is not saved; loading reloads the picture by its
+// name.
 #include "save/save_image.h"
 #include "save/save_parts.h"
+#include "shell/engine.h"
+#include "ui/buttons.h"
 
-void WriteUiPart(const Engine&, SaveImage& image) {
-  image.rightClickSwitch = 1;
-  image.buttonImage.clear();
+void WriteUiPart(const Engine& engine, SaveImage& image) {
+  image.rightClickSwitch = engine.ui.run.rightClickOn ? 1 : 0;
+  image.buttonImage = engine.ui.saved.buttonImageName;
 }
 
-void ReadUiPart(Engine&, const SaveImage&) {}
+void ReadUiPart(Engine& engine, const SaveImage& image) {
+  engine.ui.run.rightClickOn = image.rightClickSwitch != 0;
+  SetButtonImage(engine, image.buttonImage);
+}

@@ -21,6 +21,7 @@
 #include "text/backlog.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
+#include "ui/buttons.h"
 #include "ui/menu_model.h"
 #include "ui/ui_lifetime.h"
 
@@ -131,8 +132,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
-  engine.ui.run = UiRunState{};  // buttons, their image and settings, the choices
-  engine.ui.saved = UiSaved{};
+  engine.ui.run = UiRunState{};  // the button settings, the choices
+  ClearButtons(engine);
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
 }

@@ -54,6 +54,11 @@ void StopChannel(Engine& engine, int channel) {
   ReleaseChannel(engine, channel, "stop");
 }
 
+void StopLoopingChannels(Engine& engine) {
+  for (int channel = 0; channel < kEffectChannelCount; ++channel)
+    if (Channel(engine, channel).looping) StopChannel(engine, channel);
+}
+
 void SetChannelVolume(Engine& engine, int channel, int attenuation) {
   SoundChannel& state = Channel(engine, channel);
   const bool changed = state.attenuation != attenuation;

@@ -17,6 +17,8 @@ bool LoadChannel(Engine& engine, int channel, const SoundFile& file, std::string
 // Starts the loaded sound, at the voice level on channel 0 and the effect level on 1-49.
 void PlayChannel(Engine& engine, int channel, bool loop);
 void StopChannel(Engine& engine, int channel);
+// Stops every channel that loops; one-shot sounds play on.
+void StopLoopingChannels(Engine& engine);
 void SetChannelVolume(Engine& engine, int channel, int attenuation);
 // False when the channel is not marked playing or loops. A sound that has run out is noticed
 // here: logged as ended, released, and reported not playing.

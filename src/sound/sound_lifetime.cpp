@@ -25,6 +25,18 @@ void StopSoundForExit(Engine& engine) {
   for (int channel = 0; channel < kEffectChannelCount; ++channel) StopChannel(engine, channel);
 }
 
+void StopSoundForLoad(Engine& engine) {
+  SoundGameState& game = engine.sound.game;
+  const int cdFadeOutMs = game.cdFadeOutMs, musicFadeOutMs = game.musicFadeOutMs;
+  game.cdFadeOutMs = game.musicFadeOutMs = 0;
+  StopAllSound(engine, false);
+  CdStop(engine);
+  StopWave(engine);
+  StopLoopingChannels(engine);
+  game.cdFadeOutMs = cdFadeOutMs;
+  game.musicFadeOutMs = musicFadeOutMs;
+}
+
 void StopSoundForProgram(Engine& engine) {
   CdStop(engine);
   StopWave(engine);

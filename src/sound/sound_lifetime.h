@@ -10,5 +10,8 @@ void ResetSoundForGame(Engine& engine);
 void ResetSoundForRun(Engine& engine);
 // A fatal error or shut-down: every sound stops at once, without fades.
 void StopSoundForExit(Engine& engine);
+// Before a saved game is loaded: every music path, the CD track, the wave sound and the looping
+// channels stop at once, without fades; one-shot effects play on.
+void StopSoundForLoad(Engine& engine);
 // Before `winexec` starts a program: the CD track and the wave sound stop.
 void StopSoundForProgram(Engine& engine);

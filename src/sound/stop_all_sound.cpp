@@ -18,9 +18,7 @@ void StopAllSound(Engine& engine, bool effects) {
   StopMidi(engine);
   if (effects) {
     if (waveLooped) StopWave(engine);
-    for (int channel = 0; channel < kEffectChannelCount; ++channel)
-      if (sound.run.channels[static_cast<std::size_t>(channel)].looping)
-        StopChannel(engine, channel);
+    StopLoopingChannels(engine);
   }
   StopMusic(engine);
   StopTarget(engine, kMovieTarget);

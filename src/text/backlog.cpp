@@ -19,10 +19,15 @@ void CommitPage(Engine& engine) {
   Backlog& backlog = engine.text.backlog;
   if (!page.recording || backlog.committed) return;
   backlog.committed = true;
-  if (!page.pageRecord.empty()) backlog.pages.push_back(std::move(page.pageRecord));
+  if (!page.pageRecord.empty()) AppendBacklogPage(engine, std::move(page.pageRecord));
   page.pageRecord.clear();
+}
+
+void AppendBacklogPage(Engine& engine, std::string page) {
+  auto& pages = engine.text.backlog.pages;
+  pages.push_back(std::move(page));
   const size_t capacity = static_cast<size_t>(std::max(engine.text.game.lookback.capacity, 0));
-  while (backlog.pages.size() > capacity) backlog.pages.pop_front();
+  while (pages.size() > capacity) pages.pop_front();
 }
 
 void FlushBacklog(Engine& engine) {

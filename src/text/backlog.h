@@ -14,6 +14,9 @@ void RecordPageText(Engine& engine, std::string_view bytes);
 // empties it; the oldest pages beyond the capacity are dropped. A second commit without new text
 // does nothing.
 void CommitPage(Engine& engine);
+// Adds a page as the newest of the Backlog (a loaded game's pages); the oldest pages beyond the
+// capacity are dropped.
+void AppendBacklogPage(Engine& engine, std::string page);
 // Empties the Backlog and the PageRecord.
 void FlushBacklog(Engine& engine);
 // The text of page `number`: 0 (or less) the PageRecord, 1 the newest committed page; a number

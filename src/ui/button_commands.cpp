@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "script/lexer.h"
 #include "shell/engine.h"
@@ -49,11 +48,7 @@ void Btndef(Engine& engine) {
   if (ClearWordFollows(engine)) return;
   std::string name;
   ReadString(engine, name);
-  engine.ui.saved.buttonImageName = name;
-  if (name.empty())
-    ReleaseSlot(engine.ui.run.buttonImage);
-  else
-    LoadImageSpec(engine, engine.ui.run.buttonImage, name);
+  SetButtonImage(engine, name);
 }
 
 void Btn(Engine& engine) {
@@ -191,11 +186,7 @@ constexpr std::string_view kTextbtnwaitMessage = "textbtnwaitの第一引数は�
 void Btnwait(Engine& engine) {
   const auto v = ReadResultTarget(engine, kBtnwaitMessage);
   const int result = RunButtonWait(engine, ButtonWaitMode::Plain);
-  if (result >= 1) {
-    ReleaseSlot(engine.ui.run.buttonImage);
-    engine.ui.saved.buttonImageName.clear();
-    engine.ui.saved.buttons.clear();
-  }
+  if (result >= 1) ClearButtons(engine);
   StoreResult(engine, v, result);
 }
 

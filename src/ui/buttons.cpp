@@ -4,6 +4,7 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -94,6 +95,20 @@ void DrawSlotState(Engine& engine, int index, bool on) {
 }
 
 }  // namespace
+
+void SetButtonImage(Engine& engine, const std::string& name) {
+  engine.ui.saved.buttonImageName = name;
+  SpriteSlot& picture = engine.graphics.offscreen.buttonDefinition;
+  if (name.empty())
+    ReleaseSlot(picture);
+  else
+    LoadImageSpec(engine, picture, name);
+}
+
+void ClearButtons(Engine& engine) {
+  SetButtonImage(engine, "");
+  engine.ui.saved.buttons.clear();
+}
 
 ButtonKind KindOf(const ButtonSlot& slot) {
   if (slot.sourceX < 0) return ButtonKind::Text;
@@ -206,7 +221,7 @@ void DrawButtonHighlight(Engine& engine, Surface& scene, const ScreenRect& area)
   const auto& buttons = engine.ui.saved.buttons;
   if (index < 0 || index >= static_cast<int>(buttons.size())) return;
   const ButtonSlot& slot = buttons[index];
-  const Surface& image = engine.ui.run.buttonImage.surface;
+  const Surface& image = engine.graphics.offscreen.buttonDefinition.surface;
   if (KindOf(slot) != ButtonKind::Image || image.bitsPerPixel != 24 || image.Empty()) return;
   // The piece of the button image that lies inside both the image and the area.
   const int left = std::max({slot.x, area.left, slot.x - slot.sourceX});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/screen_rect.h"
@@ -17,6 +18,11 @@ ButtonKind KindOf(const ButtonSlot& slot);
 int ButtonSprite(const ButtonSlot& slot);
 // The custom choice of a text button.
 int ButtonTextItem(const ButtonSlot& slot);
+
+// The button picture by its name: loaded as an ImageSpec, or freed for the empty name.
+void SetButtonImage(Engine& engine, const std::string& name);
+// The button picture and its name freed and the table emptied.
+void ClearButtons(Engine& engine);
 
 // Appends a button; a full table is an error.
 void AddButton(Engine& engine, ButtonSlot slot);

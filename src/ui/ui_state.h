@@ -58,7 +58,9 @@ struct ButtonSettings {
   bool timeoutWaitsVoice = false;  // btntime2
 };
 
-// What a save records of the buttons.
+// The buttons and the name of their picture. A save holds the name; the table itself is not
+// saved. The picture is the graphics subsystem's button-definition slot, which `blt` also
+// draws from.
 struct UiSaved {
   std::vector<ButtonSlot> buttons;  // at most kMaxButtons
   std::string buttonImageName;      // Shift-JIS ImageSpec given to btndef
@@ -128,7 +130,6 @@ struct UiGameState {
 
 // Lasts a run.
 struct UiRunState {
-  SpriteSlot buttonImage;
   ButtonSettings settings;
   int elapsedMs = 0;      // of the last button wait
   int highlight = -1;     // slot index highlighted by the running wait, -1 none

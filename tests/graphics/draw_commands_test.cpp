@@ -144,15 +144,11 @@ TEST(DrawCommandsTest, BgcopyMakesTheDisplayTheBackground) {
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 0, 0), 0x0000ffu);
 }
 
+// The picture `blt` copies is the one `btndef` loaded.
 TEST(DrawCommandsTest, BltStretchesTheButtonPictureOntoTheWindow) {
   Game game;
-  ScriptRun run;
-  run.test = std::make_unique<TestEngine>();
-  game.dir.Write("0.txt", GameScript("", "blt 10,10,4,2,0,0,2,1"));
-  Engine& engine = run.engine();
-  engine.graphics.offscreen.buttonDefinition.surface = Picture24(2, {0x112233, 0x445566});
-  RunGame(run);
-  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  game.dir.Write("b.bmp", Bmp24(2, {0x112233, 0x445566}));
+  const ScriptRun run = game.Run("btndef \"b.bmp\":blt 10,10,4,2,0,0,2,1");
   const Surface& shown = run.test->platform.Presented();
   EXPECT_EQ(Hex({PixelAt(shown, 10, 10), PixelAt(shown, 11, 11), PixelAt(shown, 12, 10),
                  PixelAt(shown, 13, 11), PixelAt(shown, 14, 10)}),
