@@ -80,9 +80,10 @@ TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
        "music play loop=1 att=100 file=night.ogg", "music fade to=0 ms=1000",
        "ch1 play loop=0 att=0 file=click.wav", "music fade to=100 ms=800", "music stop",
        "movie play loop=0 att=0 file=sunrise.mpg", "ch0 play loop=0 att=0 file=voice2.wav",
-       // back on the title the intro gives way to the loop
-       "ch50 play loop=0 att=0 file=intro.wav", "ch50 end", "ch51 play loop=1 att=0 file=loop.wav",
-       "movie play loop=0 att=0 file=sunrise.mpg"});
+       // back on the title, continuing from the save stops the intro and restarts the room's
+       // MIDI piece that was playing when the game was saved
+       "ch50 play loop=0 att=0 file=intro.wav", "ch50 stop",
+       "midi play loop=1 att=0 file=theme.mid", "movie play loop=0 att=0 file=sunrise.mpg"});
 
   ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
   // The first choice over the room's wall, with the gauge at 20 of 100.
