@@ -56,3 +56,21 @@ void LoadLookbackButtons(Engine& engine) {
     LoadImageSpec(engine, lookback.buttonImages[i], spec);
   }
 }
+
+std::vector<std::string> PageLines(std::string_view text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (c == '(' || c == ')') {
+    } else if (c == '/') {
+      const size_t close = text.find(')', i);
+      i = close == std::string_view::npos ? text.size() : close;
+    } else {
+      lines.back() += c;
+      if (static_cast<uint8_t>(c) >= 0x80 && i + 1 < text.size()) lines.back() += text[++i];
+    }
+  }
+  return lines;
+}

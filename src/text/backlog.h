@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Engine;
 
@@ -25,6 +26,11 @@ const std::string& BacklogPage(const Engine& engine, int number);
 int BacklogCount(const Engine& engine);
 // Loads the lookback button pictures that exist (the end of the define block).
 void LoadLookbackButtons(Engine& engine);
+// Page text as the viewer lays it out: split at "\n", ruby markup "(base/ruby)" reduced to its
+// base.
+std::vector<std::string> PageLines(std::string_view text);
+// logsp, logsph, logsp2, logsph2: page text as a sprite, one alpha-masked cell per colour.
+void LogSpriteCommand(Engine& engine, bool visible, bool ownSize);
 // Opens the lookback viewer over the Backlog. Returns true after the player closed it, false when
 // there was nothing to show or a reset was requested.
 bool OpenLookback(Engine& engine);

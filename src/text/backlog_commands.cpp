@@ -14,7 +14,8 @@ void LookbackcolorCommand(Engine& engine) {
   static constexpr const char* kMessage = "lookbackcolorのパラメータは#rrggbbの色指定です。";
   ScriptState& script = engine.script;
   if (SkipSpaces(engine) == '#') {
-    engine.text.game.lookback.colour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
+    engine.text.game.lookback.colour =
+        ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
     script.cursor += 7;
     return;
   }
@@ -74,6 +75,10 @@ const CommandRow kRows[] = {
     {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }},
     {"getlog", false, GetlogCommand},
     {"checkpage", false, CheckpageCommand},
+    {"logsp", false, [](Engine& e) { LogSpriteCommand(e, true, false); }},
+    {"logsph", false, [](Engine& e) { LogSpriteCommand(e, false, false); }},
+    {"logsp2", false, [](Engine& e) { LogSpriteCommand(e, true, true); }},
+    {"logsph2", false, [](Engine& e) { LogSpriteCommand(e, false, true); }},
 };
 
 }  // namespace

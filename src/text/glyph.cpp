@@ -50,7 +50,10 @@ FontRequest GlyphFont(const std::string& face, int width, int height, bool verti
   return font;
 }
 
-void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
+namespace {
+
+// Draws `chars` at triple size into the GlyphSurface, which is returned.
+const Surface& RasteriseGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
   Surface& glyph = engine.text.page.glyphSurface;
   const int needW = 3 * draw.cellWidth, needH = 3 * draw.cellHeight;
   if (glyph.width < needW || glyph.height < needH) glyph = MakeSurface(needW, needH);
@@ -60,7 +63,32 @@ void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
   FontRenderer& fonts = Fonts(engine);
   fonts.Draw(glyph, gx, 0, chars, draw.font);
   if (draw.bold) fonts.Draw(glyph, gx + 1, 0, chars, draw.font);
+  return glyph;
+}
 
+}  // namespace
+
+void DrawGlyphOnto(Engine& engine, Surface& target, std::string_view chars, const GlyphDraw& draw) {
+  const Surface& glyph = RasteriseGlyph(engine, chars, draw);
+  const ColourBytes colour(draw.colour);
+  if (draw.shadow == GlyphShadow::Distance)
+    for (int j = 0; j < draw.cellHeight; ++j)
+      for (int i = 0; i < draw.cellWidth; ++i)
+        Darken(target, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
+               SmoothedCoverage(glyph, i, j));
+  for (int j = 0; j < draw.cellHeight; ++j) {
+    const int y = draw.y + j;
+    for (int i = 0; i < draw.cellWidth; ++i) {
+      const int x = draw.x + i;
+      const uint8_t a = SmoothedCoverage(glyph, i, j);
+      if (OnScreen(target, x, y)) LayCoverage(target.Row(y) + 3 * x, colour.bgr, a);
+      if (draw.shadow == GlyphShadow::RightPixel) Darken(target, x + 1, y, a);
+    }
+  }
+}
+
+void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
+  const Surface& glyph = RasteriseGlyph(engine, chars, draw);
   Surface& display = engine.graphics.display;
   EnsureTextLayer(engine);
   Surface& layer = engine.text.page.layer;

@@ -34,5 +34,7 @@ FontRequest GlyphFont(const std::string& face, int width, int height, bool verti
 // Renders `chars` (one cell) and blends it into the display, keeping sprites that lie over the
 // text window on top; nothing is presented.
 void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw);
+// Renders `chars` (one cell) onto `target` alone, with its shadow: text sprites are drawn so.
+void DrawGlyphOnto(Engine& engine, Surface& target, std::string_view chars, const GlyphDraw& draw);
 // The font renderer in use, created on first use.
 FontRenderer& Fonts(Engine& engine);
