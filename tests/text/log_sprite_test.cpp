@@ -84,4 +84,15 @@ TEST(LogSpriteCells, ColourBesideMask) {
   }
 }
 
+// Sizes no picture can have stop the script with a message or draw nothing; none crash.
+TEST(LogSpriteCells, UnusableSizesDoNotCrash) {
+  for (const char* body : {"logsp2 5,\"ＡＢ\",0,0,-5,-5,-40,-40", "logsp2 5,\"ＡＢ\",0,0,0,0,0,0",
+                           "logsp2 5,\"ＡＢ\",0,0,99999,99999,0,0", "logsp 5,\"\",0,0"}) {
+    const ScriptRun run = RunText("", body, "quit\n");
+    if (run.error) {
+      EXPECT_NE(run.ErrorMessage().find("は作れません"), std::string::npos) << body;
+    }
+  }
+}
+
 }  // namespace
