@@ -1,5 +1,7 @@
 #include "graphics/sprite_slot.h"
 
+#include <algorithm>
+
 bool HasPicture(const SpriteSlot& slot) {
   return !slot.surface.pixels.empty();
 }
@@ -24,4 +26,13 @@ void ReleaseSlot(SpriteSlot& slot) {
 
 void CreateSurface(SpriteSlot& slot, int width, int height) {
   slot.surface = MakeSurface(width, height);
+}
+
+void PutMaskedCell(Surface& picture, int cell, const Surface& colour, const Surface& mask) {
+  const int cw = colour.width;
+  for (int y = 0; y < colour.height; ++y) {
+    uint8_t* row = picture.Row(y) + 3 * 2 * cw * cell;
+    std::copy_n(colour.Row(y), 3 * cw, row);
+    std::copy_n(mask.Row(y), 3 * cw, row + 3 * cw);
+  }
 }

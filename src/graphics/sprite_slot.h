@@ -41,3 +41,6 @@ int VisibleWidth(const SpriteSlot& slot);
 void ReleaseSlot(SpriteSlot& slot);
 // Releases the slot's picture and gives it a black 24-bit surface of the given size.
 void CreateSurface(SpriteSlot& slot, int width, int height);
+// Copies one cell of an alpha-masked picture: `colour` at the cell's left, `mask` beside it
+// (both of the cell's visible size).
+void PutMaskedCell(Surface& picture, int cell, const Surface& colour, const Surface& mask);

@@ -183,10 +183,6 @@ void RenderTextSprite(Engine& engine, SpriteSlot& slot, const TextSpriteSpec& sp
     Surface mask = MakeSurface(cw, ch);
     FillSurface(mask, 0xffffff);
     DrawText(engine, layout, text, mask, 0);
-    for (int y = 0; y < ch; ++y) {
-      uint8_t* row = slot.surface.Row(y) + 3 * 2 * cw * i;
-      std::copy_n(colour.Row(y), 3 * cw, row);
-      std::copy_n(mask.Row(y), 3 * cw, row + 3 * cw);
-    }
+    PutMaskedCell(slot.surface, i, colour, mask);
   }
 }

@@ -66,16 +66,21 @@ const Surface& RasteriseGlyph(Engine& engine, std::string_view chars, const Glyp
   return glyph;
 }
 
+// The shade-distance shadow: the glyph's coverage darkens the target at the shade offset.
+void DarkenAtShadeDistance(Surface& target, const Surface& glyph, const GlyphDraw& draw) {
+  if (draw.shadow != GlyphShadow::Distance) return;
+  for (int j = 0; j < draw.cellHeight; ++j)
+    for (int i = 0; i < draw.cellWidth; ++i)
+      Darken(target, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
+             SmoothedCoverage(glyph, i, j));
+}
+
 }  // namespace
 
 void DrawGlyphOnto(Engine& engine, Surface& target, std::string_view chars, const GlyphDraw& draw) {
   const Surface& glyph = RasteriseGlyph(engine, chars, draw);
   const ColourBytes colour(draw.colour);
-  if (draw.shadow == GlyphShadow::Distance)
-    for (int j = 0; j < draw.cellHeight; ++j)
-      for (int i = 0; i < draw.cellWidth; ++i)
-        Darken(target, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
-               SmoothedCoverage(glyph, i, j));
+  DarkenAtShadeDistance(target, glyph, draw);
   for (int j = 0; j < draw.cellHeight; ++j) {
     const int y = draw.y + j;
     for (int i = 0; i < draw.cellWidth; ++i) {
@@ -96,11 +101,7 @@ void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
   const uint8_t colour[3] = {static_cast<uint8_t>(draw.colour),
                              static_cast<uint8_t>(draw.colour >> 8),
                              static_cast<uint8_t>(draw.colour >> 16)};
-  if (draw.shadow == GlyphShadow::Distance)
-    for (int j = 0; j < draw.cellHeight; ++j)
-      for (int i = 0; i < draw.cellWidth; ++i)
-        Darken(display, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
-               SmoothedCoverage(glyph, i, j));
+  DarkenAtShadeDistance(display, glyph, draw);
   for (int j = 0; j < draw.cellHeight; ++j) {
     const int y = draw.y + j;
     for (int i = 0; i < draw.cellWidth; ++i) {

@@ -121,11 +121,7 @@ void LogSpriteCommand(Engine& engine, bool visible, bool ownSize) {
     Surface mask = MakeSurface(cw, ch);
     FillSurface(mask, 0xffffff);
     DrawLines(engine, mask, lines, font, 0);
-    for (int y = 0; y < ch; ++y) {
-      uint8_t* row = slot.surface.Row(y) + 3 * 2 * cw * i;
-      std::copy_n(colour.Row(y), 3 * cw, row);
-      std::copy_n(mask.Row(y), 3 * cw, row + 3 * cw);
-    }
+    PutMaskedCell(slot.surface, i, colour, mask);
   }
   slot.specText = "bklg";
   slot.transparencyMode = TransparencyMode::AlphaMask;
