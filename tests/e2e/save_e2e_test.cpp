@@ -80,8 +80,19 @@ savegame 1
 goto *again
 )"));
   const std::string file = game.Path() + "/save1.dat";
+  // A first run that lives until it has saved once, however slowly the machine starts it (a
+  // sanitizer build on a busy machine takes longer than the rounds below wait).
+  {
+    const StartedVesk started = StartVesk({"--headless", game.Path()}, game.Path());
+    ASSERT_GT(started.pid, 0);
+    for (int waited = 0; waited < 30000 && !fs::exists(file); waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(started.pid, SIGKILL);
+    FinishVesk(started);
+  }
+  ASSERT_TRUE(fs::exists(file)) << "the game never saved";
+  ASSERT_TRUE(DecodeSaveImage(game.Read("save1.dat"), {200, 0, SIZE_MAX})) << "a torn first save";
   std::mt19937 random(15);
-  std::string previous;
   int killedWhileWriting = 0;
   for (int round = 0; round < 30; ++round) {
     const StartedVesk started = StartVesk({"--headless", game.Path()}, game.Path());
@@ -90,17 +101,12 @@ goto *again
     kill(started.pid, SIGKILL);
     FinishVesk(started);
     if (fs::exists(file + ".tmp")) ++killedWhileWriting;
-    if (!fs::exists(file)) {
-      ASSERT_TRUE(previous.empty()) << "a save vanished in round " << round;
-      continue;
-    }
+    ASSERT_TRUE(fs::exists(file)) << "the save vanished in round " << round;
     const std::string bytes = game.Read("save1.dat");
     const std::optional<SaveImage> image = DecodeSaveImage(bytes, {200, 0, SIZE_MAX});
     ASSERT_TRUE(image) << "a torn save in round " << round << " (" << bytes.size() << " bytes)";
     EXPECT_EQ(image->locals[1].text, Utf8ToSjis("ページの途中で保存する"));
-    previous = bytes;
   }
-  EXPECT_FALSE(previous.empty());
   std::cout << "rounds killed while a temporary file was being written: " << killedWhileWriting
             << " of 30\n";
 }
