@@ -3,19 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-void Put16(std::string& out, uint32_t value) {
-  out.push_back(static_cast<char>(value & 0xff));
-  out.push_back(static_cast<char>((value >> 8) & 0xff));
-}
-
-void Put32(std::string& out, uint32_t value) {
-  Put16(out, value & 0xffff);
-  Put16(out, value >> 16);
-}
-
-}  // namespace
+#include "platform/little_endian.h"
 
 std::string EncodeBmp(const Surface& surface) {
   const bool paletted = surface.bitsPerPixel == 8;
@@ -26,20 +14,20 @@ std::string EncodeBmp(const Surface& surface) {
   std::string out;
   out.reserve(54 + paletteBytes + pixelBytes);
   out += "BM";
-  Put32(out, 54 + paletteBytes + pixelBytes);
-  Put32(out, 0);
-  Put32(out, 54 + paletteBytes);
-  Put32(out, 40);
-  Put32(out, static_cast<uint32_t>(surface.width));
-  Put32(out, static_cast<uint32_t>(surface.height));
-  Put16(out, 1);
-  Put16(out, static_cast<uint32_t>(surface.bitsPerPixel));
-  Put32(out, 0);               // compression
-  Put32(out, 0);               // image size
-  Put32(out, 0);               // horizontal resolution
-  Put32(out, 0);               // vertical resolution
-  Put32(out, paletteEntries);  // colours used
-  Put32(out, 0);               // important colours
+  AppendLittleEndian32(out, 54 + paletteBytes + pixelBytes);
+  AppendLittleEndian32(out, 0);
+  AppendLittleEndian32(out, 54 + paletteBytes);
+  AppendLittleEndian32(out, 40);
+  AppendLittleEndian32(out, static_cast<uint32_t>(surface.width));
+  AppendLittleEndian32(out, static_cast<uint32_t>(surface.height));
+  AppendLittleEndian16(out, 1);
+  AppendLittleEndian16(out, static_cast<uint32_t>(surface.bitsPerPixel));
+  AppendLittleEndian32(out, 0);               // compression
+  AppendLittleEndian32(out, 0);               // image size
+  AppendLittleEndian32(out, 0);               // horizontal resolution
+  AppendLittleEndian32(out, 0);               // vertical resolution
+  AppendLittleEndian32(out, paletteEntries);  // colours used
+  AppendLittleEndian32(out, 0);               // important colours
   for (uint32_t i = 0; i < paletteEntries; ++i) {
     const PaletteEntry entry = i < surface.palette.size() ? surface.palette[i] : PaletteEntry{};
     out.push_back(static_cast<char>(entry.blue));

@@ -7,6 +7,7 @@
 
 #include "graphics/bmp_decode.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "plugin/host_call.h"
 #include "plugin/plugin_library.h"
 #include "shell/engine.h"
@@ -25,10 +26,6 @@ struct OwnedBlock {
   }
 };
 
-void PutLittleEndian(std::string& out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>(value >> (8 * i));
-}
-
 }  // namespace
 
 // The blocks become one BMP file, so that the engine's own decoder checks every size against
@@ -36,9 +33,9 @@ void PutLittleEndian(std::string& out, uint32_t value) {
 std::optional<Surface> PictureFromPluginBlocks(std::string_view info, std::string_view pixels) {
   if (info.size() < kInfoHeaderSize || pixels.empty()) return std::nullopt;
   std::string file = "BM";
-  PutLittleEndian(file, static_cast<uint32_t>(14 + info.size() + pixels.size()));
-  PutLittleEndian(file, 0);
-  PutLittleEndian(file, static_cast<uint32_t>(14 + info.size()));
+  AppendLittleEndian32(file, static_cast<uint32_t>(14 + info.size() + pixels.size()));
+  AppendLittleEndian32(file, 0);
+  AppendLittleEndian32(file, static_cast<uint32_t>(14 + info.size()));
   file += info;
   file += pixels;
   return DecodeBmp(file);

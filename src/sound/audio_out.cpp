@@ -4,19 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xff);
-  out += static_cast<char>((v >> 8) & 0xff);
-}
-
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xffff);
-  Put16(out, v >> 16);
-}
-
-}  // namespace
+#include "platform/little_endian.h"
 
 std::unique_ptr<AudioOut> AudioOut::Create(const std::string& path) {
   std::unique_ptr<AudioOut> out(new AudioOut);
@@ -28,17 +16,17 @@ std::unique_ptr<AudioOut> AudioOut::Create(const std::string& path) {
 
 void AudioOut::WriteHeader() {
   std::string header = "RIFF";
-  Put32(header, 36 + dataBytes_);
+  AppendLittleEndian32(header, 36 + dataBytes_);
   header += "WAVEfmt ";
-  Put32(header, 16);
-  Put16(header, 1);  // PCM
-  Put16(header, 2);
-  Put32(header, 44100);
-  Put32(header, 44100 * 4);
-  Put16(header, 4);
-  Put16(header, 16);
+  AppendLittleEndian32(header, 16);
+  AppendLittleEndian16(header, 1);  // PCM
+  AppendLittleEndian16(header, 2);
+  AppendLittleEndian32(header, 44100);
+  AppendLittleEndian32(header, 44100 * 4);
+  AppendLittleEndian16(header, 4);
+  AppendLittleEndian16(header, 16);
   header += "data";
-  Put32(header, dataBytes_);
+  AppendLittleEndian32(header, dataBytes_);
   file_.seekp(0);
   file_.write(header.data(), static_cast<std::streamsize>(header.size()));
   file_.seekp(0, std::ios::end);
