@@ -2,6 +2,7 @@
 // conditions.
 #include <cstring>
 
+#include "script/for_loop.h"
 #include "script/labels.h"
 #include "script/name_log.h"
 #include "script/script_commands.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr std::string_view kStackCaption = "スタックエラー";
-constexpr int kForFrameSlots = 4;
 
 char At(const Engine& engine, int position) {
   return engine.script.buffer.c_str()[position];
@@ -24,12 +24,6 @@ std::string LabelOperand(Engine& engine) {
   std::string label;
   ReadLabel(engine, label);
   return label;
-}
-
-// A top slot <= 0 is the resume position of a `for` frame; a positive one a return position.
-bool ForFrameOnTop(const Engine& engine) {
-  const std::vector<int>& stack = engine.script.run.callStack;
-  return static_cast<int>(stack.size()) >= kForFrameSlots && stack.back() <= 0;
 }
 
 bool ReturnPositionOnTop(const Engine& engine) {
@@ -136,36 +130,11 @@ void JumpB(Engine& engine) {
   ++cursor;
 }
 
-// Skips statements up to the first one whose word is `next` (no nesting count) and continues
-// after that word.
-void SkipToNext(Engine& engine) {
-  int& cursor = engine.script.cursor;
-  std::string word;
-  for (;;) {
-    ReadToken(engine, word);
-    if (word == "next") return;
-    while (At(engine, cursor) != '\n' && At(engine, cursor) != ':' && At(engine, cursor) != '\0')
-      ++cursor;
-    if (At(engine, cursor) == '\0') return;
-    ++cursor;
-  }
-}
-
-bool LoopFinished(int32_t value, int32_t end, int32_t step) {
-  return (step >= 1 && value > end) || (step < 0 && value < end);
-}
-
-void PopForFrame(Engine& engine) {
-  std::vector<int>& stack = engine.script.run.callStack;
-  stack.resize(stack.size() - kForFrameSlots);
-}
-
 void For(Engine& engine) {
   constexpr std::string_view kFormat =
       "for文の書式が違います。for %変数番号=数字 to 数字 (step 数字)です。";
   ScriptState& script = engine.script;
-  if (static_cast<int>(script.run.callStack.size()) > kCallStackCapacity - kForFrameSlots)
-    ErrorBox(engine, kStackCaption, "for文のせいでスタックが溢れました。");
+  if (!ForFrameFits(engine)) ErrorBox(engine, kStackCaption, "for文のせいでスタックが溢れました。");
   if (SkipSpaces(engine) != '%') ErrorBox(engine, kSyntaxErrorCaption, kFormat);
   ++script.cursor;
   const int number = ReadVarIndex(engine);
@@ -182,26 +151,13 @@ void For(Engine& engine) {
     if (word != "step") ErrorBox(engine, kSyntaxErrorCaption, kFormat);
     step = ReadNumber(engine);
   }
-  script.run.callStack.insert(script.run.callStack.end(), {number, end, step, -script.cursor});
-  if (LoopFinished(script.numVars[number], end, step)) {
-    PopForFrame(engine);
-    SkipToNext(engine);
-  }
+  EnterForLoop(engine, number, end, step);
 }
 
 void Next(Engine& engine) {
-  ScriptState& script = engine.script;
   if (!ForFrameOnTop(engine))
     ErrorBox(engine, kStackCaption, "next文とfor文が正しく対応していません。");
-  const int* frame = script.run.callStack.data() + script.run.callStack.size() - kForFrameSlots;
-  const int number = frame[0], end = frame[1], step = frame[2];
-  SetNumVar(engine, number,
-            static_cast<int32_t>(static_cast<uint32_t>(script.numVars[number]) +
-                                 static_cast<uint32_t>(step)));
-  if (LoopFinished(script.numVars[number], end, step))
-    PopForFrame(engine);
-  else
-    script.cursor = -frame[3];
+  StepForLoop(engine);
 }
 
 void Break(Engine& engine) {
@@ -213,8 +169,7 @@ void Break(Engine& engine) {
     JumpToLabel(engine, label);
     return;
   }
-  SkipToNext(engine);
-  PopForFrame(engine);
+  LeaveForLoop(engine);
 }
 
 struct Relation {

@@ -2,6 +2,7 @@
 // shorthands. Built-in commands found for a statement are remembered by the statement's
 // position, so that a loop body runs without looking its words up again.
 #include "platform/encoding.h"
+#include "script/command_cache.h"
 #include "script/command_table.h"
 #include "script/executor.h"
 #include "script/labels.h"
@@ -99,24 +100,21 @@ namespace {
   row->handler(engine);
   // A compiled form is kept only where it reads exactly what the handler read.
   if (cached.offset != offset || script.commandCacheGeneration != generation) return;
-  const StatementForm form = CompileStatement(engine, row->name, operands);
-  if (form.run && form.end == script.cursor) cached.form = form;
+  cached.form = CompileStatement(engine, row->name, operands);
 }
 
 }  // namespace
 
 void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
   ScriptState& script = engine.script;
-  CachedCommand& cached = script.commandCache[script.cursor & (kCommandCacheSize - 1)];
-  if (cached.offset != script.cursor || cached.generation != script.commandCacheGeneration ||
-      cached.defineMode != defineMode || Interposed(engine)) {
+  CachedCommand& cached = CommandSlotAt(script);
+  if (!Remembered(script, cached, defineMode) || Interposed(engine)) {
     LookUpAndDispatch(engine, word, defineMode, cached);
     return;
   }
   if (cached.form.run) {
-    cached.form.run(engine, cached.form);
     script.cursor = cached.form.end;
-    return;
+    if (cached.form.run(engine, cached.form)) return;
   }
   script.cursor = cached.operands;
   cached.row->handler(engine);

@@ -1,6 +1,7 @@
 // The statement loop. Before each statement it tests the traps, takes the page-start snapshot
 // and marks the read history; then the first byte decides: separator, label line, comment,
-// command (a letter or "_") or text line.
+// command (a letter or "_") or text line. Runs of compiled statements skip the checks that
+// cannot change between them.
 #include "script/executor.h"
 
 #include <array>
@@ -12,10 +13,12 @@
 #include "platform/encoding.h"
 #include "save/read_history.h"
 #include "save/snapshot.h"
+#include "script/command_cache.h"
 #include "script/full_width.h"
 #include "script/labels.h"
 #include "script/lexer.h"
 #include "script/name_log.h"
+#include "script/statement_forms.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -45,16 +48,20 @@ bool IsSeparator(char c) {
   return kSeparators[static_cast<uint8_t>(c)];
 }
 
+inline void SkipSeparators(ScriptState& script) {
+  const char* text = script.buffer.c_str();
+  int cursor = script.cursor;
+  while (IsSeparator(text[cursor])) ++cursor;
+  script.cursor = cursor;
+}
+
 // With no trap armed and no read history, nothing observes separators one by one (the
 // page-start snapshot taken before the next statement holds the same state), so a run of
 // them is passed at once.
 inline void SkipUnobservedSeparators(Engine& engine) {
   const TrapState& traps = engine.text.traps;
   if (traps.timerEnabled || !traps.click.label.empty() || !engine.save.readHistory.empty()) return;
-  const char* text = engine.script.buffer.c_str();
-  int cursor = engine.script.cursor;
-  while (IsSeparator(text[cursor])) ++cursor;
-  engine.script.cursor = cursor;
+  SkipSeparators(engine.script);
 }
 
 bool AtLineStart(const ScriptState& script) {
@@ -69,6 +76,45 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
     NotePageStart(engine);
   else if (engine.save.pendingSnapshotCursor >= 0)
     SettlePendingSnapshot(engine);
+}
+
+// Compiled statements change only variables, loop frames and the cursor: they cannot arm a
+// trap, put text on the page, request a restart or an exit, open the debug window or start the
+// read history. So while none of those is pending before them, nothing of what the executor
+// checks between statements can change during a run of them.
+bool NothingPending(const Engine& engine) {
+  const LifetimeRequests& requests = engine.shell.requests;
+  const TrapState& traps = engine.text.traps;
+  return !requests.fullReset && !requests.restart && !requests.pendingRestart && !requests.exit &&
+         !traps.timerEnabled && traps.click.label.empty() && engine.save.readHistory.empty() &&
+         !engine.shell.debug.windowOpen;
+}
+
+// Runs compiled statements one after another from the cursor, doing between them only what
+// can still have an effect: noting the page start, looking at the window and passing the
+// separators. Stops before the first statement without a compiled form, one whose form
+// leaves it to the handler, and after a look at the window (a close request may have
+// changed what is pending).
+void RunCompiledStatements(Engine& engine, bool defineMode) {
+  ScriptState& script = engine.script;
+  const StatementForm* form = CompiledStatementAt(script, defineMode);
+  if (!form || !NothingPending(engine)) return;
+  const bool notePageStarts = !defineMode && engine.save.snapshotOn && PageIsEmpty(engine);
+  if (!notePageStarts) SnapshotIfPageEmpty(engine, defineMode);  // settles a noted start once
+  do {
+    if (notePageStarts) engine.save.pendingSnapshotCursor = script.cursor;
+    const int start = script.cursor;
+    script.cursor = form->end;
+    if (!form->run(engine, *form)) {
+      script.cursor = start;
+      return;
+    }
+    if (LookAtWindowIfDue(engine)) {
+      SkipUnobservedSeparators(engine);
+      return;
+    }
+    SkipSeparators(script);
+  } while ((form = CompiledStatementAt(script, defineMode)));
 }
 
 // Runs the pretext hook for the text line at the cursor: it returns to the same position.
@@ -192,6 +238,7 @@ void Execute(Engine& engine, bool defineMode) {
       if ((defineMode && script.defineEnded) || requests.exit) return;
       LookAtWindowIfDue(engine);
       SkipUnobservedSeparators(engine);
+      RunCompiledStatements(engine, defineMode);
       continue;
     }
     switch (b) {

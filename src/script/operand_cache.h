@@ -16,8 +16,9 @@ struct Engine;
 // expression or a string.
 enum class OperandReader : uint8_t { None, Term, Number, String };
 
-// What a term was made of. Only Literal, NumVar and StrLiteral are remembered.
-enum class TermSource : uint8_t { Other, Literal, NumVar, StrLiteral };
+// What a term was made of. Only Literal, NumVar and StrLiteral are remembered here; compiled
+// statements also name string variables (StrVar).
+enum class TermSource : uint8_t { Other, Literal, NumVar, StrLiteral, StrVar };
 
 enum class StepKind : uint8_t { Operand, Operator, Open, Close, Negate };
 

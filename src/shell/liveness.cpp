@@ -1,3 +1,4 @@
+// Looking at the window from a script that runs without waiting: the timeout and close requests.
 #include "shell/liveness.h"
 
 #include "shell/engine.h"
@@ -6,8 +7,7 @@
 
 namespace {
 
-// Commands between reads of the clock, and real milliseconds between looks at the window.
-constexpr uint32_t kStatementsPerClockRead = 256;
+// Real milliseconds between looks at the window.
 constexpr uint32_t kLookPeriodMs = 5;
 
 }  // namespace
@@ -18,10 +18,8 @@ bool TimeoutReached(Engine& engine) {
   return engine.platform.Ticks() >= limit || engine.platform.RealTicks() >= limit;
 }
 
-void LookAtWindowIfDue(Engine& engine) {
+void LookAtWindow(Engine& engine) {
   ShellState& shell = engine.shell;
-  if (++shell.statementsSinceLook < kStatementsPerClockRead) return;
-  shell.statementsSinceLook = 0;
   const uint32_t now = engine.platform.RealTicks();
   if (now - shell.lastLookMs < kLookPeriodMs) return;
   shell.lastLookMs = now;
