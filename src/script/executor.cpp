@@ -4,7 +4,6 @@
 // cannot change between them.
 #include "script/executor.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,22 +36,9 @@ bool IsCommandStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-// The bytes between statements, as a table: the executor tests one after every command.
-constexpr std::array<bool, 256> kSeparators = [] {
-  std::array<bool, 256> table{};
-  for (const char c : {' ', '\t', '\n', ':', '~'}) table[static_cast<uint8_t>(c)] = true;
-  return table;
-}();
-
-bool IsSeparator(char c) {
-  return kSeparators[static_cast<uint8_t>(c)];
-}
-
 inline void SkipSeparators(ScriptState& script) {
   const char* text = script.buffer.c_str();
-  int cursor = script.cursor;
-  while (IsSeparator(text[cursor])) ++cursor;
-  script.cursor = cursor;
+  script.cursor = static_cast<int>(SkipStatementSeparators(text + script.cursor) - text);
 }
 
 // With no trap armed and no read history, nothing observes separators one by one (the
@@ -101,6 +87,12 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
   if (!form || !NothingPending(engine)) return;
   const bool notePageStarts = !defineMode && engine.save.snapshotOn && PageIsEmpty(engine);
   if (!notePageStarts) SnapshotIfPageEmpty(engine, defineMode);  // settles a noted start once
+  // The last jump (a loop's `next`) and the statement after the separators where it landed:
+  // the text does not change during the run, so a loop comes back to the same place.
+  struct {
+    int target = -1;
+    int following = -1;
+  } jump;
   do {
     if (notePageStarts) engine.save.pendingSnapshotCursor = script.cursor;
     const int start = script.cursor;
@@ -113,7 +105,15 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
       SkipUnobservedSeparators(engine);
       return;
     }
-    SkipSeparators(script);
+    if (script.cursor == form->end) {
+      script.cursor = form->following;
+    } else if (script.cursor == jump.target) {
+      script.cursor = jump.following;
+    } else {
+      jump.target = script.cursor;
+      SkipSeparators(script);
+      jump.following = script.cursor;
+    }
   } while ((form = CompiledStatementAt(script, defineMode)));
 }
 

@@ -161,10 +161,6 @@ int32_t ReadTermUncached(Engine& engine, TermSource& source, int32_t& number) {
   return ReadNonLiteralTerm(engine, first, source, number);
 }
 
-int32_t CachedTermValue(const Engine& engine, TermSource source, int32_t value) {
-  return source == TermSource::NumVar ? engine.script.numVars[value] : value;
-}
-
 int32_t ReadVarIndex(Engine& engine) {
   if (const CachedOperand* hit = FindCachedOperand(engine, OperandReader::Term))
     return CachedTermValue(engine, hit->source, hit->value);

@@ -2,6 +2,7 @@
 // blanks after it), and report malformed operands through ErrorBox. Strings are Shift-JIS.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,23 @@ inline constexpr std::string_view kErrorCaption = "エラー";
 
 inline bool IsBlank(char c) {
   return c == ' ' || c == '\t';
+}
+
+// The bytes between statements, as a table: the executor tests one after every command.
+inline constexpr std::array<bool, 256> kStatementSeparators = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {' ', '\t', '\n', ':', '~'}) table[static_cast<uint8_t>(c)] = true;
+  return table;
+}();
+
+inline bool IsStatementSeparator(char c) {
+  return kStatementSeparators[static_cast<uint8_t>(c)];
+}
+
+// The first byte at or after `p` that does not separate statements.
+inline const char* SkipStatementSeparators(const char* p) {
+  while (IsStatementSeparator(*p)) ++p;
+  return p;
 }
 
 // Skips blanks; returns the byte reached. Every operand reader calls it, so it is inline.
@@ -45,8 +63,11 @@ int32_t ReadVarIndex(Engine& engine);
 // The same without the operand cache, saying what the term was made of (`number` receives the
 // variable number of a NumVar). The expression reader remembers whole expressions instead.
 int32_t ReadTermUncached(Engine& engine, TermSource& source, int32_t& number);
-// The value of a remembered term: a literal's value or the variable's current value.
-int32_t CachedTermValue(const Engine& engine, TermSource source, int32_t value);
+// The value of a remembered term: a literal's value or the variable's current value. Inline:
+// remembered operands and compiled statements read every term through it.
+inline int32_t CachedTermValue(const Engine& engine, TermSource source, int32_t value) {
+  return source == TermSource::NumVar ? engine.script.numVars[value] : value;
+}
 // A whole expression.
 int32_t ReadNumber(Engine& engine);
 // One string operand: a literal, $n, a string alias or a file/label-log conditional. Returns

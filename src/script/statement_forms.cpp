@@ -240,6 +240,7 @@ StatementForm CompileStatement(const Engine& engine, std::string_view command, i
   }
   if (!EndsStatement(*p)) return {};
   form.end = static_cast<int>(p - text);
+  form.following = static_cast<int>(SkipStatementSeparators(p) - text);
   // A statement that reads nothing ends where its operands start, wherever its handler moved.
   if (row->target != '\0' && form.end != engine.script.cursor) return {};
   form.run = row->run;

@@ -27,7 +27,8 @@ struct StatementForm {
   bool (*run)(Engine& engine, const StatementForm& form) = nullptr;  // null: no compiled form
   int target = 0;  // the variable set (the loop variable of `for`)
   std::array<FormOperand, 3> operands{};
-  int end = 0;  // the cursor after the operands
+  int end = 0;        // the cursor after the operands
+  int following = 0;  // past the separators after `end`: the next statement, if it stays there
 };
 
 // The compiled form of the statement `command` whose operands start at `operands`, called
