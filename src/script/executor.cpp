@@ -65,26 +65,36 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
 }
 
 // Compiled statements change only variables, loop frames and the cursor: they cannot arm a
-// trap, put text on the page, request a restart or an exit, open the debug window or start the
-// read history. So while none of those is pending before them, nothing of what the executor
-// checks between statements can change during a run of them.
+// trap, put text on the page, request a restart or an exit, open the debug window or start or
+// read the read history. So while none of those is pending before them, nothing of what the
+// executor checks between statements can change during a run of them.
 bool NothingPending(const Engine& engine) {
   const LifetimeRequests& requests = engine.shell.requests;
   const TrapState& traps = engine.text.traps;
   return !requests.fullReset && !requests.restart && !requests.pendingRestart && !requests.exit &&
-         !traps.timerEnabled && traps.click.label.empty() && engine.save.readHistory.empty() &&
-         !engine.shell.debug.windowOpen;
+         !traps.timerEnabled && traps.click.label.empty() && !engine.shell.debug.windowOpen;
+}
+
+// With the read history kept, each separator is a statement of its own: its start is noted
+// and marked read.
+void PassMarkedSeparators(Engine& engine, bool notePageStarts) {
+  ScriptState& script = engine.script;
+  while (IsStatementSeparator(script.buffer.c_str()[script.cursor])) {
+    if (notePageStarts) engine.save.pendingSnapshotCursor = script.cursor;
+    MarkReadHistory(engine);
+    ++script.cursor;
+  }
 }
 
 // Runs compiled statements one after another from the cursor, doing between them only what
-// can still have an effect: noting the page start, looking at the window and passing the
-// separators. Stops before the first statement without a compiled form, one whose form
-// leaves it to the handler, and after a look at the window (a close request may have
-// changed what is pending).
+// can still have an effect: noting the page start, marking the read history, looking at the
+// window and passing the separators. Stops before the first statement without a compiled
+// form, one whose form leaves it to the handler, and after a look at the window (a close
+// request may have changed what is pending).
 void RunCompiledStatements(Engine& engine, bool defineMode) {
   ScriptState& script = engine.script;
-  const StatementForm* form = CompiledStatementAt(script, defineMode);
-  if (!form || !NothingPending(engine)) return;
+  const bool history = !engine.save.readHistory.empty();
+  if ((!history && !CompiledStatementAt(script, defineMode)) || !NothingPending(engine)) return;
   const bool notePageStarts = !defineMode && engine.save.snapshotOn && PageIsEmpty(engine);
   if (!notePageStarts) SnapshotIfPageEmpty(engine, defineMode);  // settles a noted start once
   // The last jump (a loop's `next`) and the statement after the separators where it landed:
@@ -93,8 +103,10 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
     int target = -1;
     int following = -1;
   } jump;
-  do {
+  if (history) PassMarkedSeparators(engine, notePageStarts);
+  while (const StatementForm* form = CompiledStatementAt(script, defineMode)) {
     if (notePageStarts) engine.save.pendingSnapshotCursor = script.cursor;
+    if (history) MarkReadHistory(engine);
     const int start = script.cursor;
     script.cursor = form->end;
     if (!form->run(engine, *form)) {
@@ -105,7 +117,9 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
       SkipUnobservedSeparators(engine);
       return;
     }
-    if (script.cursor == form->end) {
+    if (history) {
+      PassMarkedSeparators(engine, notePageStarts);
+    } else if (script.cursor == form->end) {
       script.cursor = form->following;
     } else if (script.cursor == jump.target) {
       script.cursor = jump.following;
@@ -114,7 +128,7 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
       SkipSeparators(script);
       jump.following = script.cursor;
     }
-  } while ((form = CompiledStatementAt(script, defineMode)));
+  }
 }
 
 // Runs the pretext hook for the text line at the cursor: it returns to the same position.

@@ -159,6 +159,28 @@ TEST(RepeatedStatementsAfterRewrite, GiveWhatReadingTheTextGives) {
   EXPECT_EQ(run.Num(0), 4);
 }
 
+// An armed click trap that never fires makes the executor check everything before every
+// statement; without it, runs of compiled statements skip those checks. Both must leave the
+// same variables and mark the same bytes read.
+TEST(RepeatedStatementsWithReadHistory, MarkWhatCheckingEveryStatementMarks) {
+  const std::string loops =
+      "for %0=1 to 300\n\tadd %1,%0 : inc %2~~sub %3,1\n"
+      "if %0>250 goto *late\nmov $1,\"ab\":add $1,$1:len %4,$1\nnext\ngoto *done\n"
+      "*late\n  mid $2,$1,1,2 :  for %5=1 to %0 step 100:inc %6:next\nnext\n*done";
+  const auto run = [&](const std::string& first) {
+    return RunScript(GameScript("kidokuskip", first + "\n" + loops));
+  };
+  const ScriptRun checked = run("trap *never");
+  const ScriptRun compiled = run("mov %9,1234");  // as long as the trap
+  ASSERT_FALSE(checked.error) << checked.error->text;
+  ASSERT_FALSE(compiled.error) << compiled.error->text;
+  for (const int number : {0, 1, 2, 3, 4, 5, 6})
+    EXPECT_EQ(compiled.Num(number), checked.Num(number)) << "%" << number;
+  EXPECT_EQ(compiled.Str(2), checked.Str(2));
+  EXPECT_EQ(compiled.Num(6), 150);
+  EXPECT_EQ(compiled.engine().save.readHistory, checked.engine().save.readHistory);
+}
+
 // A compiled statement that meets an error leaves it to its handler: the same message at the
 // same place as when the text is read.
 struct DeclinedCase {
