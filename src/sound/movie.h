@@ -22,5 +22,8 @@ int StopMovie(Engine& engine);
 
 // Ends the current movie, if any, and releases it.
 void ReleaseMovie(Engine& engine);
+// Stopping every sound stops and closes a movie of `avi`; a movie of `mpegplay`, `mpegplay2` or
+// `movie` (an asynchronous one among them) plays on with its sound.
+void StopMciMovie(Engine& engine);
 // The 10 ms window timer's movie work: an asynchronous movie shows its due frame and loops.
 void MovieTimerTick(Engine& engine);
