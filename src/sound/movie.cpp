@@ -168,4 +168,5 @@ void MovieTimerTick(Engine& engine) {
   MovieState& movie = engine.sound.movie;
   if (!movie.active || !movie.async || !movie.player) return;
   AdvanceMoviePlayer(engine, *movie.player);
+  KeepMoviePicture(engine, *movie.player);
 }

@@ -25,5 +25,6 @@ void ReleaseMovie(Engine& engine);
 // Stopping every sound stops and closes a movie of `avi`; a movie of `mpegplay`, `mpegplay2` or
 // `movie` (an asynchronous one among them) plays on with its sound.
 void StopMciMovie(Engine& engine);
-// The 10 ms window timer's movie work: an asynchronous movie shows its due frame and loops.
+// The 10 ms window timer's movie work: an asynchronous movie shows its due frame, loops, and
+// keeps its picture on top of what the engine draws.
 void MovieTimerTick(Engine& engine);
