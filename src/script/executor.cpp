@@ -65,9 +65,9 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
 }
 
 // Compiled statements change only variables, loop frames and the cursor: they cannot arm a
-// trap, put text on the page, request a restart or an exit, open the debug window or start or
-// read the read history. So while none of those is pending before them, nothing of what the
-// executor checks between statements can change during a run of them.
+// trap, put text on the page, request a restart or an exit, or open the debug window. So while
+// none of those is pending before them, nothing of what the executor checks between statements
+// can change during a run of them.
 bool NothingPending(const Engine& engine) {
   const LifetimeRequests& requests = engine.shell.requests;
   const TrapState& traps = engine.text.traps;
