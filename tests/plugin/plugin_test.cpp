@@ -117,6 +117,16 @@ TEST(LayerPluginTest, InitializedWhenTheDefineBlockEndsAndFinalizedOnceAtExit) {
   EXPECT_EQ(game.dir.Read("layer.log"), "initialize two\ninitialize seven\nfinalize\nfinalize\n");
 }
 
+// A game with a menu bar of its own still gets its layers set up: they would otherwise draw from
+// state they never made.
+TEST(LayerPluginTest, InitializedAlsoWhenTheDefineBlockMadeItsOwnMenu) {
+  PluginGame game;
+  const ScriptRun run =
+      game.Run("resetmenu\ninsertmenu \"終了\",end\nsetlayer 2,0,\"probe.dll/two\"", "wait 10");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(game.dir.Read("layer.log"), "initialize two\n");
+}
+
 TEST(LayerPluginTest, TimerThatReturnsZeroCausesNoRedraw) {
   PluginGame game;
   const ScriptRun run =

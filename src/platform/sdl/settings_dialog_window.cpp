@@ -13,6 +13,8 @@ constexpr float kVerticalSliderWidth = 44, kVerticalSliderHeight = 160;
 // One vertical slider: the label above, the minimum (full volume) at the top.
 bool VerticalSlider(const DialogSlider& slider, int& value) {
   ImGui::BeginGroup();
+  // Every column's label sits at the same height, the first as those put beside it.
+  ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(slider.label.c_str());
   ImGui::BeginDisabled(!slider.enabled);
   // ImGui puts the maximum at the top; the slider shows the value turned over.
