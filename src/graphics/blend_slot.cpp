@@ -74,16 +74,25 @@ void DrawKeyed(const Surface& source, Surface& destination, const Area& area, ui
            });
 }
 
-// Mode AlphaMask: each row of the area passes through the row blender with the mask half of the
-// cell beside it. Rows go from the bottom up, the order they lie in memory, which the
-// processor's prefetcher follows best.
-void DrawMasked(const SpriteSlot& slot, Surface& destination, const Area& area, int alpha) {
+// Mode AlphaMask. Text sprites add their colour row by row with the mask half of the cell beside
+// it; other pictures are drawn through the run lengths of their masks, made on first use.
+void DrawMasked(SpriteSlot& slot, Surface& destination, const Area& area, int alpha) {
   const Surface& source = slot.surface;
+  const int cell = std::max(slot.currentCell, 0);
+  if (slot.textFlag == 0) {
+    if (!MadeFrom(slot.maskRuns, source, slot.cellCount))
+      slot.maskRuns = MakeMaskRuns(source, slot.cellCount);
+    const MaskedArea masked{
+        cell,  area.sourceX - cell * CellWidth(slot), area.sourceY, area.width, area.height, area.x,
+        area.y};
+    DrawThroughMaskRuns(slot.maskRuns, source, masked, destination, alpha);
+    return;
+  }
   const int maskOffset = 3 * (CellWidth(slot) / 2);
   for (int row = area.height - 1; row >= 0; --row) {
     const uint8_t* colour = source.Row(area.sourceY + row) + 3 * area.sourceX;
     uint8_t* target = destination.Row(area.y + row) + 3 * area.x;
-    BlendMaskedRow(target, colour, colour + maskOffset, area.width, alpha, slot.textFlag != 0);
+    AddTextRow(target, colour, colour + maskOffset, area.width, alpha);
   }
 }
 
