@@ -30,8 +30,9 @@ struct SpriteSlot {
   std::vector<int32_t> cellDurations;  // per-cell ms when cellInterval is kPerCellDurations
   int32_t animationMode = 0;
   int32_t animationDirection = 1;  // +1 or -1
-  // Made by the first drawing in mode AlphaMask (text sprites aside). Whatever writes into the
-  // pixels in place calls PixelsChanged; a new picture is noticed by itself.
+  // Made by the first drawing in mode AlphaMask (text sprites aside) or, for 24-bit pictures, in a
+  // key mode. Whatever writes into the pixels in place calls PixelsChanged; a new picture is
+  // noticed by itself.
   MaskRuns maskRuns;
 };
 

@@ -82,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"narrow", Spans({{255, 10}}), "T10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MaskRunsTest, AKeyedRowIsCutAtItsKeyColour) {
+  // 20 key pixels, 3 others, 20 key pixels, 16 others.
+  std::vector<uint32_t> row(59, 0x123456);
+  std::fill_n(row.begin(), 20, 0xfefefe);
+  std::fill_n(row.begin() + 23, 20, 0xfefefe);
+  const MaskRuns runs = MakeKeyRuns(Picture24(59, row), 1, 0xfefefe);
+  EXPECT_EQ(Describe(runs, 0), "T20 V3 T20 O16");
+  EXPECT_EQ(std::vector<uint8_t>(runs.plane.begin(), runs.plane.end()),
+            (std::vector<uint8_t>{0, 0, 0}));
+}
+
 // Rows of a three-cell picture 40 pixels wide: cell k's rows differ, so a drawing of the wrong
 // cell or row shows.
 std::vector<std::vector<uint8_t>> CellMasks(int cell) {
@@ -99,6 +110,7 @@ std::vector<std::vector<uint8_t>> CellMasks(int cell) {
 
 struct DrawCase {
   const char* name;
+  bool keyed;  // a keyed picture (key where CellMasks is 255) instead of an alpha-masked one
   int cell, alpha;
   int x, y;       // where the cell is drawn
   ClipRect clip;  // destination pixels drawn
@@ -106,21 +118,31 @@ struct DrawCase {
 
 class MaskRunDrawTest : public testing::TestWithParam<DrawCase> {};
 
-TEST_P(MaskRunDrawTest, GivesTheFormulaAtEveryPixel) {
-  const DrawCase& c = GetParam();
-  constexpr int kCells = 3, kCellWidth = 80;
+// Three cells of 40 x 6 visible pixels, their colour bytes never three equal ones.
+SpriteSlot ThreeCells(bool keyed) {
+  constexpr uint8_t kKey = 254;
+  const int cellWidth = keyed ? 40 : 80;
   SpriteSlot slot;
-  slot.surface = MakeSurface(kCells * kCellWidth, 6);
-  for (int cell = 0; cell < kCells; ++cell)
+  slot.surface = MakeSurface(3 * cellWidth, 6);
+  for (int cell = 0; cell < 3; ++cell)
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 40; ++x)
         for (int b = 0; b < 3; ++b) {
-          uint8_t* pixel = slot.surface.Row(y) + 3 * (cell * kCellWidth + x) + b;
-          pixel[0] = static_cast<uint8_t>(x * 29 + y * 13 + b * 70 + cell * 50);
-          pixel[3 * 40] = CellMasks(cell)[y][x];
+          uint8_t* pixel = slot.surface.Row(y) + 3 * (cell * cellWidth + x) + b;
+          const uint8_t m = CellMasks(cell)[y][x];
+          pixel[0] =
+              keyed && m == 255 ? kKey : static_cast<uint8_t>(x * 29 + y * 13 + b * 70 + cell * 50);
+          if (!keyed) pixel[3 * 40] = m;
         }
-  slot.transparencyMode = TransparencyMode::AlphaMask;
-  slot.cellCount = kCells;
+  slot.transparencyMode = keyed ? TransparencyMode::GivenKey : TransparencyMode::AlphaMask;
+  slot.keyRed = slot.keyGreen = slot.keyBlue = kKey;
+  slot.cellCount = 3;
+  return slot;
+}
+
+TEST_P(MaskRunDrawTest, GivesTheFormulaAtEveryPixel) {
+  const DrawCase& c = GetParam();
+  SpriteSlot slot = ThreeCells(c.keyed);
   slot.currentCell = c.cell;
   slot.alpha = c.alpha;
   Surface destination = MakeSurface(64, 12);
@@ -128,6 +150,7 @@ TEST_P(MaskRunDrawTest, GivesTheFormulaAtEveryPixel) {
     destination.pixels[i] = static_cast<uint8_t>(i * 7);
   const Surface before = destination;
   BlitSlot(slot, destination, c.clip, c.x, c.y, 64, 12);
+  const int cellWidth = CellWidth(slot);
   for (int y = 0; y < destination.height; ++y)
     for (int x = 0; x < destination.width; ++x) {
       const int sx = x - c.x, sy = y - c.y;
@@ -137,8 +160,9 @@ TEST_P(MaskRunDrawTest, GivesTheFormulaAtEveryPixel) {
         const int d = before.Row(y)[3 * x + b];
         int expected = d;
         if (drawn) {
-          const int m = CellMasks(c.cell)[sy][sx];
-          const int s = slot.surface.Row(sy)[3 * (c.cell * kCellWidth + sx) + b];
+          int m = CellMasks(c.cell)[sy][sx];
+          if (c.keyed && m != 255) m = 0;
+          const int s = slot.surface.Row(sy)[3 * (c.cell * cellWidth + sx) + b];
           const int op = c.alpha == kAlphaNotSet ? 255 - m : mul(255 - m, c.alpha);
           expected = mul(s, op) + mul(d, 255 - op);
         }
@@ -149,15 +173,19 @@ TEST_P(MaskRunDrawTest, GivesTheFormulaAtEveryPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, MaskRunDrawTest,
-    testing::Values(DrawCase{"whole_first_cell", 0, kAlphaNotSet, 2, 3, {0, 0, 63, 11}},
-                    DrawCase{"last_cell_with_alpha", 2, 100, 2, 3, {0, 0, 63, 11}},
-                    DrawCase{"full_alpha", 1, 255, 2, 3, {0, 0, 63, 11}},
-                    DrawCase{"no_alpha_at_all", 1, 0, 2, 3, {0, 0, 63, 11}},
+    testing::Values(DrawCase{"whole_first_cell", false, 0, kAlphaNotSet, 2, 3, {0, 0, 63, 11}},
+                    DrawCase{"last_cell_with_alpha", false, 2, 100, 2, 3, {0, 0, 63, 11}},
+                    DrawCase{"full_alpha", false, 1, 255, 2, 3, {0, 0, 63, 11}},
+                    DrawCase{"no_alpha_at_all", false, 1, 0, 2, 3, {0, 0, 63, 11}},
                     // Clip edges fall inside spans of every kind.
-                    DrawCase{"clipped_inside_spans", 1, kAlphaNotSet, 2, 3, {9, 4, 33, 7}},
-                    DrawCase{"clipped_with_alpha", 2, 60, 2, 3, {5, 5, 20, 5}},
-                    DrawCase{"off_the_left_and_top", 0, kAlphaNotSet, -13, -2, {0, 0, 63, 11}},
-                    DrawCase{"off_the_right_and_bottom", 1, 77, 40, 9, {0, 0, 63, 11}}),
+                    DrawCase{"clipped_inside_spans", false, 1, kAlphaNotSet, 2, 3, {9, 4, 33, 7}},
+                    DrawCase{"clipped_with_alpha", false, 2, 60, 2, 3, {5, 5, 20, 5}},
+                    DrawCase{
+                        "off_the_left_and_top", false, 0, kAlphaNotSet, -13, -2, {0, 0, 63, 11}},
+                    DrawCase{"off_the_right_and_bottom", false, 1, 77, 40, 9, {0, 0, 63, 11}},
+                    DrawCase{"keyed", true, 1, kAlphaNotSet, 2, 3, {0, 0, 63, 11}},
+                    DrawCase{"keyed_with_alpha", true, 2, 140, 2, 3, {0, 0, 63, 11}},
+                    DrawCase{"keyed_clipped", true, 0, kAlphaNotSet, -5, 2, {7, 3, 30, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaskRunsTest, ANewPictureInTheSlotIsNoticedWithoutBeingTold) {
@@ -184,6 +212,7 @@ TEST(MaskRunsTest, PixelsWrittenInPlaceAreDrawnOnceTold) {
 // composed from scratch.
 struct WriterCase {
   const char* name;
+  const char* picture;  // at first nothing of it shows
   const char* change;
 };
 
@@ -200,8 +229,9 @@ TEST_P(SpriteWriterTest, RedrawMatchesAFreshComposition) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 32; ++x) shown[y * 64 + x] = 0xc08040;
   dir.Write("shown.bmp", Bmp24(64, shown));
-  ScriptRun run = RunScriptIn(dir, std::string("*define\ngame\n*start\nbg white,1\n") +
-                                       "lsp 1,\":a;hidden.bmp\",4,4\nprint 1\n" +
+  dir.Write("keyed.bmp", Bmp24(32, std::vector<uint32_t>(32 * 8, 0x336699)));
+  ScriptRun run = RunScriptIn(dir, std::string("*define\ngame\n*start\nbg white,1\n") + "lsp 1,\"" +
+                                       GetParam().picture + "\",4,4\nprint 1\n" +
                                        GetParam().change + "\nprint 1\nend\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   Engine& engine = run.engine();
@@ -215,10 +245,14 @@ TEST_P(SpriteWriterTest, RedrawMatchesAFreshComposition) {
 INSTANTIATE_TEST_SUITE_P(Writers, SpriteWriterTest,
                          testing::Values(
                              // Recolours the key-coloured pixels and makes their mask opaque.
-                             WriterCase{"rgb_gradation",
+                             WriterCase{"rgb_gradation", ":a;hidden.bmp",
+                                        "sp_rgb_gradation 1,255,0,0,0,0,255,51,102,153,0"},
+                             // Key-coloured pixels recoloured: they show.
+                             WriterCase{"rgb_gradation_of_a_key", ":#336699;keyed.bmp",
                                         "sp_rgb_gradation 1,255,0,0,0,0,255,51,102,153,0"},
                              // Another picture of the same size in the same sprite.
-                             WriterCase{"same_size_picture", "lsp 1,\":a;shown.bmp\",4,4"}),
+                             WriterCase{"same_size_picture", ":a;hidden.bmp",
+                                        "lsp 1,\":a;shown.bmp\",4,4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
