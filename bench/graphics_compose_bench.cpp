@@ -1,11 +1,15 @@
 // Composition and cross-fade cost at 800 x 600: a background under 10 full-screen alpha-masked
 // sprites (masks varying everywhere, or figures with transparent surroundings) and 50 small
-// keyed sprites, against memcpy of the same bytes; one cross-fade frame.
+// keyed sprites, against memcpy of the same bytes; a scene as games show it (three standing
+// figures, a translucent message window, a row of buttons) against memcpy of its bytes; one
+// cross-fade frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "graphics/compose.h"
 #include "graphics/effect.h"
@@ -41,37 +45,45 @@ SpriteSlot SmallSprite(int seed) {
   return slot;
 }
 
-struct BenchScreen {
+// An 800 x 600 screen over a background; Show puts a picture in a sprite.
+struct SceneScreen {
   HeadlessPlatform platform;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>(platform);
-  BenchScreen() {
+  SceneScreen() {
     engine->screen = {kWidth, kHeight};
     CreateScreenSurfaces(*engine);
-    SpriteTables& tables = engine->graphics.sprites;
-    tables.background.surface = Gradient(kWidth, kHeight, 1);
-    for (int i = 0; i < kAlphaSprites; ++i) {
-      Sprite& sprite = tables.sprites[100 + i];
-      sprite.spec = "alpha";
-      sprite.visible = 1;
-      sprite.slot = AlphaSprite(i + 2);
-    }
-    for (int i = 0; i < kSmallSprites; ++i) {
-      Sprite& sprite = tables.sprites[i];
-      sprite.spec = "small";
-      sprite.visible = 1;
-      sprite.x = (i * 97) % (kWidth - kSmallSize);
-      sprite.y = (i * 53) % (kHeight - kSmallSize);
-      sprite.slot = SmallSprite(i + 20);
-    }
+    engine->graphics.sprites.background.surface = Gradient(kWidth, kHeight, 1);
+  }
+  void Show(int n, SpriteSlot slot, int x, int y) {
+    Sprite& sprite = engine->graphics.sprites.sprites[n];
+    sprite.spec = "sprite";
+    sprite.visible = 1;
+    sprite.x = x;
+    sprite.y = y;
+    sprite.slot = std::move(slot);
   }
 };
 
+// The full scene: ten full-screen alpha sprites and fifty small keyed ones.
+struct BenchScreen : SceneScreen {
+  BenchScreen() {
+    for (int i = 0; i < kAlphaSprites; ++i) Show(100 + i, AlphaSprite(i + 2), 0, 0);
+    for (int i = 0; i < kSmallSprites; ++i)
+      Show(i, SmallSprite(i + 20), (i * 97) % (kWidth - kSmallSize),
+           (i * 53) % (kHeight - kSmallSize));
+  }
+};
+
+void ComposeEachIteration(benchmark::State& state, Engine& engine) {
+  for (auto _ : state) {
+    Compose(engine, nullptr);
+    benchmark::DoNotOptimize(engine.graphics.scene.pixels.data());
+  }
+}
+
 void BM_ComposeFullScene(benchmark::State& state) {
   BenchScreen screen;
-  for (auto _ : state) {
-    Compose(*screen.engine, nullptr);
-    benchmark::DoNotOptimize(screen.engine->graphics.scene.pixels.data());
-  }
+  ComposeEachIteration(state, *screen.engine);
 }
 BENCHMARK(BM_ComposeFullScene)->Unit(benchmark::kMillisecond);
 
@@ -93,12 +105,68 @@ void BM_ComposeFullSceneFigureMasks(benchmark::State& state) {
   BenchScreen screen;
   for (int i = 0; i < kAlphaSprites; ++i)
     ShapeMask(screen.engine->graphics.sprites.sprites[100 + i].slot, i);
-  for (auto _ : state) {
-    Compose(*screen.engine, nullptr);
-    benchmark::DoNotOptimize(screen.engine->graphics.scene.pixels.data());
-  }
+  ComposeEachIteration(state, *screen.engine);
 }
 BENCHMARK(BM_ComposeFullSceneFigureMasks)->Unit(benchmark::kMillisecond);
+
+// A scene as a game shows it: the background, three figures of 400 x 600 (opaque bodies with soft
+// edges in transparent boxes), a translucent message window of 800 x 150 and twelve 64 x 64
+// keyed buttons.
+constexpr int kFigures = 3, kFigureWidth = 400, kWindowHeight = 150, kButtons = 12;
+
+SpriteSlot FigureSprite(int seed) {
+  SpriteSlot slot;
+  slot.surface = Gradient(2 * kFigureWidth, kHeight, seed);
+  slot.transparencyMode = TransparencyMode::AlphaMask;
+  for (int y = 0; y < kHeight; ++y) {
+    uint8_t* mask = slot.surface.Row(y) + 3 * kFigureWidth;
+    for (int x = 0; x < kFigureWidth; ++x) {
+      // An ellipse-ish body: wider at the shoulders than at the head.
+      const int halfWidth = y < 150 ? 70 : 150;
+      const int outside = std::max({std::abs(x - kFigureWidth / 2) - halfWidth, 40 - y, 0});
+      const uint8_t m = static_cast<uint8_t>(std::min(outside * 24, 255));
+      mask[3 * x] = mask[3 * x + 1] = mask[3 * x + 2] = m;
+    }
+  }
+  return slot;
+}
+
+SpriteSlot WindowSprite() {
+  SpriteSlot slot;
+  slot.surface = Gradient(2 * kWidth, kWindowHeight, 5);
+  slot.transparencyMode = TransparencyMode::AlphaMask;
+  for (int y = 0; y < kWindowHeight; ++y)
+    std::fill_n(slot.surface.Row(y) + 3 * kWidth, 3 * kWidth, 96);
+  return slot;
+}
+
+void BM_ComposeTypicalScene(benchmark::State& state) {
+  SceneScreen screen;
+  for (int i = 0; i < kFigures; ++i) screen.Show(100 + i, FigureSprite(i + 2), i * 200, 0);
+  screen.Show(50, WindowSprite(), 0, kHeight - kWindowHeight);
+  for (int i = 0; i < kButtons; ++i)
+    screen.Show(i, SmallSprite(i + 20), 16 + i * kSmallSize, kHeight - kWindowHeight - kSmallSize);
+  ComposeEachIteration(state, *screen.engine);
+}
+BENCHMARK(BM_ComposeTypicalScene)->Unit(benchmark::kMillisecond);
+
+// The bytes the typical scene covers: the background, each figure's and the window's rectangle,
+// then the buttons.
+void BM_MemcpyTypicalSceneBytes(benchmark::State& state) {
+  const size_t frame = static_cast<size_t>(kWidth) * kHeight * 3;
+  const size_t figure = static_cast<size_t>(kFigureWidth) * kHeight * 3;
+  const size_t window = static_cast<size_t>(kWidth) * kWindowHeight * 3;
+  const size_t small = static_cast<size_t>(kSmallSize) * kSmallSize * 3;
+  std::vector<uint8_t> from(frame), to(frame);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), frame);
+    for (int i = 0; i < kFigures; ++i) std::memcpy(to.data() + i * small, from.data(), figure);
+    std::memcpy(to.data(), from.data(), window);
+    for (int i = 0; i < kButtons; ++i) std::memcpy(to.data() + i * small, from.data(), small);
+    benchmark::DoNotOptimize(to.data());
+  }
+}
+BENCHMARK(BM_MemcpyTypicalSceneBytes)->Unit(benchmark::kMillisecond);
 
 // The bytes the full scene writes: the background and ten full-screen layers, then the small
 // sprites.

@@ -1,5 +1,6 @@
-// The kernels of the alpha-mask rule, one row at a time. Every kernel gives the same bytes as
-// the mul-table formulas: with m the mask (blue) byte of a pixel and op its opacity,
+// The kernels of the alpha-mask rule, one row at a time, with the mask packed one byte per pixel
+// (0 opaque, 255 transparent). Every kernel gives the same bytes as the mul-table formulas: with
+// m the mask byte of a pixel and op its opacity,
 //   op = 255 - m, or mul(255 - m, alpha) when alpha is set;
 //   dst = mul(src, op) + mul(dst, 255 - op) for each of the pixel's three bytes.
 #pragma once

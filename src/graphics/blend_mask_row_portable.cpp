@@ -66,10 +66,10 @@ void MixInBlocks(uint8_t* destination, const uint8_t* colour, const uint8_t* mas
   uint8_t weights[3 * kBlock + 1];  // one spare byte for the last four-byte store
   for (int start = 0; start < width; start += kBlock) {
     const int count = std::min(kBlock, width - start);
-    const uint8_t* maskPixel = mask + 3 * start;
+    const uint8_t* maskPixel = mask + start;
     for (int i = 0; i < count; ++i) {
       // The weight in three bytes with one store; the fourth byte is overwritten next.
-      const uint32_t spread = weightOf(maskPixel[3 * i]) * 0x010101u;
+      const uint32_t spread = weightOf(maskPixel[i]) * 0x010101u;
       std::memcpy(weights + 3 * i, &spread, 4);
     }
     MixBytes(destination + 3 * start, colour + 3 * start, weights, 3 * count);

@@ -1,4 +1,4 @@
-// The row blender of mode AlphaMask: the mixing rules go to the fastest mask kernel this
+// The row blenders of mode AlphaMask: the mixing rule goes to the fastest mask kernel this
 // processor runs (chosen once); the additive text-sprite rules stay on the table.
 #include "graphics/blend_rows.h"
 
@@ -24,12 +24,15 @@ MaskRowKernel FastestMaskRowKernel() {
 
 }  // namespace
 
-void BlendMaskedRow(uint8_t* destination, const uint8_t* colour, const uint8_t* mask, int width,
-                    int alpha, bool text) {
+void MixMaskedRow(uint8_t* destination, const uint8_t* colour, const uint8_t* mask, int width,
+                  int alpha) {
   static const MaskRowKernel mixMaskRow = FastestMaskRowKernel();
-  if (!text) {
-    mixMaskRow(destination, colour, mask, width, alpha);
-  } else if (alpha == kAlphaNotSet) {
+  mixMaskRow(destination, colour, mask, width, alpha);
+}
+
+void AddTextRow(uint8_t* destination, const uint8_t* colour, const uint8_t* mask, int width,
+                int alpha) {
+  if (alpha == kAlphaNotSet) {
     ForEachMaskedByte(destination, colour, mask, width, [](int dst, int src, int m) {
       return static_cast<uint8_t>(std::min(255, mul(dst, m) + src));
     });

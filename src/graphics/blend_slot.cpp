@@ -6,6 +6,7 @@
 #include "graphics/blend.h"
 #include "graphics/blend_pixel.h"
 #include "graphics/blend_rows.h"
+#include "graphics/mask_runs.h"
 
 namespace {
 
@@ -74,16 +75,32 @@ void DrawKeyed(const Surface& source, Surface& destination, const Area& area, ui
            });
 }
 
-// Mode AlphaMask: each row of the area passes through the row blender with the mask half of the
-// cell beside it. Rows go from the bottom up, the order they lie in memory, which the
-// processor's prefetcher follows best.
-void DrawMasked(const SpriteSlot& slot, Surface& destination, const Area& area, int alpha) {
+// The slot's runs for this key (kAlphaMaskRuns for its alpha mask), made when missing or no
+// longer matching the picture.
+const MaskRuns& RunsOf(SpriteSlot& slot, uint32_t key) {
+  if (!MadeFrom(slot.maskRuns, slot.surface, slot.cellCount, key))
+    slot.maskRuns = key == kAlphaMaskRuns ? MakeMaskRuns(slot.surface, slot.cellCount)
+                                          : MakeKeyRuns(slot.surface, slot.cellCount, key);
+  return slot.maskRuns;
+}
+
+void DrawThroughRuns(SpriteSlot& slot, Surface& destination, const Area& area, uint32_t key,
+                     int alpha) {
+  const int cell = std::max(slot.currentCell, 0);
+  const MaskedArea masked{
+      cell,  area.sourceX - cell * CellWidth(slot), area.sourceY, area.width, area.height, area.x,
+      area.y};
+  DrawThroughMaskRuns(RunsOf(slot, key), slot.surface, masked, destination, alpha);
+}
+
+// Text sprites add their colour row by row with the mask half of the cell beside it.
+void AddText(const SpriteSlot& slot, Surface& destination, const Area& area, int alpha) {
   const Surface& source = slot.surface;
   const int maskOffset = 3 * (CellWidth(slot) / 2);
   for (int row = area.height - 1; row >= 0; --row) {
     const uint8_t* colour = source.Row(area.sourceY + row) + 3 * area.sourceX;
     uint8_t* target = destination.Row(area.y + row) + 3 * area.x;
-    BlendMaskedRow(target, colour, colour + maskOffset, area.width, alpha, slot.textFlag != 0);
+    AddTextRow(target, colour, colour + maskOffset, area.width, alpha);
   }
 }
 
@@ -121,13 +138,18 @@ void BlitSlot(SpriteSlot& slot, Surface& destination, const std::optional<ClipRe
   if (area.width <= 0 || area.height <= 0) return;
 
   const int alpha = EffectiveAlpha(slot.alpha);
-  switch (slot.transparencyMode) {
-    case TransparencyMode::AlphaMask:
-      DrawMasked(slot, destination, area, alpha);
-      return;
-    default:
-      // KeyOf gives no key for mode Copy, so every pixel is drawn.
-      DrawKeyed(source, destination, area, KeyOf(slot, 0, source.width - 1), alpha);
-      return;
+  if (masked) {
+    if (slot.textFlag != 0)
+      AddText(slot, destination, area, alpha);
+    else
+      DrawThroughRuns(slot, destination, area, kAlphaMaskRuns, alpha);
+    return;
   }
+  // KeyOf gives no key for mode Copy, so every pixel is drawn. Keyed 24-bit pictures are drawn
+  // through the runs of their key.
+  const uint32_t key = KeyOf(slot, 0, source.width - 1);
+  if (key != kNoKey && source.bitsPerPixel == 24)
+    DrawThroughRuns(slot, destination, area, key, alpha);
+  else
+    DrawKeyed(source, destination, area, key, alpha);
 }

@@ -144,6 +144,7 @@ void BgCopy(Engine& engine) {
     background.pixels = display.pixels;
   else
     background = display;
+  PixelsChanged(tables.background);
   tables.backgroundName = "*bgcpy";
 }
 

@@ -27,6 +27,7 @@ void ScaleFirstCell(SpriteSlot& slot, const int (&factors)[3]) {
 
 void ApplyColourFilter(Engine& engine, SpriteSlot& slot, const ColourFilter& filter) {
   if (!HasPicture(slot)) return;
+  PixelsChanged(slot);
   const bool paletted = slot.surface.bitsPerPixel == 8;
   if (filter.brightness) {
     const int v = *filter.brightness;

@@ -199,8 +199,10 @@ void ConvGif(Engine& engine) {
   SpriteSlot picture = LoadPicture(engine, ReadName(engine));
   picture.transparencyMode = TransparencyMode::Copy;
   picture.alpha = kAlphaNotSet;
-  BlitSlot(picture, engine.graphics.sprites.background.surface, std::nullopt, 0, 0,
-           engine.screen.width, engine.screen.height);
+  SpriteSlot& background = engine.graphics.sprites.background;
+  BlitSlot(picture, background.surface, std::nullopt, 0, 0, engine.screen.width,
+           engine.screen.height);
+  PixelsChanged(background);
 }
 
 void PanoramaTest(Engine& engine) {

@@ -110,6 +110,7 @@ void FlushOut(Engine& engine, int ms) {
   FillSurface(scene, 0xffffff);
   SpriteTables& tables = engine.graphics.sprites;
   FillSurface(tables.background.surface, 0xffffff);
+  PixelsChanged(tables.background);
   tables.background.specText.clear();
   engine.platform.Present(scene);
 }

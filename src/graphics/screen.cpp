@@ -20,6 +20,7 @@ void ClearScreenSurfaces(Engine& engine) {
   FillSurface(graphics.scene, 0);
   FillSurface(graphics.scratch, 0);
   FillSurface(graphics.sprites.background.surface, 0);
+  PixelsChanged(graphics.sprites.background);
   engine.platform.Present(graphics.display);
 }
 

@@ -15,6 +15,10 @@ int VisibleWidth(const SpriteSlot& slot) {
   return slot.transparencyMode == TransparencyMode::AlphaMask ? cellWidth / 2 : cellWidth;
 }
 
+void PixelsChanged(SpriteSlot& slot) {
+  slot.maskRuns = {};
+}
+
 void ReleaseSlot(SpriteSlot& slot) {
   SpriteSlot reset;
   reset.keyRed = slot.keyRed;
@@ -26,6 +30,7 @@ void ReleaseSlot(SpriteSlot& slot) {
 
 void CreateSurface(SpriteSlot& slot, int width, int height) {
   slot.surface = MakeSurface(width, height);
+  PixelsChanged(slot);
 }
 
 void PutMaskedCell(Surface& picture, int cell, const Surface& colour, const Surface& mask) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/image_descriptor.h"
+#include "graphics/mask_runs.h"
 #include "platform/surface.h"
 
 inline constexpr int32_t kAlphaNotSet = -1;
@@ -29,6 +30,10 @@ struct SpriteSlot {
   std::vector<int32_t> cellDurations;  // per-cell ms when cellInterval is kPerCellDurations
   int32_t animationMode = 0;
   int32_t animationDirection = 1;  // +1 or -1
+  // Made by the first drawing in mode AlphaMask (text sprites aside) or, for 24-bit pictures, in a
+  // key mode. Whatever writes into the pixels in place calls PixelsChanged; a new picture is
+  // noticed by itself.
+  MaskRuns maskRuns;
 };
 
 bool HasPicture(const SpriteSlot& slot);
@@ -36,6 +41,10 @@ bool HasPicture(const SpriteSlot& slot);
 int CellWidth(const SpriteSlot& slot);
 // Width drawn of one cell: the cell width, or half of it in mode AlphaMask (mask beside).
 int VisibleWidth(const SpriteSlot& slot);
+
+// After the slot's pixels were written in place: the mask's run lengths are made again when
+// next drawn.
+void PixelsChanged(SpriteSlot& slot);
 
 // Drops the picture and returns the slot to its reset state (key colour and index are kept).
 void ReleaseSlot(SpriteSlot& slot);

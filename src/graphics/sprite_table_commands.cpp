@@ -237,6 +237,7 @@ void ApplyGradient(SpriteSlot& slot, const Gradient& g) {
       if (masked) std::fill(p + 3 * width, p + 3 * width + 3, static_cast<uint8_t>(g.maskAlpha));
     }
   }
+  PixelsChanged(slot);
 }
 
 void SpRgbGradation(Engine& engine) {

@@ -23,15 +23,12 @@ int Expected(int s, int d, int m, int alpha) {
   return mul(s, opacity) + mul(d, 255 - opacity);
 }
 
-// One row: colour bytes x + c, the mask m beside them (only the blue byte counts), over
-// destination d.
+// One row: colour bytes x + c under the mask m, over destination d.
 void CheckRow(MaskRowKernel kernel, int m, int d, int alpha, int width) {
-  std::vector<uint8_t> colour(3 * width), mask(3 * width), destination(3 * width, d);
+  std::vector<uint8_t> colour(3 * width), mask(width, static_cast<uint8_t>(m)),
+      destination(3 * width, d);
   for (int x = 0; x < width; ++x)
-    for (int c = 0; c < 3; ++c) {
-      colour[3 * x + c] = static_cast<uint8_t>(x + c);
-      mask[3 * x + c] = static_cast<uint8_t>(c == 0 ? m : 255 - m);
-    }
+    for (int c = 0; c < 3; ++c) colour[3 * x + c] = static_cast<uint8_t>(x + c);
   kernel(destination.data(), colour.data(), mask.data(), width, alpha);
   for (int i = 0; i < 3 * width; ++i)
     ASSERT_EQ(destination[i], Expected(colour[i], d, m, alpha))
@@ -63,10 +60,31 @@ TEST_P(MaskKernelTest, RowsOfEveryLengthUpToThreeSteps) {
   }
 }
 
+// Each pixel is mixed with its own mask byte, wherever it falls in a step or in the row's tail.
+TEST_P(MaskKernelTest, EveryPixelTakesItsOwnMask) {
+  constexpr int kWidth = 100;
+  for (int alpha : {kAlphaNotSet, 200})
+    for (int shift = 0; shift < 256; ++shift) {
+      std::vector<uint8_t> colour(3 * kWidth), mask(kWidth), destination(3 * kWidth);
+      for (int x = 0; x < kWidth; ++x) {
+        mask[x] = static_cast<uint8_t>(x * 59 + shift);
+        for (int c = 0; c < 3; ++c) {
+          colour[3 * x + c] = static_cast<uint8_t>(x * 7 + c * 90 + shift);
+          destination[3 * x + c] = static_cast<uint8_t>(x * 13 + c * 40 - shift);
+        }
+      }
+      const std::vector<uint8_t> before = destination;
+      GetParam().run(destination.data(), colour.data(), mask.data(), kWidth, alpha);
+      for (int i = 0; i < 3 * kWidth; ++i)
+        ASSERT_EQ(destination[i], Expected(colour[i], before[i], mask[i / 3], alpha))
+            << "byte " << i << " shift " << shift << " alpha " << alpha;
+    }
+}
+
 // Pixels beside the row are left alone.
 TEST_P(MaskKernelTest, WritesOnlyTheRow) {
   for (int width : {1, 31, 32, 33, 64, 95}) {
-    std::vector<uint8_t> colour(3 * width, 200), mask(3 * width, 0), destination(3 * width + 3, 9);
+    std::vector<uint8_t> colour(3 * width, 200), mask(width, 0), destination(3 * width + 3, 9);
     GetParam().run(destination.data(), colour.data(), mask.data(), width, kAlphaNotSet);
     for (int i = 0; i < 3 * width; ++i) ASSERT_EQ(destination[i], 200) << "width " << width;
     for (int i = 3 * width; i < 3 * width + 3; ++i)
@@ -83,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Kernels, MaskKernelTest,
 TEST(BlendRowsTest, DispatchGivesTheFormulas) {
   for (int alpha : {kAlphaNotSet, 0, 128, 255})
     for (int m : {0, 1, 128, 254, 255}) {
-      std::vector<uint8_t> colour(3 * 40), mask(3 * 40, static_cast<uint8_t>(m)),
+      std::vector<uint8_t> colour(3 * 40), mask(40, static_cast<uint8_t>(m)),
           destination(3 * 40, 99);
       for (int i = 0; i < 3 * 40; ++i) colour[i] = static_cast<uint8_t>(i * 5);
-      BlendMaskedRow(destination.data(), colour.data(), mask.data(), 40, alpha, false);
+      MixMaskedRow(destination.data(), colour.data(), mask.data(), 40, alpha);
       for (int i = 0; i < 3 * 40; ++i)
         ASSERT_EQ(destination[i], Expected(colour[i], 99, m, alpha)) << "alpha " << alpha;
     }
