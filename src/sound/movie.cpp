@@ -160,7 +160,11 @@ void ReleaseMovie(Engine& engine) {
 }
 
 void MovieTimerTick(Engine& engine) {
-  MovieState& movie = engine.sound.movie;
-  if (!movie.active || !movie.async || !movie.player) return;
-  AdvanceMoviePlayer(engine, *movie.player);
+  if (!MovieTimerHasWork(engine)) return;
+  AdvanceMoviePlayer(engine, *engine.sound.movie.player);
+}
+
+bool MovieTimerHasWork(const Engine& engine) {
+  const MovieState& movie = engine.sound.movie;
+  return movie.active && movie.async && movie.player;
 }

@@ -24,3 +24,5 @@ int StopMovie(Engine& engine);
 void ReleaseMovie(Engine& engine);
 // The 10 ms window timer's movie work: an asynchronous movie shows its due frame and loops.
 void MovieTimerTick(Engine& engine);
+// Whether a tick has a movie to advance.
+bool MovieTimerHasWork(const Engine& engine);

@@ -8,7 +8,7 @@
 
 class SdlAudio {
  public:
-  // Nothing when no audio device can be opened; the game then runs silent.
+  // Nothing when no audio device can be opened.
   static std::unique_ptr<SdlAudio> Open(AudioPull pull);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
