@@ -1,6 +1,7 @@
 // A preloaded probe for the window measurements: it passes every call on to SDL and prints, on
 // stderr, the milliseconds from the launch (VESK_PROBE_T0, seconds since the epoch as bash's
-// $EPOCHREALTIME gives them) to the first picture presented after the window is shown. It sees
+// $EPOCHREALTIME gives them) to the window being shown and to the first picture presented after
+// that. It sees
 // every way the program presents (a renderer, the window surface or some of its rectangles), so
 // builds that present differently are measured alike.
 #include <SDL.h>
@@ -20,14 +21,18 @@ Function Next(const char* name) {
   return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-void NotePresent() {
-  if (!shown || reported) return;
-  reported = true;
+void Report(const char* what) {
   const char* start = std::getenv("VESK_PROBE_T0");
   if (!start) return;
   const double now =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  std::fprintf(stderr, "first-frame-ms %.1f\n", (now - std::atof(start)) * 1000);
+  std::fprintf(stderr, "%s %.1f\n", what, (now - std::atof(start)) * 1000);
+}
+
+void NotePresent() {
+  if (!shown || reported) return;
+  reported = true;
+  Report("first-frame-ms");
 }
 
 }  // namespace
@@ -37,6 +42,7 @@ extern "C" {
 void SDL_ShowWindow(SDL_Window* window) {
   static auto next = Next<void (*)(SDL_Window*)>("SDL_ShowWindow");
   next(window);
+  if (!shown) Report("window-shown-ms");
   shown = true;
 }
 

@@ -23,6 +23,15 @@ struct Scene : TinyScreen {
     sprite.y = y;
     sprite.slot = SlotOf(Filled(w, h, rgb), TransparencyMode::Copy);
   }
+  // Sprite n, shown, with three cells coloured 1, 2 and 3.
+  ::Sprite& Animated(int n) {
+    ::Sprite& sprite = tables().sprites[n];
+    sprite.spec = "anim";
+    sprite.visible = 1;
+    sprite.slot = SlotOf(Picture24(3, {0x000001, 0x000002, 0x000003}), TransparencyMode::Copy,
+                         kAlphaNotSet, 3);
+    return sprite;
+  }
   void Standing(int position, uint32_t rgb) {
     StandingPicture& picture = tables().standing[position];
     picture.name = "standing";
@@ -166,11 +175,7 @@ TEST(ComposeTest, PlacedBackgroundIsLimitedAndSurroundedByBlack) {
 
 TEST(AnimateSlotsTest, BackAndForthStepsOncePerCallWhenDue) {
   Scene scene;
-  Sprite& sprite = scene.tables().sprites[5];
-  sprite.spec = "anim";
-  sprite.visible = 1;
-  sprite.slot =
-      SlotOf(Picture24(3, {0x000001, 0x000002, 0x000003}), TransparencyMode::Copy, kAlphaNotSet, 3);
+  Sprite& sprite = scene.Animated(5);
   sprite.slot.cellInterval = 100;
   sprite.slot.animationMode = 2;
   std::vector<int> cells;
@@ -222,11 +227,7 @@ class NextCellChangeTest : public testing::TestWithParam<NextCellCase> {};
 TEST_P(NextCellChangeTest, NamesTheFirstMomentACellSteps) {
   const NextCellCase& c = GetParam();
   Scene scene;
-  Sprite& sprite = scene.tables().sprites[3];
-  sprite.spec = "anim";
-  sprite.visible = 1;
-  sprite.slot =
-      SlotOf(Picture24(3, {0x000001, 0x000002, 0x000003}), TransparencyMode::Copy, kAlphaNotSet, 3);
+  Sprite& sprite = scene.Animated(3);
   sprite.slot.cellInterval = c.interval;
   sprite.slot.cellDurations = c.durations;
   sprite.slot.animationMode = c.mode;
@@ -258,9 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextCellChangeTest,
 TEST(NextCellChangeTest, NothingIsDueWithoutAnAnimatedPicture) {
   Scene scene;
   scene.Sprite(1, 0x00ff00);
-  Sprite& hidden = scene.tables().sprites[2];
-  hidden.spec = "anim";
-  hidden.slot = SlotOf(Picture24(2, {0x000001, 0x000002}), TransparencyMode::Copy, kAlphaNotSet, 2);
+  Sprite& hidden = scene.Animated(2);
+  hidden.visible = 0;
   hidden.slot.cellInterval = 50;
   EXPECT_FALSE(NextCellChange(*scene.engine, scene.platform.Ticks()));
 }
