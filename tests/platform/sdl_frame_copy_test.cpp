@@ -20,10 +20,11 @@ TEST(SdlFrameCopy, TurnsBottomUpBgrRowsIntoTopDownXrgb) {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) SetPixel(display, x, y, colours[y][x]);
 
-  std::vector<uint32_t> pixels(6, 0);
-  const auto changed = CopyChangedPixels(display, pixels.data());
+  FrameCopy frame;
+  const auto changed = frame.Take(display);
+  ASSERT_EQ(frame.Width(), 3);
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(pixels[y * 3 + x], 0xff000000u | colours[y][x]);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(frame.Pixels()[y * 3 + x], 0xff000000u | colours[y][x]);
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->left, 0);
   EXPECT_EQ(changed->top, 0);
@@ -44,10 +45,10 @@ class SdlFrameChangeTest : public testing::TestWithParam<ChangeCase> {};
 TEST_P(SdlFrameChangeTest, GivesTheRectangleOfWhatChanged) {
   Surface display = MakeSurface(7, 5);
   FillSurface(display, 0x204060);
-  std::vector<uint32_t> pixels(7 * 5, 0);
-  CopyChangedPixels(display, pixels.data());
+  FrameCopy frame;
+  frame.Take(display);
   for (auto [x, y] : GetParam().changedPixels) SetPixel(display, x, y, 0xff0000);
-  const auto changed = CopyChangedPixels(display, pixels.data());
+  const auto changed = frame.Take(display);
   ASSERT_EQ(changed.has_value(), GetParam().expected.has_value());
   if (changed) {
     EXPECT_EQ(changed->left, GetParam().expected->left);
@@ -55,7 +56,25 @@ TEST_P(SdlFrameChangeTest, GivesTheRectangleOfWhatChanged) {
     EXPECT_EQ(changed->right, GetParam().expected->right);
     EXPECT_EQ(changed->bottom, GetParam().expected->bottom);
   }
-  for (auto [x, y] : GetParam().changedPixels) EXPECT_EQ(pixels[y * 7 + x], 0xffff0000u);
+  for (auto [x, y] : GetParam().changedPixels) EXPECT_EQ(frame.Pixels()[y * 7 + x], 0xffff0000u);
+  EXPECT_EQ(frame.Pixels()[4 * 7 + 2], 0xff204060u) << "a pixel no case changes";
+}
+
+// Rows are compared byte by byte: a change of any one of a pixel's three bytes names that pixel.
+TEST(SdlFrameCopy, AnyChangedByteNamesItsPixel) {
+  for (int byte = 0; byte < 3; ++byte) {
+    Surface display = MakeSurface(7, 3);
+    FrameCopy frame;
+    frame.Take(display);
+    display.Row(1)[5 * 3 + byte] = 0x80;
+    const auto changed = frame.Take(display);
+    ASSERT_TRUE(changed) << byte;
+    EXPECT_EQ(changed->left, 5) << byte;
+    EXPECT_EQ(changed->right, 5) << byte;
+    EXPECT_EQ(changed->top, 1) << byte;
+    EXPECT_EQ(changed->bottom, 1) << byte;
+    EXPECT_EQ(frame.Pixels()[7 + 5], 0xff000000u | 0x80u << (8 * byte)) << byte;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

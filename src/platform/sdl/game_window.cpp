@@ -128,15 +128,14 @@ void GameWindow::Present(const Surface& display, bool whole) {
                                  display.width, display.height);
     textureWidth_ = texture_ ? display.width : 0;
     textureHeight_ = texture_ ? display.height : 0;
-    // No copied pixel is 0 (they are opaque), so the first copy changes every pixel.
-    picture_.assign(static_cast<size_t>(textureWidth_) * textureHeight_, 0);
+    frame_ = FrameCopy{};  // the new texture takes the whole picture
   }
   if (!texture_) return Repaint();
-  const std::optional<ScreenRect> changed = CopyChangedPixels(display, picture_.data());
+  const std::optional<ScreenRect> changed = frame_.Take(display);
   if (changed) {
     const SDL_Rect rect{changed->left, changed->top, changed->Width(), changed->Height()};
-    SDL_UpdateTexture(texture_, &rect, picture_.data() + rect.y * textureWidth_ + rect.x,
-                      textureWidth_ * 4);
+    SDL_UpdateTexture(texture_, &rect, frame_.Pixels() + rect.y * frame_.Width() + rect.x,
+                      frame_.Width() * 4);
   }
   if (Hidden()) return;
   if (!whole && showsPicture_ && (!changed || PaintChanged(*changed))) return;

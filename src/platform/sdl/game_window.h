@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/menu_bar.h"
 #include "platform/platform.h"
 #include "platform/screen_rect.h"
+#include "platform/sdl/frame_copy.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/window_geometry.h"
 #include "platform/surface.h"
@@ -88,8 +88,8 @@ class GameWindow {
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<ImGuiLayer> overlay_;  // made on first use
   int textureWidth_ = 0, textureHeight_ = 0;
-  std::vector<uint32_t> picture_;  // what the texture holds, as CopyChangedPixels keeps it
-  const bool keepsPixels_;         // the renderer draws into the window surface
+  FrameCopy frame_;         // what the texture holds
+  const bool keepsPixels_;  // the renderer draws into the window surface
   // The window shows the picture and the strip as last drawn whole, and nothing over the
   // picture: a present may send the changed rectangle alone, or nothing.
   bool showsPicture_ = false;
