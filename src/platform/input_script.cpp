@@ -21,8 +21,8 @@ std::optional<KeyName> LookupKey(std::string_view name) {
       {"up", {key::kUp, 0}},          {"down", {key::kDown, 0}},
       {"left", {key::kLeft, 0}},      {"right", {key::kRight, 0}},
       {"pageup", {key::kPageUp, 0}},  {"pagedown", {key::kPageDown, 0}},
-      {"ctrl", {key::kControl, 0}},   {"alt", {key::kAlt, 0}},
-      {"shift", {key::kShift, 0}},
+      {"insert", {key::kInsert, 0}},  {"ctrl", {key::kControl, 0}},
+      {"alt", {key::kAlt, 0}},        {"shift", {key::kShift, 0}},
   };
   if (auto it = named.find(name); it != named.end()) return it->second;
   if (name.size() >= 2 && name[0] == 'f') {

@@ -50,6 +50,7 @@ inline constexpr int kLeft = 0x25;
 inline constexpr int kUp = 0x26;
 inline constexpr int kRight = 0x27;
 inline constexpr int kDown = 0x28;
+inline constexpr int kInsert = 0x2d;
 inline constexpr int kF1 = 0x70;  // F1 … F12 follow in order
 inline constexpr int kF10 = 0x79;
 inline constexpr int kCount = 256;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/input_script.h"
 #include "platform/menu_bar.h"
@@ -120,10 +121,10 @@ class Platform {
   std::optional<int> RunChoiceDialog(const ChoiceDialog& dialog);
 
   // The engine marks the stretches in which it waits for the player (click waits, selections,
-  // menus, dialogs); scripted input is delivered there by default.
-  void BeginPlayerWait() { ++playerWaits_; }
-  void EndPlayerWait() { --playerWaits_; }
-  bool PlayerWaiting() const { return playerWaits_ > 0; }
+  // menus, dialogs); scripted input is delivered there by default. The innermost wait decides:
+  // an effect or a pause run from inside a player wait does not take the player's next input.
+  bool SetPlayerWaiting(bool waiting) { return std::exchange(playerWaiting_, waiting); }
+  bool PlayerWaiting() const { return playerWaiting_; }
 
   // The debug window: a trace view and a "step" check box. Realisations without one ignore it.
   virtual void UpdateDebugWindow(bool open, const std::string& utf8Trace) {
@@ -177,19 +178,22 @@ class Platform {
   std::string title_;
   uint32_t timerPeriod_ = 0;
   uint32_t nextTick_ = 0;
-  int playerWaits_ = 0;
+  bool playerWaiting_ = false;
 };
 
-// Marks a player wait for the lifetime of the guard.
+// Marks a wait for the lifetime of the guard as one for the player or not, and restores what the
+// enclosing wait was when it ends.
 class PlayerWait {
  public:
-  explicit PlayerWait(Platform& platform) : platform_(platform) { platform_.BeginPlayerWait(); }
-  ~PlayerWait() { platform_.EndPlayerWait(); }
+  explicit PlayerWait(Platform& platform, bool forPlayer = true)
+      : platform_(platform), enclosing_(platform.SetPlayerWaiting(forPlayer)) {}
+  ~PlayerWait() { platform_.SetPlayerWaiting(enclosing_); }
   PlayerWait(const PlayerWait&) = delete;
   PlayerWait& operator=(const PlayerWait&) = delete;
 
  private:
   Platform& platform_;
+  bool enclosing_;
 };
 
 // The first button of a message box of the given style (what Enter would choose).

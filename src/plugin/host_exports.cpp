@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "archive/archive_lookup.h"
 #include "graphics/blend.h"
@@ -108,14 +109,17 @@ void VeskRefreshWindow(void) {
 }
 
 void VeskGetFontType(char* face, int32_t* index) {
-  // The font menu lists no installed faces on this platform, so the index is left unchanged.
-  (void)index;
   ForPlugin([&](Engine& engine) {
-    if (!face) return;
     const std::string& chosen = engine.text.game.selectedFace;
-    const size_t length = std::min<size_t>(chosen.size(), VESK_FACE_NAME_SIZE - 1);
-    std::memcpy(face, chosen.data(), length);
-    face[length] = '\0';
+    if (face) {
+      const size_t length = std::min<size_t>(chosen.size(), VESK_FACE_NAME_SIZE - 1);
+      std::memcpy(face, chosen.data(), length);
+      face[length] = '\0';
+    }
+    // The face's place in the font menu's list; a face the list lacks leaves the index alone.
+    const std::vector<std::string>& listed = engine.ui.fontChoices;
+    const auto found = std::ranges::find(listed, chosen);
+    if (index && found != listed.end()) *index = static_cast<int32_t>(found - listed.begin());
   });
 }
 

@@ -91,8 +91,7 @@ bool WaitInterrupted(const Engine& engine) {
 
 WaitResult Wait(Engine& engine, const WaitSpec& spec) {
   Platform& platform = engine.platform;
-  std::optional<PlayerWait> playerWait;
-  if (spec.playerWait) playerWait.emplace(platform);
+  const PlayerWait waitingFor(platform, spec.playerWait);
   const uint32_t start = platform.Ticks();
   WaitPass pass(engine, spec);
   // The script ran before the wait began, so the first tick is due whatever else it finds.

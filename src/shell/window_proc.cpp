@@ -157,7 +157,10 @@ void WindowProc(Engine& engine, const Message& message) {
       HandleMenuCommand(engine, message.param);
       break;
     case MessageKind::MenuByName:
-      if (auto id = MenuCommandId(message.text)) HandleMenuCommand(engine, *id);
+      if (auto id = MenuCommandId(message.text))
+        HandleMenuCommand(engine, *id);
+      else if (auto item = MenuItemAtPath(BuildMenuBarModel(engine), message.text))
+        HandleMenuCommand(engine, *item);
       break;
     case MessageKind::User:
       input.lastUserMessage = message.param;

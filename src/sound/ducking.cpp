@@ -2,7 +2,6 @@
 #include "shell/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
-#include "sound/sound_output.h"
 
 namespace {
 
@@ -31,8 +30,10 @@ bool DuckStep(Engine& engine, bool voice) {
 void DuckMusic(Engine& engine) {
   SoundRunState& run = engine.sound.run;
   const uint32_t now = engine.platform.Ticks();
-  const bool moviePlays = engine.sound.mixer.Running(kMovieTarget);
-  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading || moviePlays) {
+  // A movie of the filter-graph commands holds the music still from its start until it is
+  // stopped, also after an asynchronous one has shown its last picture.
+  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading ||
+      engine.sound.movie.active) {
     run.lastDuckStep = now;
     return;
   }

@@ -45,6 +45,11 @@ void GetLevel(Engine& engine, const char* message, int SoundLevels::*level) {
   SetNumVar(engine, variable, 100 - engine.sound.game.levels.*level);
 }
 
+// The music's level of the moment: while a voice ducks it, the ducked level.
+void GetMusicVolCommand(Engine& engine) {
+  GetLevel(engine, "getbgmvolの第一引数は数字変数です。", &SoundLevels::musicCurrent);
+}
+
 void GetCdVolCommand(Engine& engine) {
   const int variable = ReadNumVarTarget(engine, "getcdvolの第一引数は数字変数です。");
   SetNumVar(engine, variable, GetCdVolume(engine));
@@ -77,14 +82,8 @@ const CommandRow kRows[] = {
      [](Engine& e) { GetLevel(e, "getvoicevolの第一引数は数字変数です。", &SoundLevels::voice); }},
     {"getsevol", false,
      [](Engine& e) { GetLevel(e, "getsevolの第一引数は数字変数です。", &SoundLevels::effect); }},
-    {"getmp3vol", false,
-     [](Engine& e) {
-       GetLevel(e, "getbgmvolの第一引数は数字変数です。", &SoundLevels::musicSetting);
-     }},
-    {"getbgmvol", false,
-     [](Engine& e) {
-       GetLevel(e, "getbgmvolの第一引数は数字変数です。", &SoundLevels::musicSetting);
-     }},
+    {"getmp3vol", false, GetMusicVolCommand},
+    {"getbgmvol", false, GetMusicVolCommand},
     {"delbgmvol", true, [](Engine& e) { e.sound.game.musicSliderDisabled = true; }},
     {"bgmdownmode", false, [](Engine& e) { e.sound.game.bgmDownMode = ReadNumber(e); }},
     {"voltest", false, [](Engine&) {}},

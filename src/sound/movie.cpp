@@ -62,15 +62,16 @@ void Teardown(Engine& engine) {
 }
 
 // The blocking playback's wait: shows the movie until it ends, a click ends it (when allowed;
-// the click stays recorded for the command to keep or clear) or a reset, restart or the end of
-// the game is requested. The scene is not refreshed meanwhile: the movie covers it.
+// the click stays recorded for the command to keep or clear), it is stopped with every sound,
+// or a reset, restart or the end of the game is requested. The scene is not refreshed
+// meanwhile: the movie covers it.
 void WaitForMovie(Engine& engine, bool clickEnds) {
-  MoviePlayer& player = *engine.sound.movie.player;
+  const std::unique_ptr<MoviePlayer>& player = engine.sound.movie.player;
   bool ended = false;
   WaitSpec spec;
   spec.refresh = false;
-  spec.until = [&] { return ended || (clickEnds && engine.input.leftClick); };
-  spec.eachPass = [&](uint32_t) { ended = !AdvanceMoviePlayer(engine, player); };
+  spec.until = [&] { return ended || !player || (clickEnds && engine.input.leftClick); };
+  spec.eachPass = [&](uint32_t) { ended = !player || !AdvanceMoviePlayer(engine, *player); };
   Wait(engine, spec);
 }
 
@@ -159,9 +160,15 @@ void ReleaseMovie(Engine& engine) {
   if (engine.sound.movie.player) Teardown(engine);
 }
 
+void StopMciMovie(Engine& engine) {
+  if (!engine.sound.movie.active) ReleaseMovie(engine);
+}
+
 void MovieTimerTick(Engine& engine) {
   if (!MovieTimerHasWork(engine)) return;
-  AdvanceMoviePlayer(engine, *engine.sound.movie.player);
+  MoviePlayer& player = *engine.sound.movie.player;
+  AdvanceMoviePlayer(engine, player);
+  KeepMoviePicture(engine, player);
 }
 
 bool MovieTimerHasWork(const Engine& engine) {

@@ -22,7 +22,11 @@ int StopMovie(Engine& engine);
 
 // Ends the current movie, if any, and releases it.
 void ReleaseMovie(Engine& engine);
-// The 10 ms window timer's movie work: an asynchronous movie shows its due frame and loops.
+// Stopping every sound stops and closes a movie of `avi`; a movie of `mpegplay`, `mpegplay2` or
+// `movie` (an asynchronous one among them) plays on with its sound.
+void StopMciMovie(Engine& engine);
+// The 10 ms window timer's movie work: an asynchronous movie shows its due frame, loops, and
+// keeps its picture on top of what the engine draws.
 void MovieTimerTick(Engine& engine);
 // Whether a tick has a movie to advance.
 bool MovieTimerHasWork(const Engine& engine);

@@ -62,13 +62,22 @@ int64_t PassLength(const MovieDecoder& decoder) {
   return std::max(decoder.VideoEndTime(), decoder.AudioDecodedTime());
 }
 
-// Copies the rectangle (clipped) from one screen-sized Surface to another.
-void CopyRect(const Surface& from, Surface& to, MovieRect rect) {
-  if (from.width != to.width || from.height != to.height) return;
+// Copies the rectangle (clipped) from one screen-sized Surface to another; true when that
+// changed anything.
+bool CopyRect(const Surface& from, Surface& to, MovieRect rect) {
+  if (from.width != to.width || from.height != to.height) return false;
   const int x0 = std::max(rect.left, 0), x1 = std::min(rect.left + rect.width, to.width);
   const int y0 = std::max(rect.top, 0), y1 = std::min(rect.top + rect.height, to.height);
-  for (int y = y0; y < y1 && x0 < x1; ++y)
-    std::memcpy(to.Row(y) + x0 * 3, from.Row(y) + x0 * 3, static_cast<std::size_t>(x1 - x0) * 3);
+  bool changed = false;
+  for (int y = y0; y < y1 && x0 < x1; ++y) {
+    const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 3;
+    uint8_t* row = to.Row(y) + x0 * 3;
+    const uint8_t* source = from.Row(y) + x0 * 3;
+    if (std::memcmp(row, source, bytes) == 0) continue;
+    std::memcpy(row, source, bytes);
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace
@@ -83,6 +92,7 @@ std::unique_ptr<MoviePlayer> StartMoviePlayer(Engine& engine, std::unique_ptr<Mo
   player->loop = loop;
   player->passStart = engine.platform.Ticks();
   player->under = engine.graphics.display;
+  player->shown = engine.graphics.display;
   DecodeAhead(*player, 0);
   return player;
 }
@@ -95,6 +105,8 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
   DecodeAhead(player, now);
   if (decoder.SkipToFrame(now)) {
     decoder.DrawFrame(engine.graphics.display, player.rect);
+    CopyRect(engine.graphics.display, player.shown, player.rect);
+    player.pictureShown = true;
     engine.platform.Present(engine.graphics.display);
   }
   if (!player.decoded || decoder.QueuedFrames() > 0) return true;
@@ -111,6 +123,11 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
   if (player.audio) player.audio->Finish();
   player.ended = true;
   return false;
+}
+
+void KeepMoviePicture(Engine& engine, MoviePlayer& player) {
+  if (player.pictureShown && CopyRect(player.shown, engine.graphics.display, player.rect))
+    engine.platform.Present(engine.graphics.display);
 }
 
 void CloseMoviePlayer(Engine& engine, MoviePlayer& player) {

@@ -26,6 +26,8 @@ struct MoviePlayer {
   int64_t passSoundStart = 0;         // sound frames pushed before the current pass
   int64_t soundSeen = 0;              // sound frames the mixer had taken at the last look
   Surface under;                      // the display Surface before the movie drew on it
+  Surface shown;                      // the movie's rectangle as last drawn, once it was
+  bool pictureShown = false;
 };
 
 // Starts `decoder` at the current engine clock.
@@ -34,5 +36,8 @@ std::unique_ptr<MoviePlayer> StartMoviePlayer(Engine& engine, std::unique_ptr<Mo
 // Shows what is due at the engine clock and presents a new frame. False once a movie without
 // loop has played to its end (its last picture stays); a looping movie starts again instead.
 bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player);
+// Puts the movie's picture back where the display lost it (an effect drew over it): the movie
+// stays on top of the game's picture, its last picture too once it has ended.
+void KeepMoviePicture(Engine& engine, MoviePlayer& player);
 // Stops the sound and gives the movie's rectangle of the screen back its previous picture.
 void CloseMoviePlayer(Engine& engine, MoviePlayer& player);

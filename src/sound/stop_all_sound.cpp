@@ -2,8 +2,8 @@
 #include "shell/engine.h"
 #include "sound/cd.h"
 #include "sound/channels.h"
+#include "sound/movie.h"
 #include "sound/music.h"
-#include "sound/sound_output.h"
 #include "sound/wave.h"
 
 void StopAllSound(Engine& engine, bool effects) {
@@ -21,5 +21,5 @@ void StopAllSound(Engine& engine, bool effects) {
     StopLoopingChannels(engine);
   }
   StopMusic(engine);
-  StopTarget(engine, kMovieTarget);
+  StopMciMovie(engine);
 }

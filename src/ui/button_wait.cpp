@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kInsert = 0x2d, kKeyC = 0x43, kKeyX = 0x58, kKeyZ = 0x5a;
+constexpr int kKeyC = 0x43, kKeyX = 0x58, kKeyZ = 0x5a;
 constexpr uint32_t kArrowRepeatMs = 125;
 
 // A key the wait reports, with the value it returns and when it is asked for.
@@ -43,7 +43,7 @@ const std::vector<KeyReturn>& KeyReturns() {
     std::vector<KeyReturn> t = {
         {key::kPageUp, -12, [](const Engine& e) { return Captures(e).pageUp || Captures(e).page; }},
         {key::kPageDown, -13, [](const Engine& e) { return Captures(e).page; }},
-        {kInsert, -50, [](const Engine& e) { return Captures(e).insert; }},
+        {key::kInsert, -50, [](const Engine& e) { return Captures(e).insert; }},
         {kKeyZ, -51, [](const Engine& e) { return Captures(e).zxc; }},
         {kKeyX, -52, [](const Engine& e) { return Captures(e).zxc; }},
         {kKeyC, -53, [](const Engine& e) { return Captures(e).zxc; }},

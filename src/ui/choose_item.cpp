@@ -24,20 +24,23 @@ namespace {
 constexpr uint32_t kArrowRepeatMs = 125;
 
 // One choice on the screen: where the pointer selects it (inclusive), where the keyboard puts
-// the pointer, and how it is drawn in a colour.
+// the pointer, how it is drawn in a colour and its colour while not highlighted.
 struct ChoiceItem {
   ScreenRect box;
   PointerPosition target;
   std::function<void(uint32_t colour)> draw;
+  uint32_t rest = 0;
 };
 
 struct ChoiceRules {
-  uint32_t on = 0, off = 0;
-  std::string moveSound;
+  uint32_t on = 0;
+  std::string moveSound, refusedSound;
   bool menu = false;          // right click and Escape cancel; no wheel, no screen refresh
   bool enterChooses = false;  // the yes/no question takes Enter as a click
   // The item the arrow keys go to from the highlighted one (-1 none); step -1 up, +1 down.
   std::function<int(int highlight, int step)> arrowTarget;
+  // Items that cannot be chosen: a click on one plays the refused sound and the choice goes on.
+  std::function<bool(int index)> refused;
 };
 
 enum class ChoiceEnd { Chosen, Cancelled, Interrupted };
@@ -96,8 +99,12 @@ class ChoiceLoop {
       if (r.end == WaitEnd::Click || (r.end == WaitEnd::Key && r.key == key::kEnter)) {
         if (r.end == WaitEnd::Click && engine_.input.lastMessage == MessageKind::LeftButtonUp)
           Highlight(ItemAt(items_, engine_.input.clickX, engine_.input.clickY));
-        if (highlight_ >= 0) return Leave(ChoiceEnd::Chosen);
-        continue;
+        if (highlight_ < 0) continue;
+        if (rules_.refused && rules_.refused(highlight_)) {
+          PlaySound(engine_, rules_.refusedSound);
+          continue;
+        }
+        return Leave(ChoiceEnd::Chosen);
       }
       if (r.end == WaitEnd::Key || r.end == WaitEnd::RightClick) {
         if (rules_.menu) WaitEscapeRelease();
@@ -110,7 +117,7 @@ class ChoiceLoop {
  private:
   ChoiceResult Leave(ChoiceEnd end) {
     const int index = highlight_;
-    if (index >= 0) items_[index].draw(rules_.off);
+    if (index >= 0) items_[index].draw(items_[index].rest);
     return {end, index};
   }
 
@@ -125,7 +132,7 @@ class ChoiceLoop {
   void Highlight(int index) {
     if (index == highlight_) return;
     if (index >= 0) PlaySound(engine_, rules_.moveSound);
-    if (highlight_ >= 0) items_[highlight_].draw(rules_.off);
+    if (highlight_ >= 0) items_[highlight_].draw(items_[highlight_].rest);
     highlight_ = index;
     if (index >= 0) items_[index].draw(rules_.on);
   }
@@ -196,18 +203,21 @@ void DimScreen(Engine& engine) {
   PresentDisplay(engine);
 }
 
-// An item drawn at an absolute position, chosen inside `box`.
-ChoiceItem AbsoluteItem(Engine& engine, const std::string& text, int x, int y, ScreenRect box) {
-  return {box, PointerPosition{x, y},
-          [&engine, &text, x, y](uint32_t c) { DrawAt(engine, text, x, y, c); }};
+// A line drawn at its own position, chosen inside `box`, drawn at once in its resting colour.
+ChoiceItem AbsoluteItem(Engine& engine, const MenuLine& line, ScreenRect box) {
+  ChoiceItem item{box, PointerPosition{line.x, line.y},
+                  [&engine, &line](uint32_t c) { DrawAt(engine, line.text, line.x, line.y, c); },
+                  line.colour};
+  item.draw(item.rest);
+  return item;
 }
 
 // The rules of the system menu's choices: menu colours and sounds, cancelled by a right click.
 ChoiceRules MenuRules(const UiGameState& ui, std::function<int(int, int)> arrows) {
   ChoiceRules rules;
   rules.on = ui.menuOn;
-  rules.off = ui.menuOff;
   rules.moveSound = ui.menuSounds.move;
+  rules.refusedSound = ui.menuSounds.refused;
   rules.menu = true;
   rules.arrowTarget = std::move(arrows);
   return rules;
@@ -280,11 +290,11 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
                      [&engine, &text, startColumn, first](uint32_t c) {
                        int column = startColumn, itemLine = first;
                        DrawItemText(engine, text, column, itemLine, c);
-                     }});
+                     },
+                     ui.selectOff});
   }
   ChoiceRules rules;
   rules.on = ui.selectOn;
-  rules.off = ui.selectOff;
   rules.moveSound = ui.selectSounds.move;
   rules.arrowTarget = CyclingArrows(static_cast<int>(items.size()));
   engine.script.run.waitResume = false;
@@ -296,23 +306,32 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
 int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   const UiGameState& ui = engine.ui.game;
   const MenuFont& font = ui.menuFont;
-  if (texts.empty()) return -1;
+  size_t bytes = 0;
+  for (const std::string& text : texts) bytes = std::max(bytes, text.size());
+  const int quarter = font.advanceX * static_cast<int>(bytes) / 4;
+  const int count = static_cast<int>(texts.size());
+  std::vector<MenuLine> rows;
+  for (int j = 0; j < count; ++j)
+    rows.push_back({texts[j], engine.screen.width / 2 - quarter,
+                    engine.screen.height / 2 + (j - count / 2) * font.advanceY, ui.menuOff});
+  return ChooseMenuLine(engine, nullptr, rows, 2 * quarter, {});
+}
+
+int ChooseMenuLine(Engine& engine, const MenuLine* heading, std::span<const MenuLine> rows,
+                   int width, const std::function<bool(int)>& refused) {
+  const UiGameState& ui = engine.ui.game;
+  if (rows.empty()) return -1;
   MenuModeScope menuMode(engine);
   PlaySound(engine, ui.menuSounds.shown);
   DimScreen(engine);
-  size_t bytes = 0;
-  for (const std::string& text : texts) bytes = std::max(bytes, text.size());
-  const int half = engine.screen.width / 2, quarter = font.advanceX * static_cast<int>(bytes) / 4;
-  const int count = static_cast<int>(texts.size());
+  if (heading) DrawAt(engine, heading->text, heading->x, heading->y, heading->colour);
   std::vector<ChoiceItem> items;
-  for (int j = 0; j < count; ++j) {
-    const int y = engine.screen.height / 2 + (j - count / 2) * font.advanceY;
-    const int left = half - quarter;
-    items.push_back(AbsoluteItem(engine, texts[j], left, y,
-                                 ScreenRect{left, y, half + quarter - 1, y + font.advanceY - 1}));
-    items.back().draw(ui.menuOff);
-  }
-  const ChoiceRules rules = MenuRules(ui, CyclingArrows(count));
+  for (const MenuLine& row : rows)
+    items.push_back(AbsoluteItem(
+        engine, row,
+        ScreenRect{row.x, row.y, row.x + width - 1, row.y + ui.menuFont.advanceY - 1}));
+  ChoiceRules rules = MenuRules(ui, CyclingArrows(static_cast<int>(rows.size())));
+  rules.refused = refused;
   return MenuOutcome(engine, ChoiceLoop(engine, items, rules).Run(), ui.menuSounds.click);
 }
 
@@ -329,21 +348,19 @@ int ConfirmYesNo(Engine& engine, std::string_view question) {
   engine.input.skipMode = false;
   PlaySound(engine, ui.menuSounds.shown);
   const int half = engine.screen.width / 2, middle = engine.screen.height / 2;
-  const std::string questionText(question);
-  DrawAt(engine, questionText,
+  DrawAt(engine, std::string(question),
          std::max(1, half - font.advanceX * static_cast<int>(question.size()) / 4),
          middle - font.advanceY, engine.text.page.textColour);
   // "いいえ" and "はい　" in Shift-JIS; index 0 is no, index 1 yes.
-  static const std::string kAnswers[2] = {"\x82\xa2\x82\xa2\x82\xa6", "\x82\xcd\x82\xa2\x81\x40"};
-  const int xs[2] = {half + 2 * font.advanceX, half - 4 * font.advanceX};
   const int y = middle + font.advanceY;
+  const MenuLine answers[2] = {
+      {"\x82\xa2\x82\xa2\x82\xa6", half + 2 * font.advanceX, y, ui.menuOff},
+      {"\x82\xcd\x82\xa2\x81\x40", half - 4 * font.advanceX, y, ui.menuOff}};
   std::vector<ChoiceItem> items;
-  for (int i = 0; i < 2; ++i) {
-    const int x = xs[i];
-    items.push_back(AbsoluteItem(engine, kAnswers[i], x, y,
-                                 ScreenRect{x, y, x + 3 * font.advanceX - 1, y + w.advanceY - 1}));
-    items.back().draw(ui.menuOff);
-  }
+  for (const MenuLine& answer : answers)
+    items.push_back(AbsoluteItem(
+        engine, answer,
+        ScreenRect{answer.x, y, answer.x + 3 * font.advanceX - 1, y + w.advanceY - 1}));
   ChoiceRules rules = MenuRules(ui, [](int highlight, int step) {
     if (step < 0) return highlight == 1 ? 0 : 1;
     return highlight <= 0 ? 1 : 0;

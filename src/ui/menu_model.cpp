@@ -1,6 +1,8 @@
 // Builds the menu bar model from the engine's menu and the player's choices.
 #include "ui/menu_model.h"
 
+#include <algorithm>
+
 #include "platform/encoding.h"
 #include "shell/engine.h"
 #include "ui/menu_table.h"
@@ -69,4 +71,22 @@ void RefreshMenuBar(Engine& engine) {
   if (model == engine.ui.shownBar) return;
   engine.ui.shownBar = std::move(model);
   engine.platform.ShowMenuBar(engine.ui.shownBar);
+}
+
+std::optional<int> MenuItemAtPath(const MenuBarModel& model, std::string_view path) {
+  if (!model.shown) return std::nullopt;
+  const std::vector<MenuBarItem>* items = &model.items;
+  const MenuBarItem* item = nullptr;
+  for (size_t start = 0; start <= path.size();) {
+    if (item) items = &item->children;
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view caption = path.substr(start, end - start);
+    auto found = std::find_if(items->begin(), items->end(),
+                              [&](const MenuBarItem& i) { return i.caption == caption; });
+    if (found == items->end() || !found->enabled) return std::nullopt;
+    item = &*found;
+    start = end + 1;
+  }
+  if (!item || item->id == kMenuBarPopupId) return std::nullopt;
+  return item->id;
 }

@@ -1,5 +1,8 @@
+// The slot menu: the title over one row per save slot, centred on the dimmed screen, empty slots
+// in the menu's third colour and saved ones in its resting colour.
 #include "ui/save_slots.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/files.h"
@@ -7,24 +10,43 @@
 #include "save/slot_label.h"
 #include "shell/engine.h"
 #include "shell/wait_loop.h"
-#include "sound/sound_link.h"
 #include "ui/choose_item.h"
 
+namespace {
+
+// Half the width of a line of `bytes` bytes in the menu font (a full-width character is two
+// bytes and one advance).
+int HalfWidth(const Engine& engine, size_t bytes) {
+  return static_cast<int>(bytes) * engine.ui.game.menuFont.advanceX / 4;
+}
+
+}  // namespace
+
 SlotChoice ChooseSaveSlot(Engine& engine, bool saving) {
+  const UiGameState& ui = engine.ui.game;
   const int count = std::max(engine.save.slotCount, 0);
-  std::vector<std::string> labels;
+  const int centre = engine.screen.width / 2, middle = engine.screen.height / 2;
+  const int advance = ui.menuFont.advanceY;
+  const std::string& title = saving ? engine.save.saveTitle : engine.save.loadTitle;
+  const MenuLine heading{title, std::max(1, centre - HalfWidth(engine, title.size())),
+                         std::max(1, middle - (count / 2 + 1) * advance),
+                         engine.text.page.textColour};
+  std::vector<MenuLine> rows;
   std::vector<bool> saved;
   for (int slot = 1; slot <= count; ++slot) {
     const auto savedAt = FileModificationTime(SlotFile(engine, slot, ".dat"));
-    labels.push_back(SlotMenuLabel(engine, slot, savedAt));
+    rows.push_back({SlotMenuLabel(engine, slot, savedAt), 0,
+                    std::max(1, middle - (count / 2 - 1) * advance) + (slot - 1) * advance,
+                    savedAt ? ui.menuOff : ui.menuDisabled});
     saved.push_back(savedAt.has_value());
   }
-  for (;;) {
-    const int chosen = ChooseMenuItem(engine, labels);
-    if (chosen < 0 || WaitInterrupted(engine)) return {};
-    if (saving || saved[static_cast<size_t>(chosen)])
-      return {chosen + 1, ChosenSlotLabel(engine, chosen + 1)};
-    const std::string& refused = engine.ui.game.menuSounds.refused;
-    if (!refused.empty()) PlayClickSound(engine, refused);
-  }
+  if (rows.empty()) return {};
+  const int half = HalfWidth(engine, rows.front().text.size());
+  const int left = std::max(1, centre - half);
+  for (MenuLine& row : rows) row.x = left;
+  const int chosen = ChooseMenuLine(engine, &heading, rows, centre + half - left, [&](int row) {
+    return !saving && !saved[static_cast<size_t>(row)];
+  });
+  if (chosen < 0 || WaitInterrupted(engine)) return {};
+  return {chosen + 1, ChosenSlotLabel(engine, chosen + 1)};
 }

@@ -34,6 +34,18 @@ void ExpectPixels(const std::string& file, std::initializer_list<Pixel> expected
   }
 }
 
+// Some pixel of `rect` has the colour: text in a known colour, wherever the font puts it.
+void ExpectColourInside(const std::string& file, ScreenRect rect, uint32_t rgb) {
+  std::optional<Surface> picture = ReadPng(file);
+  ASSERT_TRUE(picture.has_value()) << file;
+  for (int y = rect.top; y <= rect.bottom; ++y)
+    for (int x = rect.left; x <= rect.right; ++x) {
+      const uint8_t* bgr = picture->Row(y) + 3 * x;
+      if (static_cast<uint32_t>(bgr[2] << 16 | bgr[1] << 8 | bgr[0]) == rgb) return;
+    }
+  ADD_FAILURE() << file << ": no pixel of " << std::hex << rgb << " inside the rectangle";
+}
+
 // The audio log without its times, one action a line.
 std::vector<std::string> AudioActions(const std::string& log) {
   std::vector<std::string> actions;
@@ -57,41 +69,57 @@ void ExpectInOrder(const std::vector<std::string>& actions,
 constexpr uint32_t kMoon = 0xfaf0c8;
 constexpr uint32_t kGauge = 0xff8080;
 
-TEST(DemoEndToEnd, PlaysBothChoicesAndContinuesFromTheSave) {
+constexpr auto kDimmed = [](uint32_t rgb) {
+  const auto dim = [](uint32_t c) { return c * 0x99 / 255; };
+  return dim(rgb >> 16) << 16 | dim(rgb >> 8 & 0xff) << 8 | dim(rgb & 0xff);
+};
+
+TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {
   DemoCopy demo;
   const ProgramRun run = Play(demo, "demo.input");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   const std::string& dir = demo.Path();
-  // Twice to the end, then "no" to going back to the title.
+  // The settings dialogs of the menu bar, then twice to the end and "no" to the title.
+  EXPECT_NE(run.out.find("dialog: volume\ndialog: textspeed\n"), std::string::npos) << run.out;
   size_t asked = 0;
   for (size_t at = run.out.find("タイトルに戻りますか？"); at != std::string::npos;
        at = run.out.find("タイトルに戻りますか？", at + 1))
     ++asked;
   EXPECT_EQ(asked, 2u) << run.out;
+  // The script's own save before the first choice, and the player's at the choice.
   EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+  EXPECT_TRUE(demo.scratch.Exists("save2.dat"));
 
-  // The title's intro-and-loop music, the MIDI piece in the room with a voice and an effect,
-  // the OGG piece fading in by night, the click of the buttons, the fade before the movie.
+  // The title's intro-and-loop music turned down in the volume dialog, the MIDI piece in the
+  // room with a voice and an effect, the OGG piece fading in by night to the music volume
+  // chosen, the click of the buttons, the fade before the movie.
   ExpectInOrder(
       AudioActions(demo.scratch.Read("audio.log")),
-      {"ch50 play loop=0 att=0 file=intro.wav", "ch1 play loop=0 att=0 file=click.wav", "ch50 stop",
-       "midi play loop=1 att=0 file=theme.mid", "ch0 play loop=0 att=0 file=voice1.wav",
-       "ch2 play loop=0 att=0 file=chime.wav", "midi stop",
-       "music play loop=1 att=100 file=night.ogg", "music fade to=0 ms=1000",
+      {"ch50 play loop=0 att=0 file=intro.wav", "ch50 volume att=20",
+       "ch1 play loop=0 att=0 file=click.wav", "ch50 stop", "midi play loop=1 att=0 file=theme.mid",
+       "ch0 play loop=0 att=0 file=voice1.wav", "ch2 play loop=0 att=0 file=chime.wav", "midi stop",
+       "music play loop=1 att=100 file=night.ogg", "music fade to=20 ms=1000",
        "ch1 play loop=0 att=0 file=click.wav", "music fade to=100 ms=800", "music stop",
-       "movie play loop=0 att=0 file=sunrise.mpg", "ch0 play loop=0 att=0 file=voice2.wav",
-       // back on the title, continuing from the save stops the intro and restarts the room's
-       // MIDI piece that was playing when the game was saved
-       "ch50 play loop=0 att=0 file=intro.wav", "ch50 stop",
-       "midi play loop=1 att=0 file=theme.mid", "movie play loop=0 att=0 file=sunrise.mpg"});
+       "movie play loop=0 att=20 file=sunrise.mpg", "ch0 play loop=0 att=0 file=voice2.wav",
+       // back on the title, continuing from the script's save stops the intro and restarts the
+       // room's MIDI piece that was playing when the game was saved; loading the player's save
+       // restarts it once more
+       "ch50 play loop=0 att=20 file=intro.wav", "ch50 stop",
+       "midi play loop=1 att=0 file=theme.mid", "midi stop",
+       "midi play loop=1 att=0 file=theme.mid", "movie play loop=0 att=20 file=sunrise.mpg"});
 
   ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
-  // The first choice over the room's wall, with the gauge at 20 of 100.
+  // The auto mode ran up to the first choice over the room's wall, with the gauge at 20 of 100.
   ExpectPixels(dir + "/choice1.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
+  // The backlog shows the page before the choice in the lookback colour.
+  ExpectColourInside(dir + "/backlog.png", {38, 344, 600, 372}, 0xffff40);
+  // The question before saving dims the scene.
+  ExpectPixels(dir + "/saving.png", {{70, 25, kDimmed(0xe3cfa7)}});
   // The hill path and the stars fill the gauge to 90; the room and sleep only to 50.
   ExpectPixels(dir + "/ending.png", {{190, 25, kGauge}});
   ExpectPixels(dir + "/ending2.png", {{110, 25, kGauge}});
-  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}, {300, 20, 0x0a0b2a}});
+  // The end: the title's picture without the gauge.
+  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}, {300, 20, 0x0a0b2a}, {25, 20, 0x0a0b2a}});
 }
 
 TEST(DemoEndToEnd, SettingsContinueWithoutASaveSkipTheMenuResetAndEnd) {
@@ -106,8 +134,7 @@ TEST(DemoEndToEnd, SettingsContinueWithoutASaveSkipTheMenuResetAndEnd) {
   EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
   ExpectPixels(dir + "/skipped.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
   // The right-click menu dims the scene by its grey.
-  constexpr auto dim = [](uint32_t c) { return c * 0x99 / 255; };
-  ExpectPixels(dir + "/sysmenu.png", {{70, 25, dim(0xe3) << 16 | dim(0xcf) << 8 | dim(0xa7)}});
+  ExpectPixels(dir + "/sysmenu.png", {{70, 25, kDimmed(0xe3cfa7)}});
   ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
   ExpectPixels(dir + "/end.png", {{480, 120, kMoon}});
 }

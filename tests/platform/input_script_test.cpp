@@ -51,14 +51,13 @@ TEST(InputScriptTest, ParsesEveryEventKind) {
 // Pumps the platform for `ms` of virtual time in 2 ms steps, collecting every message.
 std::vector<Message> Pump(HeadlessPlatform& platform, uint32_t ms, bool playerWaiting) {
   std::vector<Message> seen;
-  if (playerWaiting) platform.BeginPlayerWait();
+  const PlayerWait waitingFor(platform, playerWaiting);
   for (uint32_t t = 0; t < ms; t += 2) {
     platform.Sleep(2);
     Message m;
     while (platform.TakeMessage(m))
       if (m.kind != MessageKind::Timer) seen.push_back(m);
   }
-  if (playerWaiting) platform.EndPlayerWait();
   return seen;
 }
 
@@ -110,7 +109,7 @@ TEST(InputFeederTest, WaitDeliversByTimeWhateverTheEngineDoes) {
 
 TEST(InputFeederTest, EventsComeOneAtATime) {
   HeadlessPlatform platform = WithInput("menu 40006\nmenu 40007\n");
-  platform.BeginPlayerWait();
+  platform.SetPlayerWaiting(true);
   Message m;
   ASSERT_TRUE(platform.TakeMessage(m));
   EXPECT_EQ(m.param, 40006);
@@ -120,7 +119,7 @@ TEST(InputFeederTest, EventsComeOneAtATime) {
 
 TEST(InputFeederTest, KeyIsHeldForFiftyMillisecondsAndTypesItsCharacter) {
   HeadlessPlatform platform = WithInput("key space\nkey n\n");
-  platform.BeginPlayerWait();
+  platform.SetPlayerWaiting(true);
   Message m;
   ASSERT_TRUE(platform.TakeMessage(m));
   EXPECT_EQ(m.kind, MessageKind::KeyDown);

@@ -1,5 +1,6 @@
 // The vesk program in the real window plays sound through the SDL audio device: SDL's disk
-// driver captures the output, which is not silent while a sound plays. Skipped without a display.
+// driver captures the output, which is not silent while a sound plays; without any device the
+// sounds still run their time. Skipped without a display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,29 @@ TEST(SdlAudio, DiskDriverCapturesTheSoundThatPlays) {
   }
   EXPECT_GT(bytes.size(), 44100u);
   EXPECT_GT(peak, 0.3f);
+}
+
+TEST(SdlAudio, WithoutADeviceSoundsStillEndOnTime) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display";
+  ScratchDir game;
+  game.Write("se.wav", WavBytes({.frames = 4410, .level = 12000}));  // 100 ms
+  game.Write("0.txt", "*define\ngame\n*start\ndwave 1,\"se.wav\"\nwait 800\nend\n");
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const ProgramRun run =
+      RunVesk({"--timeout", "20000", "--audio-log", game.Path() + "/audio.log", game.Path()});
+  unsetenv("SDL_AUDIODRIVER");
+  if (run.err.find("cannot start SDL") != std::string::npos) GTEST_SKIP() << run.err;
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The end is noticed before the game ends, about the sound's 100 ms after it began (the output
+  // asks for a block ahead, as a device does).
+  const std::string log = game.Read("audio.log");
+  const size_t end = log.find(" ch1 end");
+  ASSERT_NE(end, std::string::npos) << log;
+  const size_t play = log.find(" ch1 play");
+  const int playedAt = std::stoi(log.substr(0, play));
+  const int endedAt = std::stoi(log.substr(log.rfind('\n', end) + 1));
+  EXPECT_GE(endedAt - playedAt, 70) << log;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The demo in the real window: the committed input plays both choices, a continue from the
-// save and the way back to the end, as a player would see it.
+// The demo in the real window: the committed input sets the volume and the text speed in the
+// menu bar's dialogs, lets the auto mode run, saves and loads through the right-click menu and
+// plays both choices to the end, as a player would see it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@ TEST(SdlDemo, PlaysEveryBranchToTheEndInTheWindow) {
   if (run.err.find("cannot start SDL") != std::string::npos) GTEST_SKIP() << run.err;
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+  EXPECT_TRUE(demo.scratch.Exists("save2.dat"));
   // Back on the title at the end: the moon of its picture.
   const std::optional<Surface> end = ReadPng(demo.Path() + "/end.png");
   ASSERT_TRUE(end.has_value());

@@ -13,6 +13,7 @@
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"
+#include "vesk/plugin.h"
 
 namespace {
 
@@ -60,6 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ProbeCase{"", "lsp 5,\"pic.bmp\",0,0", "bltsp 5", 0, "0 0 0 / 0 0 255"},
                     ProbeCase{"", "", "bltsp -1", 0, "7 7 7 / 7 7 7"},
                     ProbeCase{"", "bg white,1", "bltbg", 0, "255 255 255 / 255 255 255"}));
+
+// The font query gives the chosen face's place in the font menu's list of installed faces; a
+// face the list lacks (the default face, say) leaves the index as it was.
+TEST(HostExportTest, FontTypeGivesThePlaceInTheFontMenuList) {
+  const struct {
+    const char* chosen;
+    int32_t index;
+  } cases[] = {{"Mono A", 0}, {"Mono C", 2}, {"Mono", -7}, {"", -7}};
+  TestEngine test;
+  Engine& engine = *test.engine;
+  engine.ui.fontChoices = {"Mono A", "Mono B", "Mono C"};
+  engine.ui.fontsListed = true;
+  for (const auto& c : cases) {
+    engine.text.game.selectedFace = c.chosen;
+    char face[VESK_FACE_NAME_SIZE] = "?";
+    int32_t index = -7;
+    CallPlugin(engine, VeskGetFontType, face, &index);
+    EXPECT_STREQ(face, c.chosen);
+    EXPECT_EQ(index, c.index) << c.chosen;
+  }
+}
 
 TEST(HostExportTest, MissingPictureForAllocDibStopsWithTheLoadErrorAfterThePluginReturns) {
   PluginGame game;

@@ -130,6 +130,20 @@ TEST(MovieCommands, AsynchronousMoviePlaysWhileTheScriptRuns) {
   EXPECT_FALSE(run.engine().sound.movie.active);
 }
 
+// An asynchronous movie stays on top of the game's picture: an effect that redraws the screen
+// after the movie has ended leaves its last picture in the movie's rectangle.
+TEST(MovieCommands, EndedAsynchronousMovieKeepsItsPictureOverAnEffect) {
+  MovieGame game;
+  const ScriptRun run = game.Run(
+      "movie \"m.avi\",pos,0,0,320,240,async\nwait 2500\nbg #0000ff,10,300\nwait 1000\nmovie stop",
+      "wait 3200\nscreenshot kept.png\n");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const Surface kept = game.Shot("kept.png");
+  ASSERT_EQ(kept.width, 640);
+  EXPECT_TRUE(NearColour(PixelAt(kept, 100, 100), kMovieSecond));
+  EXPECT_EQ(PixelAt(kept, 500, 400), 0x0000FFu);
+}
+
 // A new movie while an asynchronous one plays replaces it.
 TEST(MovieCommands, NewMovieReplacesAnAsynchronousOne) {
   MovieGame game;

@@ -5,6 +5,7 @@
 #include "platform/message.h"
 #include "sound/music.h"
 #include "support/encoded_sound.h"
+#include "support/movies.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
 
@@ -64,8 +65,12 @@ TEST(SoundMusic, VoiceDucksTheMusicInStepsOfTwoEvery8ms) {
   game.dir.Write("m.wav", WavBytes({.frames = 441000}));
   game.dir.Write("voice/1.wav", WavBytes({.frames = 22050}));  // 500 ms
   const ScriptRun run =
-      game.Run(GameScript("", "bgmdownmode 1\nbgmvol 80\nbgm \"m.wav\"\ndv1\nwait 1500"));
+      game.Run(GameScript("",
+                          "bgmdownmode 1\nbgmvol 80\nbgm \"m.wav\"\ndv1\nwait 300\n"
+                          "getmp3vol %1\nwait 1200\ngetbgmvol %2"));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(1), 40);  // the level of the moment, ducked
+  EXPECT_EQ(run.Num(2), 80);
   const auto log = game.Log();
   std::vector<int> expected;
   for (int a = 22; a <= 60; a += 2) expected.push_back(a);  // down to volume 40
@@ -73,6 +78,41 @@ TEST(SoundMusic, VoiceDucksTheMusicInStepsOfTwoEvery8ms) {
   EXPECT_EQ(VolumesOf(log, "music"), expected);
   const int down = TimeOf(log, "music volume att=60") - TimeOf(log, "music volume att=22");
   EXPECT_NEAR(down, 19 * 8, 10);
+}
+
+// A movie of `movie` holds the music still from its start until `movie stop`, also once an
+// asynchronous one has ended; stopping the movie lets the voice duck the music again.
+TEST(SoundMusic, MovieSuspendsDuckingUntilItIsStopped) {
+  SoundGame game;
+  game.dir.Write("m.wav", WavBytes({.frames = 441000}));
+  game.dir.Write("voice/1.wav", WavBytes({.frames = 44100}));  // 1 s
+  game.dir.Write("op.avi", TestMovieBytes("avi"));             // 2 s
+  const ScriptRun run = game.Run(
+      GameScript("",
+                 "bgmdownmode 1\nbgmvol 80\nbgm \"m.wav\"\nmovie \"op.avi\",async\n"
+                 "wait 2300\ndv1\nwait 300\ngetmp3vol %1\nmovie stop\nwait 300\ngetmp3vol %2"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(1), 80);
+  EXPECT_EQ(run.Num(2), 40);
+}
+
+// Stopping every sound (here at a reset) leaves an asynchronous movie playing with its sound:
+// the tone is still heard a second later.
+TEST(SoundMusic, StoppingEverySoundLeavesAnAsynchronousMoviePlaying) {
+  SoundGame game;
+  game.dir.Write("op.avi", TestMovieBytes("avi"));
+  const ScriptRun run = game.Run(
+      GameScript("", "add %201,1\nif %201=1 movie \"op.avi\",async\nif %201=1 reset\nwait 2500"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const int start = TimeOf(game.Log(), "movie play");
+  ASSERT_GE(start, 0);
+  EXPECT_EQ(TimeOf(game.Log(), "movie stop"), -1);
+  const auto out = game.Output();
+  const std::size_t from = static_cast<std::size_t>(start + 1000) * 441 / 10;
+  ASSERT_LT(from + 4410, out.size());
+  int loudest = 0;
+  for (std::size_t i = from; i < from + 4410; ++i) loudest = std::max(loudest, std::abs(out[i]));
+  EXPECT_GT(loudest, 1000);
 }
 
 TEST(SoundMusic, TwoPartMusicSwitchesToItsLoopWithoutAGap) {

@@ -166,21 +166,24 @@ TEST(LookbackViewer, EmptyBacklogShowsNothing) {
 }
 
 TEST(LookbackViewer, DrawsTheOlderPageInTheLookbackColour) {
-  // Page 1 "ｂ" one cell; page 2 "ａａ" two cells: the second cell shows only on page 2.
-  const ScriptRun run = RunText(
-      "lookbackcolor #ff0000", "ａａ\\\nｂ\\\nｃ@",
-      "click 10 10\nclick 10 10\nwheel 1\nscreenshot newest.png\nwheel 1\nscreenshot older.png\n"
-      "rclick 10 10\nscreenshot closed.png\nclick 10 10\nquit\n");
-  ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const auto newest = ReadPng(run.dir->Path() + "/newest.png");
-  const auto older = ReadPng(run.dir->Path() + "/older.png");
-  const auto closed = ReadPng(run.dir->Path() + "/closed.png");
-  ASSERT_TRUE(newest && older && closed);
-  EXPECT_EQ(PixelAt(*newest, 23, 18), 0xff0000u);
-  EXPECT_NE(PixelAt(*newest, 23 + 26, 18), 0xff0000u);
-  EXPECT_EQ(PixelAt(*older, 23 + 26, 18), 0xff0000u);
-  // Closed: the game's own page ("ｃ" in the text colour) is back.
-  EXPECT_EQ(PixelAt(*closed, 23, 18), 0xffffffu);
+  // Page 1 "ｂ" one cell; page 2 "ａａ" two cells: the second cell shows only on page 2. With a
+  // window effect the viewer takes the next wheel only once its window is shown.
+  for (const char* windowEffect : {"", "windoweffect 10,300\n"}) {
+    const ScriptRun run =
+        RunText("lookbackcolor #ff0000", std::string(windowEffect) + "ａａ\\\nｂ\\\nｃ@",
+                "click 10 10\nclick 10 10\nwheel 1\nscreenshot newest.png\nwheel 1\nscreenshot "
+                "older.png\nrclick 10 10\nscreenshot closed.png\nclick 10 10\nquit\n");
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    const auto newest = ReadPng(run.dir->Path() + "/newest.png");
+    const auto older = ReadPng(run.dir->Path() + "/older.png");
+    const auto closed = ReadPng(run.dir->Path() + "/closed.png");
+    ASSERT_TRUE(newest && older && closed) << windowEffect;
+    EXPECT_EQ(PixelAt(*newest, 23, 18), 0xff0000u) << windowEffect;
+    EXPECT_NE(PixelAt(*newest, 23 + 26, 18), 0xff0000u) << windowEffect;
+    EXPECT_EQ(PixelAt(*older, 23 + 26, 18), 0xff0000u) << windowEffect;
+    // Closed: the game's own page ("ｃ" in the text colour) is back.
+    EXPECT_EQ(PixelAt(*closed, 23, 18), 0xffffffu) << windowEffect;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ const WaitCase kWaitCases[] = {
     {"PageUpWithGetpageup", "", "getpageup:", "key pageup", -12},
     {"PageDownNeedsGetpage", "", "getpageup:btntime 300:", "key pagedown", -2},
     {"PageDown", "", "getpage:", "key pagedown", -13},
+    {"Insert", "", "getinsert:", "key insert", -50},
     {"Enter", "", "getenter:", "key enter", -19},
     {"Tab", "", "gettab:", "key tab", -20},
     {"F1", "", "getfunction:", "key f1", -21},

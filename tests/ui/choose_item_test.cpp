@@ -1,15 +1,17 @@
 // The selection routine as the system menu uses it: the menu mode's centred layout, its hit
-// areas, cancelling, the dimmed screen, and the yes/no question.
+// areas, cancelling, the dimmed screen, the yes/no question, and the slot menu laid out over it.
 #include "ui/choose_item.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "graphics/sprite_slot.h"
 #include "platform/input_script.h"
 #include "support/text_fixture.h"
+#include "ui/save_slots.h"
 
 namespace {
 
@@ -101,5 +103,84 @@ const YesNoCase kYesNoCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, YesNo, testing::ValuesIn(kYesNoCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The slot menu with slot 2 saved and the others empty. Nine slots: the title "＜セーブ＞" (10
+// bytes) starts at x 320 - 10 * 26 / 4 = 255, y 240 - (9 / 2 + 1) * 28 = 100; the labels (34
+// bytes) at x 320 - 34 * 26 / 4 = 99, slot 1 from y 240 - (9 / 2 - 1) * 28 = 156, one advance of
+// 28 each, chosen up to x 320 + 221 = 540.
+struct SlotMenu {
+  explicit SlotMenu(const std::string& input, int slots = 9) : screen(input) {
+    dir.Write("save2.dat", "");
+    Engine& e = engine();
+    e.save.slotCount = slots;
+    e.save.saveTitle = Sjis("＜セーブ＞");
+    e.save.loadTitle = Sjis("＜ロード＞");
+    e.save.slotPrefix = Sjis("しおり");
+    e.text.page.textColour = 0x00ff00;
+  }
+  Engine& engine() { return screen.engine(); }
+  ScratchDir dir;
+  MenuScreen screen;
+};
+
+struct SlotCase {
+  const char* name;
+  bool saving;
+  const char* input;
+  int expected;  // the chosen slot, -1 cancelled
+};
+
+class SlotMenuChoice : public testing::TestWithParam<SlotCase> {};
+
+TEST_P(SlotMenuChoice, ChoosesByTheRows) {
+  SlotMenu menu(GetParam().input);
+  EXPECT_EQ(ChooseSaveSlot(menu.engine(), GetParam().saving).slot, GetParam().expected);
+}
+
+const SlotCase kSlotCases[] = {
+    {"FirstRowTopLeft", true, "click 99 156", 1},
+    {"SecondRowBottomRight", true, "click 539 211", 2},
+    {"LastRow", true, "click 300 380", 9},
+    {"TitleIsNoRow", true, "click 300 110\nrclick 10 10", -1},
+    {"RightOfTheRowsIsNothing", true, "click 540 170\nclick 300 170", 1},
+    {"EmptySlotIsRefusedForLoading", false, "click 300 170\nclick 300 190", 2},
+    {"RefusedSlotLeavesTheMenuUp", false, "click 300 170\nrclick 10 10", -1},
+    {"EscapeCancels", true, "key escape", -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlotMenuChoice, testing::ValuesIn(kSlotCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The title in the text colour, an empty slot in the third colour (again once the pointer has
+// left it), a saved slot in the resting colour, the dimmed screen around them.
+TEST(SlotMenuLayout, TitleAndRowsInTheirColours) {
+  SlotMenu menu("move 300 170\nmove 10 10\nrclick 10 10");
+  Engine& e = menu.engine();
+  ChooseSaveSlot(e, true);
+  const Surface& shown = e.graphics.display;
+  EXPECT_EQ(PixelOf(shown, 256, 101), 0x00ff00u);
+  EXPECT_EQ(PixelOf(shown, 256, 99), 0x999999u);
+  EXPECT_EQ(PixelOf(shown, 100, 157), 0x555599u);
+  EXPECT_EQ(PixelOf(shown, 100, 185), 0xaaaaaau);
+  EXPECT_EQ(PixelOf(shown, 98, 157), 0x999999u);
+}
+
+// Twenty slots reach above the screen's top: the title and the first row are both held at y 1
+// (the title drawn, at the first row's height), and the rows keep their advance from there, so
+// y 20 is still on slot 1.
+TEST(SlotMenuLayout, CoordinatesAboveTheTopStayOnTheScreen) {
+  SlotMenu menu("click 300 20", 20);
+  Engine& e = menu.engine();
+  EXPECT_EQ(ChooseSaveSlot(e, true).slot, 1);
+  const auto& calls = menu.screen.text.font->calls;
+  const auto first = [&](const char* utf8) {
+    return std::find_if(calls.begin(), calls.end(),
+                        [&](const TestFont::Call& c) { return c.chars == Sjis(utf8); });
+  };
+  const auto title = first("＜"), label = first("し");
+  ASSERT_NE(title, calls.end());
+  ASSERT_NE(label, calls.end());
+  EXPECT_EQ(title->y, label->y);
+}
 
 }  // namespace

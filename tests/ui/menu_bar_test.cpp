@@ -115,6 +115,26 @@ TEST(MenuBarTest, ChecksFollowTheChoicesAndAutoclickDisablesTheDisplayModeItems)
   EXPECT_TRUE(run.engine().ui.menu.readSkip);
 }
 
+TEST(MenuBarTest, ScriptedInputChoosesAnItemByTheCaptionsThePlayerSees) {
+  struct Case {
+    const char* input;
+    int textSpeed;  // 0 slow, 1 normal, 2 fast
+  };
+  const Case cases[] = {
+      {"menu 文字速度/高速", 2},
+      {"menu 文字速度/低速", 0},
+      {"menu 文字速度", 1},         // a popup sends nothing
+      {"menu 文字速度/速く", 1},    // no such item
+      {"menu 高速", 1},             // items are reached through their popup
+      {"menu 文字速度/高速/x", 1},  // past an item
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = RunWithInput(GameScript("", "あ@"), std::string(c.input) + "\nclick 1 1\n");
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.engine().ui.menu.textSpeed, c.textSpeed) << c.input;
+  }
+}
+
 TEST(MenuBarTest, MenuCommandsOfTheScriptActAsThePlayersChoice) {
   struct Case {
     const char* command;

@@ -213,11 +213,11 @@ TEST(RightClickConfiguration, TheLaterCommandWins) {
 namespace {
 
 // "ＳＶ" (save) on y 212-239 and "ＬＤ" (load) on y 240-267; the nine slots of the slot menu are
-// rows of 28 from y 128, slot 1 first.
+// rows of 28 from y 156, slot 1 first, under the title at y 100.
 constexpr const char* kSaveLoadMenu = "rmenu \"ＳＶ\",save,\"ＬＤ\",load";
 constexpr const char* kSaveEntry = "click 320 225";
 constexpr const char* kLoadEntry = "click 320 250";
-constexpr const char* kSlotOne = "click 320 140";
+constexpr const char* kSlotOne = "click 320 170";
 
 // Saved at "あ" (%0 = 1), loaded back at "い": the page of "あ" is typed again, so its wait
 // takes one more click and %201, a global the load leaves alone, counts two passes.
@@ -233,7 +233,7 @@ TEST(SystemMenuSaves, SaveThenLoadResumesAtTheSavedPage) {
   EXPECT_EQ(run.Num(0), 2);
 }
 
-// The question stands alone on the dimmed screen: the slot list under it is gone.
+// The question stands alone on the dimmed screen: the title and the slot list under it are gone.
 TEST(SystemMenuSaves, ConfirmationIsAskedOnAFreshlyDimmedScreen) {
   const ScriptRun run = RunUi(kSaveLoadMenu, "あ@\nmov %0,1",
                               Lines({"rclick 10 10", kSaveEntry, kSlotOne, "screenshot asked.png",
@@ -241,7 +241,7 @@ TEST(SystemMenuSaves, ConfirmationIsAskedOnAFreshlyDimmedScreen) {
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   const std::optional<Surface> asked = ReadPng(run.dir->Path() + "/asked.png");
   ASSERT_TRUE(asked);
-  for (int y = 128; y < 184; ++y)  // slots 1 and 2, above the question
+  for (int y = 100; y < 212; ++y)  // the title and slots 1 and 2, above the question
     for (int x = 0; x < asked->width; ++x) {
       const uint8_t* p = asked->Row(y) + 3 * x;
       ASSERT_EQ(p[0] | p[1] | p[2], 0) << "slot text left at " << x << "," << y;

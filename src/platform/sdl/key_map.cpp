@@ -14,7 +14,6 @@ struct KeyPair {
 constexpr int kBackspace = 0x08;
 constexpr int kEnd = 0x23;
 constexpr int kHome = 0x24;
-constexpr int kInsert = 0x2d;
 constexpr int kDelete = 0x2e;
 constexpr int kNumpad0 = 0x60;
 
@@ -26,7 +25,7 @@ std::vector<KeyPair> BuildTable() {
       {SDLK_RALT, key::kAlt},       {SDLK_ESCAPE, key::kEscape},     {SDLK_SPACE, key::kSpace},
       {SDLK_PAGEUP, key::kPageUp},  {SDLK_PAGEDOWN, key::kPageDown}, {SDLK_END, kEnd},
       {SDLK_HOME, kHome},           {SDLK_LEFT, key::kLeft},         {SDLK_UP, key::kUp},
-      {SDLK_RIGHT, key::kRight},    {SDLK_DOWN, key::kDown},         {SDLK_INSERT, kInsert},
+      {SDLK_RIGHT, key::kRight},    {SDLK_DOWN, key::kDown},         {SDLK_INSERT, key::kInsert},
       {SDLK_DELETE, kDelete},       {SDLK_KP_0, kNumpad0},
   };
   for (int i = 0; i < 26; ++i) table.push_back({SDLK_a + i, 'A' + i});

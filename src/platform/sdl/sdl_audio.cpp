@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr int kRate = 44100;
 constexpr int kFramesPerBlock = 1024;
 
 }  // namespace
@@ -12,7 +13,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(AudioPull pull) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   std::unique_ptr<SdlAudio> audio(new SdlAudio(std::move(pull)));
   SDL_AudioSpec wanted{};
-  wanted.freq = 44100;
+  wanted.freq = kRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 2;
   wanted.samples = kFramesPerBlock;

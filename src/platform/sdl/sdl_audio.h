@@ -1,5 +1,8 @@
 // The SDL2 audio device: 44,100 Hz stereo float output whose callback asks the mixer for each
-// block. 1024 frames per block keep the output latency near 23 ms.
+// block. 1024 frames per block keep the output latency near 23 ms. Without a device (no sound
+// card, no sound server) the platform pulls the mixer on its clock instead (platform/
+// clock_audio.h), so the game runs silent while its sounds still end on time: voices that the
+// auto mode or a voice wait waits for do not play forever.
 #pragma once
 
 #include <memory>
