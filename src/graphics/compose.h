@@ -4,6 +4,8 @@
 // the sprites in front instead.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/screen_rect.h"
@@ -18,3 +20,6 @@ void HideTextWindowForPicture(Engine& engine);
 void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image);
 // Advances the cell animations that are due by one step each and shows what changed at once.
 void AnimateSlots(Engine& engine);
+// The engine time at which AnimateSlots will next step a cell, from `now`; nothing when no
+// shown picture animates.
+std::optional<uint32_t> NextCellChange(const Engine& engine, uint32_t now);

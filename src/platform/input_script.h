@@ -72,6 +72,8 @@ class InputFeeder {
   std::optional<std::string> TakeChoice();
 
   bool Finished() const { return next_ >= events_.size(); }
+  // Events or held keys remain, so the feeder has more to deliver in time.
+  bool Pending() const { return !Finished() || !holds_.empty(); }
 
  private:
   struct Hold {

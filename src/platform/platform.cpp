@@ -1,6 +1,14 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+
 #include "platform/stop_signals.h"
+
+namespace {
+
+constexpr uint32_t kScriptedInputPassMs = 10;
+
+}  // namespace
 
 uint32_t Platform::RealTicks() const {
   const auto elapsed = std::chrono::steady_clock::now() - realStart_;
@@ -62,6 +70,8 @@ bool Platform::RemovePending(MessageKind kind) {
 }
 
 void Platform::PauseBeforeMessage(uint32_t ms, uint32_t idleMs) {
+  // Scripted input comes by the clock, not as device events: look for it at the timer's rate.
+  if (feeder_.Pending()) idleMs = std::min(idleMs, kScriptedInputPassMs);
   if (queue_.empty() && idleMs > ms && WaitForDevice(idleMs)) return;
   Sleep(ms);
 }

@@ -73,6 +73,9 @@ class Platform {
   const std::string& Title() const { return title_; }
   // Shows the display Surface (screen-sized, 24-bit) in the window.
   virtual void Present(const Surface& display) = 0;
+  // The same for a paint request: the whole picture is drawn again, also where the window
+  // already shows it (a present may otherwise send only what changed).
+  virtual void PresentWhole(const Surface& display) { Present(display); }
   // Whether a frame presented and replaced before anything could look at it is seen: a window
   // shows every one; without a window only the last one is kept, so a transition may leave out
   // the frames in between (the time they take and the pictures they leave stay the same).

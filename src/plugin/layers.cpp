@@ -3,6 +3,7 @@
 #include "plugin/layers.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
@@ -14,6 +15,12 @@ namespace {
 LayerSlot* LayerOf(Engine& engine, int layer) {
   if (layer < 0 || layer >= kLayerCount) return nullptr;
   return &engine.plugin.game.layers[layer];
+}
+
+// The layer of a shown sprite "*n", if it is one.
+std::optional<int> ShownLayer(const Sprite& sprite) {
+  if (!sprite.visible || !sprite.spec.starts_with('*')) return std::nullopt;
+  return std::atoi(sprite.spec.c_str() + 1);
 }
 
 // Runs the layer's Timer when its interval has passed; true when it asks for a redraw.
@@ -38,13 +45,21 @@ void PluginTimerTick(Engine& engine) {
   if (HostEngine()) return;
   const uint32_t now = engine.platform.Ticks();
   bool redraw = false;
-  for (const Sprite& sprite : engine.graphics.sprites.sprites) {
-    if (!sprite.visible || !sprite.spec.starts_with('*')) continue;
-    redraw |= TickLayer(engine, std::atoi(sprite.spec.c_str() + 1), now);
-  }
+  for (const Sprite& sprite : engine.graphics.sprites.sprites)
+    if (const auto layer = ShownLayer(sprite)) redraw |= TickLayer(engine, *layer, now);
   if (!redraw) return;
   MarkScreenDirty(engine);
   PresentDirty(engine, 1, 0, "");
+}
+
+bool PluginTimerHasWork(const Engine& engine) {
+  for (const Sprite& sprite : engine.graphics.sprites.sprites) {
+    const auto layer = ShownLayer(sprite);
+    if (layer && *layer >= 0 && *layer < kLayerCount &&
+        engine.plugin.game.layers[*layer].interval != 0)
+      return true;
+  }
+  return false;
 }
 
 void ResetPluginsForGame(Engine& engine) {

@@ -13,6 +13,8 @@ void DrawPluginLayer(Engine& engine, int layer, Surface& scene, const ScreenRect
 // gets its Timer call; when one asks for it, the whole screen is recomposed and presented.
 // Nothing ticks while a plug-in call is in progress.
 void PluginTimerTick(Engine& engine);
+// Whether a shown layer has a timer for the ticks to run.
+bool PluginTimerHasWork(const Engine& engine);
 
 // Empties the layer slots for a new game (the libraries stay loaded).
 void ResetPluginsForGame(Engine& engine);

@@ -9,3 +9,7 @@ void TimerTick(Engine& engine) {
   MovieTimerTick(engine);
   PluginTimerTick(engine);
 }
+
+bool TimerTickHasWork(const Engine& engine) {
+  return SoundTimerHasWork(engine) || MovieTimerHasWork(engine) || PluginTimerHasWork(engine);
+}

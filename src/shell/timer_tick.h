@@ -5,3 +5,5 @@
 struct Engine;
 
 void TimerTick(Engine& engine);
+// Whether a tick would do any of that work now; when none, a wait need not wake for the tick.
+bool TimerTickHasWork(const Engine& engine);

@@ -4,6 +4,7 @@
 
 #include "shell/engine.h"
 #include "shell/pump.h"
+#include "shell/wait_idle.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/window_screen.h"
@@ -23,18 +24,6 @@ bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
 
 bool Reached(uint32_t now, uint32_t deadline) {
   return static_cast<int32_t>(now - deadline) >= 0;
-}
-
-// The longest a pass may wait for input when nothing arrives: up to the window timer's next
-// tick and the deadline, and at most one timer period, so that conditions, the cell
-// animations and the caller's animation are still looked at 100 times a second.
-constexpr uint32_t kIdlePassMs = 10;
-
-uint32_t IdleMs(Platform& platform, const WaitSpec& spec, uint32_t now) {
-  uint32_t ms = kIdlePassMs;
-  if (const auto tick = platform.UntilTimerTick()) ms = std::min(ms, *tick);
-  if (spec.deadline) ms = std::min(ms, *spec.deadline - now);
-  return ms;
 }
 
 // One loop's pass over the message just handled (if any); the end it brings, if it brings one.
@@ -105,6 +94,8 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
   const PlayerWait waitingFor(platform, spec.playerWait);
   const uint32_t start = platform.Ticks();
   WaitPass pass(engine, spec);
+  // The script ran before the wait began, so the first tick is due whatever else it finds.
+  bool tickDue = true;
   for (;;) {
     if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};
     const uint32_t now = platform.Ticks();
@@ -112,8 +103,9 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
     if (spec.autoEnds && engine.input.autoMode && AutoModeDue(engine, start, now))
       return {WaitEnd::Auto};
     if (spec.until && spec.until()) return {WaitEnd::Condition};
-    platform.PauseBeforeMessage(spec.sleepMs, IdleMs(platform, spec, now));
+    platform.PauseBeforeMessage(spec.sleepMs, WaitIdleMs(engine, spec, now, tickDue));
     const bool handled = PumpMessageNoSleep(engine);
+    if (handled) tickDue = engine.input.lastMessage != MessageKind::Timer;
     if (auto end = pass.AfterMessage(handled)) return *end;
     if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};
     if (spec.refresh) RefreshScreen(engine);

@@ -39,8 +39,11 @@ struct WaitSpec {
   std::span<const int> keys;         // keys (virtual-key codes) whose press ends the wait
   std::function<bool()> until;       // ends the wait when it returns true (checked each pass)
   std::function<void(uint32_t now)> eachPass;  // the caller's animation, after each pass
-  uint32_t sleepMs = 2;                        // the pause before each message
-  bool refresh = true;                         // advance the cell animations of the scene each pass
+  // When eachPass next has something to do (engine clock), nothing when only input can give
+  // it work. Without it, an idle wait passes at the timer's rate for eachPass's sake.
+  std::function<std::optional<uint32_t>()> nextPass;
+  uint32_t sleepMs = 2;     // the pause before each message
+  bool refresh = true;      // advance the cell animations of the scene each pass
   bool playerWait = false;  // the player is asked for input: scripted input is delivered here
 };
 

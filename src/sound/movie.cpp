@@ -165,8 +165,13 @@ void StopMciMovie(Engine& engine) {
 }
 
 void MovieTimerTick(Engine& engine) {
-  MovieState& movie = engine.sound.movie;
-  if (!movie.active || !movie.async || !movie.player) return;
-  AdvanceMoviePlayer(engine, *movie.player);
-  KeepMoviePicture(engine, *movie.player);
+  if (!MovieTimerHasWork(engine)) return;
+  MoviePlayer& player = *engine.sound.movie.player;
+  AdvanceMoviePlayer(engine, player);
+  KeepMoviePicture(engine, player);
+}
+
+bool MovieTimerHasWork(const Engine& engine) {
+  const MovieState& movie = engine.sound.movie;
+  return movie.active && movie.async && movie.player;
 }

@@ -28,3 +28,5 @@ void StopMciMovie(Engine& engine);
 // The 10 ms window timer's movie work: an asynchronous movie shows its due frame, loops, and
 // keeps its picture on top of what the engine draws.
 void MovieTimerTick(Engine& engine);
+// Whether a tick has a movie to advance.
+bool MovieTimerHasWork(const Engine& engine);

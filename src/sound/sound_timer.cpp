@@ -17,3 +17,14 @@ void SoundTimerTick(Engine& engine) {
   IsCdPlaying(engine);
   IsWavePlaying(engine);
 }
+
+bool SoundTimerHasWork(const Engine& engine) {
+  const SoundState& sound = engine.sound;
+  const SoundRunState& run = sound.run;
+  for (int channel = 0; channel < kIntroChannel - 1; ++channel)
+    if (run.channels[channel].playing && !run.channels[channel].looping) return true;
+  const SoundLevels& levels = sound.game.levels;
+  const bool ducked = sound.game.bgmDownMode && levels.musicCurrent != levels.musicSetting;
+  return run.twoPartState == 1 || ducked || run.musicPlaying || run.midiPlaying || run.cdPlaying ||
+         (run.wavePlaying && !sound.saved.waveLooping);
+}

@@ -27,12 +27,8 @@ class CursorOverlay {
   // Steps the animation when its interval has passed and draws the new cell.
   void Animate(uint32_t now) {
     SpriteSlot& slot = cursor_.slot;
-    if (slot.cellCount < 2) return;
-    const int interval = slot.cellInterval == kPerCellDurations &&
-                                 slot.currentCell < static_cast<int>(slot.cellDurations.size())
-                             ? slot.cellDurations[slot.currentCell]
-                             : slot.cellInterval;
-    if (static_cast<int64_t>(now) - cursor_.lastChange <= interval) return;
+    const std::optional<int> interval = Interval();
+    if (!interval || static_cast<int64_t>(now) - cursor_.lastChange <= *interval) return;
     int cell = slot.currentCell + slot.animationDirection;
     if (cell >= slot.cellCount || cell < 0) {
       if (slot.animationMode == 1) return;
@@ -57,7 +53,28 @@ class CursorOverlay {
     PresentDisplay(engine_);
   }
 
+  // The engine time of the next step; nothing when the cursor does not animate or has stopped
+  // on its last cell.
+  std::optional<uint32_t> NextChange() const {
+    const SpriteSlot& slot = cursor_.slot;
+    const std::optional<int> interval = Interval();
+    const int cell = slot.currentCell + slot.animationDirection;
+    if (!interval || ((cell >= slot.cellCount || cell < 0) && slot.animationMode == 1))
+      return std::nullopt;
+    return static_cast<uint32_t>(cursor_.lastChange + std::max(*interval, 0) + 1);
+  }
+
  private:
+  // How long the current cell stays, in ms; nothing for a single cell.
+  std::optional<int> Interval() const {
+    const SpriteSlot& slot = cursor_.slot;
+    if (slot.cellCount < 2) return std::nullopt;
+    return slot.cellInterval == kPerCellDurations &&
+                   slot.currentCell < static_cast<int>(slot.cellDurations.size())
+               ? slot.cellDurations[slot.currentCell]
+               : slot.cellInterval;
+  }
+
   // Copies what of a width_ x height_ block at (fx, fy) lies inside both surfaces.
   void Copy(const Surface& from, int fx, int fy, Surface& to, int tx, int ty) {
     for (int j = 0; j < height_; ++j)
@@ -126,6 +143,12 @@ void WaitClick(Engine& engine) {
       filesWritten = true;
     }
     if (cursor) cursor->Animate(now);
+  };
+  spec.nextPass = [&]() -> std::optional<uint32_t> {
+    std::optional<uint32_t> next = cursor ? cursor->NextChange() : std::nullopt;
+    const uint32_t write = start + 1001;
+    if (!filesWritten && (!next || static_cast<int32_t>(write - *next) < 0)) next = write;
+    return next;
   };
   Wait(engine, spec);
   if (!input.skipMode) {

@@ -23,6 +23,15 @@ struct Scene : TinyScreen {
     sprite.y = y;
     sprite.slot = SlotOf(Filled(w, h, rgb), TransparencyMode::Copy);
   }
+  // Sprite n, shown, with three cells coloured 1, 2 and 3.
+  ::Sprite& Animated(int n) {
+    ::Sprite& sprite = tables().sprites[n];
+    sprite.spec = "anim";
+    sprite.visible = 1;
+    sprite.slot = SlotOf(Picture24(3, {0x000001, 0x000002, 0x000003}), TransparencyMode::Copy,
+                         kAlphaNotSet, 3);
+    return sprite;
+  }
   void Standing(int position, uint32_t rgb) {
     StandingPicture& picture = tables().standing[position];
     picture.name = "standing";
@@ -166,11 +175,7 @@ TEST(ComposeTest, PlacedBackgroundIsLimitedAndSurroundedByBlack) {
 
 TEST(AnimateSlotsTest, BackAndForthStepsOncePerCallWhenDue) {
   Scene scene;
-  Sprite& sprite = scene.tables().sprites[5];
-  sprite.spec = "anim";
-  sprite.visible = 1;
-  sprite.slot =
-      SlotOf(Picture24(3, {0x000001, 0x000002, 0x000003}), TransparencyMode::Copy, kAlphaNotSet, 3);
+  Sprite& sprite = scene.Animated(5);
   sprite.slot.cellInterval = 100;
   sprite.slot.animationMode = 2;
   std::vector<int> cells;
@@ -204,6 +209,60 @@ TEST(AnimateSlotsTest, StopModeHaltsOnTheLastCellWithoutRedrawing) {
   EXPECT_EQ(sprite.slot.currentCell, 1);
   EXPECT_EQ(scene.platform.frames.size(), 1u);
   EXPECT_EQ(PixelAt(scene.graphics().display, 0, 0), 0x000002u);
+}
+
+struct NextCellCase {
+  const char* name;
+  int interval;
+  std::vector<int> durations;
+  int mode;
+  int steps;  // steps until the animation stops for good, or how many to follow
+  bool stops;
+};
+
+class NextCellChangeTest : public testing::TestWithParam<NextCellCase> {};
+
+// A wait sleeps until the time NextCellChange names: one millisecond before it no cell steps,
+// at it the cell does, and once a stopping animation has stopped nothing is due any more.
+TEST_P(NextCellChangeTest, NamesTheFirstMomentACellSteps) {
+  const NextCellCase& c = GetParam();
+  Scene scene;
+  Sprite& sprite = scene.Animated(3);
+  sprite.slot.cellInterval = c.interval;
+  sprite.slot.cellDurations = c.durations;
+  sprite.slot.animationMode = c.mode;
+  for (int step = 0; step < c.steps; ++step) {
+    const uint32_t now = scene.platform.Ticks();
+    const std::optional<uint32_t> at = NextCellChange(*scene.engine, now);
+    ASSERT_TRUE(at) << "step " << step;
+    const int cell = sprite.slot.currentCell;
+    scene.platform.Sleep(*at - now - 1);
+    AnimateSlots(*scene.engine);
+    EXPECT_EQ(sprite.slot.currentCell, cell) << "step " << step << " came early";
+    scene.platform.Sleep(1);
+    AnimateSlots(*scene.engine);
+    EXPECT_NE(sprite.slot.currentCell, cell) << "step " << step << " came late";
+  }
+  if (c.stops) {
+    EXPECT_FALSE(NextCellChange(*scene.engine, scene.platform.Ticks()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NextCellChangeTest,
+                         testing::Values(NextCellCase{"Loop", 100, {}, 0, 5, false},
+                                         NextCellCase{"BackAndForth", 70, {}, 2, 6, false},
+                                         NextCellCase{
+                                             "PerCellDurations", -1, {30, 200, 5}, 0, 4, false},
+                                         NextCellCase{"StopsOnTheLastCell", 40, {}, 1, 2, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(NextCellChangeTest, NothingIsDueWithoutAnAnimatedPicture) {
+  Scene scene;
+  scene.Sprite(1, 0x00ff00);
+  Sprite& hidden = scene.Animated(2);
+  hidden.visible = 0;
+  hidden.slot.cellInterval = 50;
+  EXPECT_FALSE(NextCellChange(*scene.engine, scene.platform.Ticks()));
 }
 
 }  // namespace

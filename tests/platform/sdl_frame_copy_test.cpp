@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -21,16 +20,72 @@ TEST(SdlFrameCopy, TurnsBottomUpBgrRowsIntoTopDownXrgb) {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) SetPixel(display, x, y, colours[y][x]);
 
-  const int pitch = 16;  // wider than the row, as textures often are
-  std::vector<uint8_t> texture(pitch * 2, 0);
-  CopySurfaceToXrgb(display, texture.data(), pitch);
+  FrameCopy frame;
+  const auto changed = frame.Take(display);
+  ASSERT_EQ(frame.Width(), 3);
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) {
-      uint32_t pixel = 0;
-      std::memcpy(&pixel, texture.data() + y * pitch + x * 4, 4);
-      EXPECT_EQ(pixel & 0xffffff, colours[y][x]) << x << "," << y;
-    }
-  EXPECT_EQ(texture[12], 0) << "bytes past the row are left alone";
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(frame.Pixels()[y * 3 + x], 0xff000000u | colours[y][x]);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->left, 0);
+  EXPECT_EQ(changed->top, 0);
+  EXPECT_EQ(changed->right, 2);
+  EXPECT_EQ(changed->bottom, 1);
 }
+
+struct ChangeCase {
+  const char* name;
+  std::vector<std::pair<int, int>> changedPixels;  // (x, y) set to a new colour
+  std::optional<ScreenRect> expected;
+};
+
+class SdlFrameChangeTest : public testing::TestWithParam<ChangeCase> {};
+
+// The rectangle holds every changed pixel and no row or column more, so that a present sends
+// exactly what changed.
+TEST_P(SdlFrameChangeTest, GivesTheRectangleOfWhatChanged) {
+  Surface display = MakeSurface(7, 5);
+  FillSurface(display, 0x204060);
+  FrameCopy frame;
+  frame.Take(display);
+  for (auto [x, y] : GetParam().changedPixels) SetPixel(display, x, y, 0xff0000);
+  const auto changed = frame.Take(display);
+  ASSERT_EQ(changed.has_value(), GetParam().expected.has_value());
+  if (changed) {
+    EXPECT_EQ(changed->left, GetParam().expected->left);
+    EXPECT_EQ(changed->top, GetParam().expected->top);
+    EXPECT_EQ(changed->right, GetParam().expected->right);
+    EXPECT_EQ(changed->bottom, GetParam().expected->bottom);
+  }
+  for (auto [x, y] : GetParam().changedPixels) EXPECT_EQ(frame.Pixels()[y * 7 + x], 0xffff0000u);
+  EXPECT_EQ(frame.Pixels()[4 * 7 + 2], 0xff204060u) << "a pixel no case changes";
+}
+
+// Rows are compared byte by byte: a change of any one of a pixel's three bytes names that pixel.
+TEST(SdlFrameCopy, AnyChangedByteNamesItsPixel) {
+  for (int byte = 0; byte < 3; ++byte) {
+    Surface display = MakeSurface(7, 3);
+    FrameCopy frame;
+    frame.Take(display);
+    display.Row(1)[5 * 3 + byte] = 0x80;
+    const auto changed = frame.Take(display);
+    ASSERT_TRUE(changed) << byte;
+    EXPECT_EQ(changed->left, 5) << byte;
+    EXPECT_EQ(changed->right, 5) << byte;
+    EXPECT_EQ(changed->top, 1) << byte;
+    EXPECT_EQ(changed->bottom, 1) << byte;
+    EXPECT_EQ(frame.Pixels()[7 + 5], 0xff000000u | 0x80u << (8 * byte)) << byte;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlFrameChangeTest,
+    testing::Values(ChangeCase{"Nothing", {}, std::nullopt},
+                    ChangeCase{"OnePixel", {{3, 2}}, ScreenRect{3, 2, 3, 2}},
+                    ChangeCase{"Corners", {{0, 0}, {6, 4}}, ScreenRect{0, 0, 6, 4}},
+                    // The widest row need not be the first or the last changed row.
+                    ChangeCase{
+                        "Scattered", {{4, 1}, {1, 2}, {5, 2}, {3, 3}}, ScreenRect{1, 1, 5, 3}},
+                    ChangeCase{"LastColumn", {{6, 1}, {6, 3}}, ScreenRect{6, 1, 6, 3}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

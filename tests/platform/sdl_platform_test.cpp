@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/screen_rect.h"
 #include "support/bmp_bytes.h"
 #include "support/test_game.h"
 
@@ -173,6 +174,55 @@ TEST_F(SdlPlatformTest, PointerPositionsAreGamePixelsOfTheScaledScreen) {
   wheel.wheel.windowID = SDL_GetWindowID(window_);
   wheel.wheel.y = -2;  // two notches toward the user
   ExpectMessages(After(wheel), {{MessageKind::Wheel, 0, 0, -240, {}}});
+}
+
+// The window's own pixels (the software renderer draws into the window surface) against the
+// picture drawn at `scale`; the number of window pixels that differ.
+int PixelsDifferingFromPicture(SDL_Window* window, const Surface& picture, int scale) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (!shown || shown->w < picture.width * scale || shown->h < picture.height * scale) return -1;
+  int differing = 0;
+  for (int y = 0; y < picture.height * scale; ++y)
+    for (int x = 0; x < picture.width * scale; ++x) {
+      const uint8_t* p = picture.Row(y / scale) + 3 * (x / scale);
+      Uint8 r = 0, g = 0, b = 0;
+      const auto* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
+      SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+      if (r != p[2] || g != p[1] || b != p[0]) ++differing;
+    }
+  return differing;
+}
+
+// A present sends only what changed; whatever it sends, the window ends up showing exactly the
+// last picture, also at twice the size.
+TEST_F(SdlPlatformTest, TheWindowShowsTheLastPictureAfterPartialPresents) {
+  platform_->ShowWindow(true);
+  Drain();
+  Surface picture = MakeSurface(640, 480);
+  FillSurface(picture, 0x336699);
+  platform_->Present(picture);
+  EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 1), 0);
+  FillRect(picture, ScreenRect{100, 50, 109, 59}, 0xff0000);
+  FillRect(picture, ScreenRect{630, 470, 639, 479}, 0x00ff00);
+  platform_->Present(picture);
+  EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 1), 0);
+  platform_->Present(picture);
+  EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 1), 0);
+
+  SDL_SetWindowSize(window_, 1280, 960);
+  for (int i = 0; i < 100; ++i) {
+    Drain();
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown && shown->w == 1280) break;
+    SDL_Delay(10);
+  }
+  FillRect(picture, ScreenRect{0, 0, 3, 2}, 0xffffff);
+  platform_->Present(picture);
+  EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 2), 0);
+  platform_->PresentWhole(picture);
+  EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 2), 0);
 }
 
 TEST_F(SdlPlatformTest, ClosingTheWindowOrQuittingAsksToClose) {

@@ -1,7 +1,5 @@
 #include "platform/headless/headless_platform.h"
 
-#include <algorithm>
-
 namespace {
 
 // One line per box: line feeds become the two characters "\n".
@@ -16,29 +14,15 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-constexpr uint64_t kAudioRate = 44100;
-constexpr uint64_t kAudioBlock = 1024;
-
-uint64_t FramesAt(uint32_t ms) {
-  return uint64_t{ms} * kAudioRate / 1000;
-}
-
 }  // namespace
 
 void HeadlessPlatform::OpenAudio(AudioPull pull) {
-  pull_ = std::move(pull);
-  pulledFrames_ = FramesAt(now_);
+  audio_.Open(std::move(pull), now_);
 }
 
 void HeadlessPlatform::Sleep(uint32_t ms) {
   now_ += ms;
-  if (!pull_) return;
-  float block[kAudioBlock * 2];
-  for (uint64_t due = FramesAt(now_); pulledFrames_ < due;) {
-    const uint64_t frames = std::min(kAudioBlock, due - pulledFrames_);
-    pull_(block, frames);
-    pulledFrames_ += frames;
-  }
+  audio_.Advance(now_);
 }
 
 void HeadlessPlatform::CreateWindow(int width, int height) {

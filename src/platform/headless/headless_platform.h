@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/clock_audio.h"
 #include "platform/platform.h"
 
 class HeadlessPlatform : public Platform {
@@ -17,7 +18,7 @@ class HeadlessPlatform : public Platform {
   uint32_t Ticks() override { return now_; }
   void Sleep(uint32_t ms) override;
   void OpenAudio(AudioPull pull) override;
-  void CloseAudio() override { pull_ = nullptr; }
+  void CloseAudio() override { audio_.Close(); }
 
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
@@ -69,8 +70,7 @@ class HeadlessPlatform : public Platform {
  private:
   std::ostream* out_;
   uint32_t now_ = 0;
-  AudioPull pull_;
-  uint64_t pulledFrames_ = 0;  // frames handed out since the audio opened, counted from time 0
+  ClockAudio audio_;
   int width_ = 0, height_ = 0;
   bool shown_ = false, fullScreen_ = false, minimized_ = false, everyFrame_ = false;
   Surface presented_;

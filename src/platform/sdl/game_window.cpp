@@ -5,6 +5,7 @@
 #include "platform/sdl/frame_copy.h"
 #include "platform/sdl/menu_bar_strip.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_renderer.h"
 
 std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight,
                                                std::string& error) {
@@ -16,7 +17,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight
     return nullptr;
   }
   SetProgramIcon(window);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Renderer* renderer = CreateWindowRenderer(window);
   if (!renderer) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);
@@ -27,9 +28,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(int screenWidth, int screenHeight
 
 GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, int screenWidth,
                        int screenHeight)
-    : window_(window), renderer_(renderer), screenWidth_(screenWidth), screenHeight_(screenHeight) {
-  Repaint();
-}
+    : window_(window),
+      renderer_(renderer),
+      keepsPixels_(DrawsIntoWindowSurface(renderer)),
+      screenWidth_(screenWidth),
+      screenHeight_(screenHeight) {}
 
 GameWindow::~GameWindow() {
   overlay_.reset();
@@ -90,6 +93,8 @@ bool GameWindow::MenuBarTakes(const SDL_Event& event) {
   Overlay().HandleEvent(passed);
   const bool wasCapturing = menuCaptures_;
   Repaint();
+  // A menu that opens is laid out in one frame and drawn in the next.
+  if (menuCaptures_ != wasCapturing) Repaint();
   switch (event.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
@@ -108,7 +113,14 @@ bool GameWindow::MenuBarTakes(const SDL_Event& event) {
   }
 }
 
-void GameWindow::Present(const Surface& display) {
+void GameWindow::Show() {
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  if (!overlay_ && MenuBarVisible()) Paint({}, false);
+  Repaint();
+}
+
+void GameWindow::Present(const Surface& display, bool whole) {
   if (display.Empty() || display.bitsPerPixel != 24) return;
   if (!texture_ || textureWidth_ != display.width || textureHeight_ != display.height) {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -116,14 +128,36 @@ void GameWindow::Present(const Surface& display) {
                                  display.width, display.height);
     textureWidth_ = texture_ ? display.width : 0;
     textureHeight_ = texture_ ? display.height : 0;
+    frame_ = FrameCopy{};  // the new texture takes the whole picture
   }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (texture_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    CopySurfaceToXrgb(display, static_cast<uint8_t*>(pixels), pitch);
-    SDL_UnlockTexture(texture_);
+  if (!texture_) return Repaint();
+  const std::optional<ScreenRect> changed = frame_.Take(display);
+  if (changed) {
+    const SDL_Rect rect{changed->left, changed->top, changed->Width(), changed->Height()};
+    SDL_UpdateTexture(texture_, &rect, frame_.Pixels() + rect.y * frame_.Width() + rect.x,
+                      frame_.Width() * 4);
   }
+  if (Hidden()) return;
+  if (!whole && showsPicture_ && (!changed || PaintChanged(*changed))) return;
   Repaint();
+}
+
+bool GameWindow::PaintChanged(const ScreenRect& changed) {
+  if (!keepsPixels_) return false;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width != paintedWidth_ || height != paintedHeight_) return false;
+  // A picture scaled by a fraction is filtered across the rectangle's edges.
+  const ScreenPlacement placement = PicturePlacement();
+  if (!placement.wholeMultiple) return false;
+  const int scale = placement.width / textureWidth_;
+  const SDL_Rect from{changed.left, changed.top, changed.Width(), changed.Height()};
+  SDL_Rect to{placement.x + from.x * scale, placement.y + from.y * scale, from.w * scale,
+              from.h * scale};
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  if (SDL_RenderCopy(renderer_, texture_, &from, &to) != 0 || SDL_RenderFlush(renderer_) != 0)
+    return false;
+  return SDL_UpdateWindowSurfaceRects(window_, &to, 1) == 0;
 }
 
 ImGuiLayer& GameWindow::Overlay() {
@@ -136,32 +170,51 @@ void GameWindow::HandleOverlayEvent(const SDL_Event& event) {
 }
 
 void GameWindow::Repaint(const std::function<void()>& overlay) {
+  Paint(overlay, true);
+}
+
+ScreenPlacement GameWindow::PicturePlacement() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const int strip = StripHeight();
+  ScreenPlacement placement = PlaceScreen(width, height - strip, textureWidth_, textureHeight_);
+  placement.y += strip;
+  return placement;
+}
+
+void GameWindow::Paint(const std::function<void()>& overlay, bool interface) {
+  // A hidden window shows nothing; it is drawn whole when shown.
+  showsPicture_ = false;
+  if (Hidden()) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const int strip = StripHeight();
-    ScreenPlacement placement = PlaceScreen(width, height - strip, textureWidth_, textureHeight_);
-    placement.y += strip;
+    const ScreenPlacement placement = PicturePlacement();
     SDL_SetTextureScaleMode(texture_,
                             placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
-  const bool bar = MenuBarVisible();
+  const bool bar = interface && MenuBarVisible();
+  // Over the picture lie a box, the bar in full screen and the bar's open menus (also in the
+  // frame that opens or closes one).
+  bool covered = static_cast<bool>(overlay);
   if (overlay || bar) {
     Overlay().BeginFrame();
     if (bar) {
+      const bool wasCapturing = menuCaptures_;
       if (auto chosen = DrawMenuBarStrip(menuBar_, std::exchange(altOpens_, false)))
         menuChoice_ = chosen;
       const ImGuiIO& io = ImGui::GetIO();
       menuCaptures_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId) || io.NavActive;
+      covered |= wasCapturing || menuCaptures_ || StripHeight() == 0;
     }
     if (overlay) overlay();
     Overlay().EndFrame();
   }
   SDL_RenderPresent(renderer_);
+  SDL_GetWindowSize(window_, &paintedWidth_, &paintedHeight_);
+  showsPicture_ = !covered;
 }
 
 bool GameWindow::SetFullScreen(bool on) {

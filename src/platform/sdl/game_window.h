@@ -1,5 +1,8 @@
 // The main window. Its client area shows the game screen: the last presented picture, held in
 // a streaming texture and scaled to the window by the placement rules of window_geometry.h.
+// A present sends only what changed: nothing when the picture is the same, the changed
+// rectangle when the window keeps its pixels (the software renderer) and nothing else covers
+// the picture, the whole window otherwise.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +15,8 @@
 
 #include "platform/menu_bar.h"
 #include "platform/platform.h"
+#include "platform/screen_rect.h"
+#include "platform/sdl/frame_copy.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/window_geometry.h"
 #include "platform/surface.h"
@@ -31,7 +36,11 @@ class GameWindow {
   // A new screen size: the window takes it as its client size (unless full screen) and is
   // centred again.
   void ResizeScreen(int width, int height);
-  void Present(const Surface& display);
+  // Shows the window with its picture at once. The menu bar's interface (fonts, glyph atlas)
+  // is set up after that first frame, the strip blank until then.
+  void Show();
+  // `whole` draws the whole window even where it already shows the picture.
+  void Present(const Surface& display, bool whole = false);
   // Draws the last picture again (after exposure or a size change). An `overlay` makes Dear
   // ImGui calls drawn over the picture (a message box).
   void Repaint(const std::function<void()>& overlay = {});
@@ -64,6 +73,13 @@ class GameWindow {
     int shownWidth, shownHeight;
   };
   Layout CurrentLayout() const;
+  // The picture's placement in a window of the renderer's output size.
+  ScreenPlacement PicturePlacement() const;
+  // Draws the whole window; the menu bar's interface only when `interface` is set.
+  void Paint(const std::function<void()>& overlay, bool interface);
+  // Sends the changed rectangle of the picture alone; false when the window must be drawn whole.
+  bool PaintChanged(const ScreenRect& changed);
+  bool Hidden() const { return !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN); }
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -72,6 +88,12 @@ class GameWindow {
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<ImGuiLayer> overlay_;  // made on first use
   int textureWidth_ = 0, textureHeight_ = 0;
+  FrameCopy frame_;         // what the texture holds
+  const bool keepsPixels_;  // the renderer draws into the window surface
+  // The window shows the picture and the strip as last drawn whole, and nothing over the
+  // picture: a present may send the changed rectangle alone, or nothing.
+  bool showsPicture_ = false;
+  int paintedWidth_ = 0, paintedHeight_ = 0;  // the window's size when last drawn whole
   int screenWidth_, screenHeight_;
   MenuBarModel menuBar_;
   std::optional<int> menuChoice_;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/clock_audio.h"
 #include "platform/sdl/debug_window.h"
 #include "platform/sdl/event_window.h"
 #include "platform/sdl/game_pointer.h"
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr int kWheelNotch = 120;
+constexpr uint32_t kDebugWindowPassMs = 10;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
@@ -44,16 +48,26 @@ class SdlPlatform : public Platform {
   uint32_t Ticks() override { return SDL_GetTicks(); }
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
   bool WaitForDevice(uint32_t ms) override {
+    // The debug window draws the trace it was given at its own pace.
+    if (debug_) ms = std::min(ms, kDebugWindowPassMs);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     return true;
   }
-  void OpenAudio(AudioPull pull) override { audio_ = SdlAudio::Open(std::move(pull)); }
-  void CloseAudio() override { audio_.reset(); }
+  // Without a device the clock drives the mixer, as it does headless.
+  void OpenAudio(AudioPull pull) override {
+    audio_ = SdlAudio::Open(pull);
+    if (!audio_) clockAudio_.Open(std::move(pull), Ticks());
+  }
+  void CloseAudio() override {
+    audio_.reset();
+    clockAudio_.Close();
+  }
 
   void CreateWindow(int width, int height) override;
   void ResizeScreen(int width, int height) override;
   void ShowWindow(bool shown) override;
   void Present(const Surface& display) override;
+  void PresentWhole(const Surface& display) override;
   bool SetFullScreen(bool on) override;
   void Minimize() override;
   bool HasFocus() override;
@@ -94,6 +108,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<GamePointer> pointer_;
   std::unique_ptr<SdlAudio> audio_;
+  ClockAudio clockAudio_;
   std::unique_ptr<DebugWindow> debug_;
   std::optional<PointerPosition> scriptedPointer_;
   bool minimized_ = false;
@@ -111,8 +126,7 @@ void SdlPlatform::ResizeScreen(int width, int height) {
 
 void SdlPlatform::ShowWindow(bool shown) {
   if (shown) {
-    SDL_ShowWindow(window_->Window());
-    SDL_RaiseWindow(window_->Window());
+    window_->Show();
   } else {
     SDL_HideWindow(window_->Window());
   }
@@ -124,6 +138,10 @@ void SdlPlatform::DeviceSetTitle(const std::string& utf8) {
 
 void SdlPlatform::Present(const Surface& display) {
   window_->Present(display);
+}
+
+void SdlPlatform::PresentWhole(const Surface& display) {
+  window_->Present(display, true);
 }
 
 bool SdlPlatform::SetFullScreen(bool on) {
@@ -180,6 +198,7 @@ void SdlPlatform::PollDevice(std::deque<Message>& queue) {
     queue.push_back(Message{MessageKind::Command, 0, 0, *chosen, {}});
   if (debug_) debug_->DrawIfDue();
   pointer_->Refresh();
+  clockAudio_.Advance(Ticks());
 }
 
 void SdlPlatform::Translate(const SDL_Event& event, std::deque<Message>& queue) {

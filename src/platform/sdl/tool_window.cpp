@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_renderer.h"
 
 std::unique_ptr<ToolWindow> ToolWindow::Open(const char* title, int width, int height,
                                              Uint32 flags) {
@@ -10,7 +11,7 @@ std::unique_ptr<ToolWindow> ToolWindow::Open(const char* title, int width, int h
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) return nullptr;
   SetProgramIcon(window);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Renderer* renderer = CreateWindowRenderer(window);
   if (!renderer) {
     SDL_DestroyWindow(window);
     return nullptr;
