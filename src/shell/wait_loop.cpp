@@ -103,6 +103,9 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
     if (spec.autoEnds && engine.input.autoMode && AutoModeDue(engine, start, now))
       return {WaitEnd::Auto};
     if (spec.until && spec.until()) return {WaitEnd::Condition};
+    // While the auto mode turns the pages the player is not asked for anything: scripted input
+    // waits for the next wait that needs the player (or comes by time).
+    platform.SetPlayerWaiting(spec.playerWait && !(spec.autoEnds && engine.input.autoMode));
     platform.PauseBeforeMessage(spec.sleepMs, WaitIdleMs(engine, spec, now, tickDue));
     const bool handled = PumpMessageNoSleep(engine);
     if (handled) tickDue = engine.input.lastMessage != MessageKind::Timer;

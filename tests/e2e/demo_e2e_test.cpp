@@ -130,7 +130,8 @@ TEST(DemoEndToEnd, SettingsContinueWithoutASaveSkipTheMenuResetAndEnd) {
             std::string::npos)
       << run.out;
   const std::string& dir = demo.Path();
-  // The held skip key runs up to the first choice, which stops it, past the save before it.
+  // The skip mode of the menu bar runs up to the first choice, which stops it, past the save
+  // before it.
   EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
   ExpectPixels(dir + "/skipped.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
   // The right-click menu dims the scene by its grey.

@@ -37,7 +37,7 @@ TEST_P(SdlDemo, PlaysToTheEndInTheWindow) {
   EXPECT_EQ(moon[2] << 16 | moon[1] << 8 | moon[0], 0xfaf0c8);
 }
 
-// Every branch and both saves; then the settings, continuing without a save, the skip key, the
+// Every branch and both saves; then the settings, continuing without a save, the skip mode, the
 // right-click menu's reset and the end from the title.
 INSTANTIATE_TEST_SUITE_P(Inputs, SdlDemo,
                          testing::Values(DemoRun{"demo.input", {"save1.dat", "save2.dat"}},

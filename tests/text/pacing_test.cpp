@@ -4,6 +4,7 @@
 
 #include "platform/input_script.h"
 #include "support/text_fixture.h"
+#include "support/text_script.h"
 #include "text/output.h"
 #include "text/wait.h"
 
@@ -76,6 +77,17 @@ TEST(PacingTest, AutoModeEndsTheWaitAfterTheAutoTime) {
   const uint32_t ms = TypingTime(t, "あ@");
   EXPECT_GE(ms, 1000u);
   EXPECT_LT(ms, 1006u);
+}
+
+// The auto mode turns the three pages by itself: the scripted clicks come at the `lrclick` that
+// follows, the first ending the auto mode there and the second the wait.
+TEST(PacingTest, ScriptedInputWaitsWhileTheAutoModeTurnsThePages) {
+  const ScriptRun run =
+      RunText("", "ａ@ｂ@ｃ@\nlrclick\nmov %0,1", "menu AUTO\nclick 5 5\nclick 5 5\nquit\n");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), 1);
+  EXPECT_FALSE(run.engine().input.autoMode);
+  EXPECT_GE(run.engine().platform.Ticks(), 3000u);
 }
 
 TEST(PacingTest, NegativeAutoTimeCountsTheCharactersOfTheLine) {
