@@ -85,6 +85,14 @@ void ImGuiLayer::BeginFrame() {
   else
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   ImGui_ImplSDL2_NewFrame();
+  // The backend reads the pointer from the global mouse state, which X servers fed by synthetic
+  // input (remote desktops, automation, Xvfb) leave standing at the last click: menus then never
+  // follow the pointer. The window's own pointer position is always current.
+  if (SDL_GetMouseFocus() == window_) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  }
   ImGui::NewFrame();
 }
 
