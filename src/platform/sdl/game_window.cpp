@@ -93,11 +93,10 @@ bool GameWindow::MenuBarTakes(const SDL_Event& event) {
   Overlay().HandleEvent(passed);
   const bool wasCapturing = menuCaptures_;
   Repaint();
-  // A menu opened by hovering its neighbour in the bar appears on the frame after the one that
-  // saw the pointer there; nothing else may come to draw it.
-  if (menuCaptures_) Repaint();
-  // A menu that opens is laid out in one frame and drawn in the next.
-  if (menuCaptures_ != wasCapturing) Repaint();
+  // While a menu is open, or in the frame that opens or closes one, ImGui lays out a change in
+  // one frame and draws it in the next (a menu opened by hovering its neighbour, say); nothing
+  // else may come to draw it.
+  if (menuCaptures_ || wasCapturing) Repaint();
   switch (event.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
