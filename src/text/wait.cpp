@@ -124,6 +124,9 @@ void WaitClick(Engine& engine) {
   if (wait.waitKind != 0 && HasPicture(wait.cursors[wait.activeCursor].slot))
     cursor.emplace(engine, wait.cursors[wait.activeCursor], wait.cursorX, wait.cursorY);
   const uint32_t start = engine.platform.Ticks();
+  // The read history and the global variables are written once the player has been reading
+  // this page for a second.
+  const uint32_t writeFilesAt = start + 1001;
   bool filesWritten = false;
   WaitSpec spec;
   spec.playerWait = true;
@@ -136,9 +139,7 @@ void WaitClick(Engine& engine) {
   }
   spec.wheelRoutes = wait.waitKind != 0;
   spec.eachPass = [&](uint32_t now) {
-    // The read history and the global variables are written once the player has been
-    // reading this page for a second.
-    if (!filesWritten && now - start > 1000) {
+    if (!filesWritten && static_cast<int32_t>(now - writeFilesAt) >= 0) {
       WritePersistentFiles(engine);
       filesWritten = true;
     }
@@ -146,8 +147,8 @@ void WaitClick(Engine& engine) {
   };
   spec.nextPass = [&]() -> std::optional<uint32_t> {
     std::optional<uint32_t> next = cursor ? cursor->NextChange() : std::nullopt;
-    const uint32_t write = start + 1001;
-    if (!filesWritten && (!next || static_cast<int32_t>(write - *next) < 0)) next = write;
+    if (!filesWritten && (!next || static_cast<int32_t>(writeFilesAt - *next) < 0))
+      next = writeFilesAt;
     return next;
   };
   Wait(engine, spec);

@@ -87,6 +87,6 @@ std::optional<int> MenuItemAtPath(const MenuBarModel& model, std::string_view pa
     item = &*found;
     start = end + 1;
   }
-  if (!item || item->id == kMenuBarPopupId) return std::nullopt;
+  if (item->id == kMenuBarPopupId) return std::nullopt;
   return item->id;
 }
