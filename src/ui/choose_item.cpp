@@ -303,12 +303,16 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
   return Outcome(result);
 }
 
+int MenuLineHalfWidth(const Engine& engine, size_t bytes) {
+  return static_cast<int>(bytes) * engine.ui.game.menuFont.advanceX / 4;
+}
+
 int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   const UiGameState& ui = engine.ui.game;
   const MenuFont& font = ui.menuFont;
   size_t bytes = 0;
   for (const std::string& text : texts) bytes = std::max(bytes, text.size());
-  const int quarter = font.advanceX * static_cast<int>(bytes) / 4;
+  const int quarter = MenuLineHalfWidth(engine, bytes);
   const int count = static_cast<int>(texts.size());
   std::vector<MenuLine> rows;
   for (int j = 0; j < count; ++j)
@@ -349,8 +353,8 @@ int ConfirmYesNo(Engine& engine, std::string_view question) {
   PlaySound(engine, ui.menuSounds.shown);
   const int half = engine.screen.width / 2, middle = engine.screen.height / 2;
   DrawAt(engine, std::string(question),
-         std::max(1, half - font.advanceX * static_cast<int>(question.size()) / 4),
-         middle - font.advanceY, engine.text.page.textColour);
+         std::max(1, half - MenuLineHalfWidth(engine, question.size())), middle - font.advanceY,
+         engine.text.page.textColour);
   // "いいえ" and "はい　" in Shift-JIS; index 0 is no, index 1 yes.
   const int y = middle + font.advanceY;
   const MenuLine answers[2] = {

@@ -3,6 +3,7 @@
 // yes/no question of the system menu.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -18,6 +19,10 @@ struct MenuLine {
   int x = 0, y = 0;
   uint32_t colour = 0;
 };
+
+// Half the width of a menu line of `bytes` Shift-JIS bytes in the menu font (a full-width
+// character is two bytes and one advance): what centres it.
+int MenuLineHalfWidth(const Engine& engine, size_t bytes);
 
 // Shows the texts from (start column, start line), one per line, and waits for a choice. Returns
 // its index; -1 when a right-click routine was started or the game was ended or loaded meanwhile;

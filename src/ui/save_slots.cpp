@@ -12,23 +12,13 @@
 #include "shell/wait_loop.h"
 #include "ui/choose_item.h"
 
-namespace {
-
-// Half the width of a line of `bytes` bytes in the menu font (a full-width character is two
-// bytes and one advance).
-int HalfWidth(const Engine& engine, size_t bytes) {
-  return static_cast<int>(bytes) * engine.ui.game.menuFont.advanceX / 4;
-}
-
-}  // namespace
-
 SlotChoice ChooseSaveSlot(Engine& engine, bool saving) {
   const UiGameState& ui = engine.ui.game;
   const int count = std::max(engine.save.slotCount, 0);
   const int centre = engine.screen.width / 2, middle = engine.screen.height / 2;
   const int advance = ui.menuFont.advanceY;
   const std::string& title = saving ? engine.save.saveTitle : engine.save.loadTitle;
-  const MenuLine heading{title, std::max(1, centre - HalfWidth(engine, title.size())),
+  const MenuLine heading{title, std::max(1, centre - MenuLineHalfWidth(engine, title.size())),
                          std::max(1, middle - (count / 2 + 1) * advance),
                          engine.text.page.textColour};
   std::vector<MenuLine> rows;
@@ -41,7 +31,7 @@ SlotChoice ChooseSaveSlot(Engine& engine, bool saving) {
     saved.push_back(savedAt.has_value());
   }
   if (rows.empty()) return {};
-  const int half = HalfWidth(engine, rows.front().text.size());
+  const int half = MenuLineHalfWidth(engine, rows.front().text.size());
   const int left = std::max(1, centre - half);
   for (MenuLine& row : rows) row.x = left;
   const int chosen = ChooseMenuLine(engine, &heading, rows, centre + half - left, [&](int row) {
