@@ -32,7 +32,7 @@ std::optional<std::string> TrackBytes(Engine& engine, int track) {
 int TrackCount(Engine& engine) {
   for (int track = kMaxTrack; track > 0; --track) {
     for (const char* extension : kTrackExtensions)
-      if (DataFileExists(engine, TrackName(track, extension))) return track;
+      if (DataFileAvailable(engine, TrackName(track, extension))) return track;
   }
   return 0;
 }
