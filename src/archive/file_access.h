@@ -17,6 +17,10 @@ std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisNam
 // True when the file exists loose or (with the archive switch on) in the engine's own archives.
 bool DataFileExists(Engine& engine, std::string_view sjisName);
 
+// True when ReadDataFile finds the file: loose, in the engine's own archives or through the
+// `arc` list. Only indexes are read; nothing is extracted.
+bool DataFileAvailable(Engine& engine, std::string_view sjisName);
+
 // For callers that need a path: writes the archived file `name` (a data file name as the
 // script gave it, not found loose) into the engine temporary directory. True: `name` now holds
 // the on-disk path of the complete temporary file, which the caller deletes after use. False:
