@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "archive/file_access.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "shell/engine.h"
@@ -28,10 +29,15 @@ bool AbiMatches(const DynamicLibrary& library, std::string_view path) {
   return false;
 }
 
-std::unique_ptr<DynamicLibrary> LoadLibraryFile(std::string_view path) {
+// Libraries are loaded from the game folder only.
+std::unique_ptr<DynamicLibrary> LoadLibraryFile(Engine& engine, std::string_view path) {
+  RequireNameInGameFolder(engine, path);
   std::optional<std::string> file = ResolveExisting(path);
-  if (!file && EndsWithDll(path))
-    file = ResolveExisting(std::string(path.substr(0, path.size() - 4)) + ".so");
+  if (!file && EndsWithDll(path)) {
+    const std::string shared = std::string(path.substr(0, path.size() - 4)) + ".so";
+    RequireNameInGameFolder(engine, shared);
+    file = ResolveExisting(shared);
+  }
   if (!file) return nullptr;
   std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Open(*file);
   if (library && !AbiMatches(*library, path)) return nullptr;
@@ -52,7 +58,7 @@ void* GetPluginProc(Engine& engine, std::string_view libraryPath, std::string_vi
   if (libraries.count == kPluginLibraryCapacity) return nullptr;
   PluginLibrarySlot& slot = libraries.slots[libraries.count++];
   slot.path = libraryPath;
-  slot.library = LoadLibraryFile(libraryPath);
+  slot.library = LoadLibraryFile(engine, libraryPath);
   return Lookup(slot, procName);
 }
 
