@@ -44,8 +44,7 @@ std::optional<Section> ReadSection(const Bytes& file, uint64_t table, uint64_t c
 }
 
 // The NUL-terminated name at `offset` of the string table, or nothing past its end.
-std::optional<std::string_view> NameAt(const Bytes& file, const Section& strings,
-                                       uint64_t offset) {
+std::optional<std::string_view> NameAt(const Bytes& file, const Section& strings, uint64_t offset) {
   if (offset >= strings.size) return std::nullopt;
   const std::string_view table = file.data.substr(strings.offset, strings.size);
   const size_t end = table.find('\0', offset);
@@ -67,10 +66,12 @@ std::optional<int32_t> StampValue(const Bytes& file, const Section& holder, uint
 
 std::optional<int32_t> ReadAbiStamp(std::string_view elf) {
   const Bytes file{elf};
-  if (elf.substr(0, 4) != "\x7f" "ELF" || elf.size() < 64 || elf[4] != 2 || elf[5] != 1)
+  if (elf.substr(0, 4) !=
+          "\x7f"
+          "ELF" ||
+      elf.size() < 64 || elf[4] != 2 || elf[5] != 1)
     return std::nullopt;  // not a 64-bit little-endian ELF file
-  const auto table = file.Read(0x28, 8), entrySize = file.Read(0x3a, 2),
-             count = file.Read(0x3c, 2);
+  const auto table = file.Read(0x28, 8), entrySize = file.Read(0x3a, 2), count = file.Read(0x3c, 2);
   if (!table || !entrySize || !count || *entrySize != kSectionHeaderSize) return std::nullopt;
   for (uint64_t index = 0; index < *count; ++index) {
     const std::optional<Section> symbols = ReadSection(file, *table, *count, index);
@@ -80,7 +81,8 @@ std::optional<int32_t> ReadAbiStamp(std::string_view elf) {
     if (!strings) return std::nullopt;
     for (uint64_t at = symbols->offset; symbols->offset + symbols->size - at >= kSymbolSize;
          at += kSymbolSize) {
-      const auto name = file.Read(at, 4), holder = file.Read(at + 6, 2), value = file.Read(at + 8, 8);
+      const auto name = file.Read(at, 4), holder = file.Read(at + 6, 2),
+                 value = file.Read(at + 8, 8);
       if (!name || !holder || !value) return std::nullopt;
       if (NameAt(file, *strings, *name) != kStampSymbol) continue;
       if (*holder == 0 || *holder >= kFirstReservedSection) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "archive/file_access.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "plugin/abi_stamp.h"
 #include "shell/engine.h"
 
 namespace {
@@ -17,9 +18,11 @@ bool EndsWithDll(std::string_view path) {
   return AsciiLower(path.substr(path.size() - 4)) == ".dll";
 }
 
-// The library's ABI stamp matches the engine's; otherwise says why the library is refused.
-bool AbiMatches(const DynamicLibrary& library, std::string_view path) {
-  const auto* stamp = static_cast<const int32_t*>(library.Symbol("VeskPluginAbiVersion"));
+// The ABI stamp read from the library file matches the engine's; otherwise says why the library
+// is refused. The file is read, not loaded: loading would run its constructors.
+bool AbiMatches(const std::string& file, std::string_view path) {
+  const std::optional<std::string> bytes = ReadWholeFile(file);
+  const std::optional<int32_t> stamp = bytes ? ReadAbiStamp(*bytes) : std::nullopt;
   if (stamp && *stamp == VESK_PLUGIN_ABI_VERSION) return true;
   std::cerr << "plug-in " << SjisToUtf8(path) << ": "
             << (stamp ? "built for plug-in ABI version " + std::to_string(*stamp)
@@ -38,10 +41,8 @@ std::unique_ptr<DynamicLibrary> LoadLibraryFile(Engine& engine, std::string_view
     RequireNameInGameFolder(engine, shared);
     file = ResolveExisting(shared);
   }
-  if (!file) return nullptr;
-  std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Open(*file);
-  if (library && !AbiMatches(*library, path)) return nullptr;
-  return library;
+  if (!file || !AbiMatches(*file, path)) return nullptr;
+  return DynamicLibrary::Open(*file);
 }
 
 void* Lookup(const PluginLibrarySlot& slot, std::string_view procName) {
