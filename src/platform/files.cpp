@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -94,6 +96,66 @@ std::string ResolveForWriting(std::string_view sjisName) {
     path = Join(path, match.value_or(SjisToUtf8(component)));
   }
   return path;
+}
+
+namespace {
+
+std::optional<std::string> RealPath(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string result(real);
+  std::free(real);
+  return result;
+}
+
+// The components of an on-disk (UTF-8) path, between its "/".
+std::vector<std::string> OnDiskComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+bool IsInside(const std::string& path, const std::string& folder) {
+  if (folder == "/") return true;
+  return path.compare(0, folder.size(), folder) == 0 &&
+         (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+}  // namespace
+
+bool StaysInGameFolder(std::string_view sjisName) {
+  if (sjisName.empty() || sjisName[0] == '/' || sjisName[0] == '\\') return false;
+  const bool letter =
+      (sjisName[0] >= 'A' && sjisName[0] <= 'Z') || (sjisName[0] >= 'a' && sjisName[0] <= 'z');
+  if (letter && sjisName.size() >= 2 && sjisName[1] == ':') return false;  // a drive letter
+  const std::optional<std::string> folder = RealPath(".");
+  if (!folder) return false;
+  // The deepest part that exists (a link counts, even a dangling one); a ".." after the missing
+  // rest cancels one missing component, or climbs from the existing part.
+  std::string existing = ".";
+  std::vector<std::string> missing;
+  for (const std::string& component : OnDiskComponents(ResolveForWriting(sjisName))) {
+    struct stat st;
+    if (!missing.empty()) {
+      if (component == "..")
+        missing.pop_back();
+      else if (component != ".")
+        missing.push_back(component);
+    } else if (lstat((existing + "/" + component).c_str(), &st) == 0) {
+      existing += "/" + component;
+    } else if (component == "..") {
+      existing += "/..";
+    } else {
+      missing.push_back(component);
+    }
+  }
+  const std::optional<std::string> real = RealPath(existing);
+  return real && IsInside(*real, *folder);
 }
 
 bool FileExists(std::string_view sjisName) {

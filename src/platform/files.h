@@ -14,6 +14,11 @@ std::optional<std::string> ResolveExisting(std::string_view sjisName);
 // The on-disk path to create or replace a file at: existing components are matched as above,
 // the missing rest is taken as written (converted to UTF-8).
 std::string ResolveForWriting(std::string_view sjisName);
+// Script-given names lead only into the game folder, the working directory. False for an empty
+// name, an absolute one (also with a drive letter), and for one whose path, resolved as above with
+// every symbolic link followed (the last component's too), leaves the folder or climbs out of a
+// part that does not exist.
+bool StaysInGameFolder(std::string_view sjisName);
 
 bool FileExists(std::string_view sjisName);
 // The whole file, or nothing when it cannot be read. When the file exists but reading it fails,
