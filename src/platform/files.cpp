@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,11 +187,32 @@ std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string*
 
 namespace {
 
+struct InjectedWriteFault {
+  WriteStep step = WriteStep::Open;
+  WriteFault fault = WriteFault::None;
+};
+InjectedWriteFault injectedFault;
+
+// False when the injected fault fails the write after `step` (errno tells why, as a real
+// failure would); a stopping fault ends the process here.
+bool PassedStep(WriteStep step) {
+  if (injectedFault.fault == WriteFault::None || injectedFault.step != step) return true;
+  if (injectedFault.fault == WriteFault::Stop) kill(getpid(), SIGKILL);
+  errno = EIO;
+  return false;
+}
+
+// Writes everything; a short write (a full disk, a file size limit) is a failure with the
+// system's reason in errno.
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t n = write(fd, content.data(), content.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     content.remove_prefix(static_cast<size_t>(n));
   }
   return true;
@@ -206,7 +228,21 @@ void SyncFolderOf(const std::string& path) {
   close(fd);
 }
 
+// Writes and closes the temporary file; false (errno set) when any of it failed.
+bool FillTemporary(int fd, std::string_view content) {
+  const bool written = WriteAll(fd, content) && PassedStep(WriteStep::Write);
+  const bool synced = written && fsync(fd) == 0 && PassedStep(WriteStep::Sync);
+  const int error = errno;
+  const bool closed = close(fd) == 0;
+  if (!synced) errno = error;
+  return synced && closed;
+}
+
 }  // namespace
+
+void InjectWriteFault(WriteStep step, WriteFault fault) {
+  injectedFault = {step, fault};
+}
 
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
   const std::string path = ResolveForWriting(sjisName);
@@ -217,15 +253,20 @@ bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, content);
-  ok = fsync(fd) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!PassedStep(WriteStep::Open)) {
+    close(fd);
     unlink(temporary.c_str());
     return false;
   }
+  if (!FillTemporary(fd, content) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    errno = error;
+    return false;
+  }
+  if (!PassedStep(WriteStep::Rename)) return false;
   SyncFolderOf(path);
-  return true;
+  return PassedStep(WriteStep::FolderSync);
 }
 
 std::optional<int64_t> FileSize(std::string_view sjisName) {

@@ -28,6 +28,17 @@ std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string*
 // place, so that a crash or a failure while writing never loses the previous content. False
 // when it could not be written (the previous file is then untouched).
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content);
+
+// The steps of `WriteFileAtomically`, in order.
+enum class WriteStep { Open, Write, Sync, Rename, FolderSync };
+enum class WriteFault {
+  None,
+  Fail,  // the write reports failure right after the step, as if the disk refused it
+  Stop,  // the process is killed right after the step, as by a power cut
+};
+// A fault the next atomic writes meet after `step` (tests simulate full disks and crashes in
+// each step of a write with it); `None` ends it.
+void InjectWriteFault(WriteStep step, WriteFault fault);
 std::optional<int64_t> FileSize(std::string_view sjisName);
 // Seconds since 1970 of the file's last change, or nothing when it does not exist.
 std::optional<int64_t> FileModificationTime(std::string_view sjisName);
