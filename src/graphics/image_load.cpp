@@ -90,21 +90,25 @@ bool MissingImage(Engine& engine, SpriteSlot& slot, std::string_view caption,
 }
 
 // JPEG and BMP names not found loose are read straight from the engine's archives (while the
-// archive switch is on): JPEG entries as they are, BMP entries as SPB (type 1) or LZSS. False
-// when loading ends here.
+// archive switch is on): JPEG entries as they are or unpacked from LZSS, BMP entries as SPB
+// (type 1) or LZSS. False when loading ends here.
 bool LoadArchivedPicture(Engine& engine, SpriteSlot& slot, const std::string& fileName, bool jpeg) {
   const std::optional<ArchiveEntry> entry = FindArchiveEntry(engine, fileName);
   if (!entry)
     return MissingImage(engine, slot, "エラー",
                         Format("VPKアーカイブからファイル%sがみつかりません", fileName), jpeg);
   if (!jpeg && entry->type == kEntryStored) ErrorBox(engine, "エラー", "BMPが圧縮されていません");
-  const uint32_t length = jpeg ? entry->unpackedLength : entry->packedLength;
+  const bool storedJpeg = jpeg && entry->type != kEntryLzss;
+  const uint32_t length = storedJpeg ? entry->unpackedLength : entry->packedLength;
   const std::string bytes =
       ReadFileRange(entry->archivePath, entry->FilePosition(), length).value_or("");
   std::optional<LoadedPicture> picture;
   bool known = true;
-  if (jpeg) {
+  if (storedJpeg) {
     picture = DecodePictureFile(engine, "entry.jpg", bytes, known);
+  } else if (jpeg) {
+    picture =
+        DecodePictureFile(engine, "entry.jpg", LzssDecode(bytes, entry->unpackedLength), known);
   } else if (entry->type == kEntrySpb) {
     if (std::optional<Surface> surface = SpbDecode(bytes)) picture = LoadedPicture{*surface, {}};
   } else {

@@ -43,7 +43,8 @@ class ImageArchiveTest : public testing::Test {
     dir.Write("arc.vpk", ArchiveBytes({{"spb.bmp", kEntrySpb, SpbEncode(Picture24(3, pixels)), 0},
                                        Lzss("lz.bmp", Bmp(pixels, 3)),
                                        Stored("plain.bmp", Bmp(pixels, 3)),
-                                       Stored("sub\\photo.jpg", JpegFixture())}));
+                                       Stored("sub\\photo.jpg", JpegFixture()),
+                                       Lzss("sub\\packed.jpg", JpegFixture())}));
     engine.archive.enabled = true;
   }
 };
@@ -54,6 +55,12 @@ TEST_F(ImageArchiveTest, SpbAndLzssBmpEntries) {
   SpriteSlot lzss;
   LoadImageSpec(engine, lzss, ":c;lz.bmp");
   EXPECT_EQ(Hex(Pixels(lzss.surface)), Hex(pixels));
+}
+
+// Another packer may compress JPEGs too: the picture is decoded from the unpacked bytes.
+TEST_F(ImageArchiveTest, JpegEntryPackedWithLzss) {
+  LoadImageSpec(engine, slot, "sub/packed.jpg");
+  EXPECT_EQ(slot.surface.width, 8);
 }
 
 TEST_F(ImageArchiveTest, JpegEntryAndLooseFilesFirst) {
