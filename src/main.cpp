@@ -166,6 +166,9 @@ int main(int argc, char** argv) {
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
     return Usage("cannot write the audio output " + audioOut);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
+  engine->shell.programs = line.allowPrograms ? ProgramPolicy::Allow
+                           : line.headless    ? ProgramPolicy::Refuse
+                                              : ProgramPolicy::Ask;
   int status = RunEngine(*engine);
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
   if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
