@@ -172,6 +172,9 @@ int main(int argc, char** argv) {
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
     return Usage("cannot write the audio output " + audioOut);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
+  engine->shell.programs = line.allowPrograms ? ProgramPolicy::Allow
+                           : line.headless    ? ProgramPolicy::Refuse
+                                              : ProgramPolicy::Ask;
   int status = RunEngine(*engine);
   if (status == kExitTimeout)
     std::cerr << "vesk: timed out after " << engine->shell.timeoutMs << " ms\n";

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -72,9 +73,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
   return args;
 }
 
-bool StartProgram(const std::vector<std::string>& argv,
-                  const std::vector<std::string>& extraEnvironment) {
-  if (argv.empty() || argv[0].empty()) return false;
+std::optional<int> StartProgram(const std::vector<std::string>& argv,
+                                const std::vector<std::string>& extraEnvironment) {
+  if (argv.empty() || argv[0].empty()) return std::nullopt;
   ReapFinishedPrograms();
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
@@ -87,13 +88,22 @@ bool StartProgram(const std::vector<std::string>& argv,
   for (std::string& arg : args) argp.push_back(arg.data());
   argp.push_back(nullptr);
   pid_t pid;
-  if (posix_spawnp(&pid, argp[0], nullptr, nullptr, argp.data(), envp.data()) != 0) return false;
+  if (posix_spawnp(&pid, argp[0], nullptr, nullptr, argp.data(), envp.data()) != 0)
+    return std::nullopt;
   StartedPrograms().push_back(pid);
+  return pid;
+}
+
+bool ProgramHasEnded(int pid) {
+  std::vector<pid_t>& started = StartedPrograms();
+  if (std::find(started.begin(), started.end(), pid) == started.end()) return true;  // reaped
+  if (waitpid(pid, nullptr, WNOHANG) == 0) return false;
+  std::erase(started, pid);
   return true;
 }
 
 bool OpenWithDefaultHandler(const std::string& target) {
-  return StartProgram({"xdg-open", target});
+  return StartProgram({"xdg-open", target}).has_value();
 }
 
 NotifySocket::~NotifySocket() {

@@ -16,9 +16,12 @@ inline constexpr const char* kNotifyEnvironmentVariable = "VESK_NOTIFY";
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // Starts argv[0] (looked up on PATH unless it names a path) with the arguments and the extra
-// environment entries ("NAME=value"); does not wait. False when it could not be started.
-bool StartProgram(const std::vector<std::string>& argv,
-                  const std::vector<std::string>& extraEnvironment = {});
+// environment entries ("NAME=value"); does not wait. The process id, or nothing when it could
+// not be started.
+std::optional<int> StartProgram(const std::vector<std::string>& argv,
+                                const std::vector<std::string>& extraEnvironment = {});
+// True once the program started with that id has ended (its exit status is collected).
+bool ProgramHasEnded(int pid);
 // Opens the target (a file, folder or URL) with the desktop's default handler.
 bool OpenWithDefaultHandler(const std::string& target);
 

@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "script/ini_file.h"
 #include "script/labels.h"
+#include "script/program_consent.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
 #include "shell/engine.h"
@@ -95,22 +96,29 @@ void GetReg(Engine& engine) {
 }
 
 void Shell(Engine& engine) {
-  OpenWithDefaultHandler(SjisToUtf8(StringOperand(engine)));
+  const std::string target = SjisToUtf8(StringOperand(engine));
+  if (ProgramAllowed(engine, "shell", target)) OpenWithDefaultHandler(target);
 }
 
-// Waits until a started program posts 1034 (continue) or 1044 (close the engine).
-void WaitForStartedProgram(Engine& engine, NotifySocket& socket) {
+// Waits until the started program ends or posts 1034 (continue), or posts 1044 (close the
+// engine). Once it has ended, what it posted before is still taken, then the wait ends.
+void WaitForStartedProgram(Engine& engine, NotifySocket& socket, int pid) {
   InputState& input = engine.input;
   input.lastUserMessage = 0;
+  bool ended = false, drained = false;
   WaitSpec spec;
   spec.playerWait = true;
-  spec.until = [&input] {
+  spec.until = [&] {
     if (input.lastUserMessage == kCloseMessage) throw ProcessExit{0};
-    return input.lastUserMessage == kContinueMessage;
+    return input.lastUserMessage == kContinueMessage || drained;
   };
   spec.eachPass = [&](uint32_t) {
-    if (const std::optional<int> number = socket.Receive(10))
-      engine.platform.PostMessage({MessageKind::User, 0, 0, *number, ""});
+    if (const std::optional<int> number = socket.Receive(ended ? 0 : 10))
+      input.lastUserMessage = *number;
+    else if (ended)
+      drained = true;
+    else
+      ended = ProgramHasEnded(pid);
   };
   Wait(engine, spec);
 }
@@ -120,14 +128,17 @@ void WinExec(Engine& engine) {
   ExpectComma(engine);
   const int32_t wait = ReadNumber(engine);
   StopSoundForProgram(engine);
+  const std::vector<std::string> argv = SplitCommandLine(commandLine);
+  if (argv.empty() || !ProgramAllowed(engine, "winexec", argv[0])) return;
   ScriptState& script = engine.script;
   if (!script.notifySocket) script.notifySocket = std::make_shared<NotifySocket>();
   NotifySocket& socket = *script.notifySocket;
   std::vector<std::string> environment;
   if (socket.Open())
     environment.push_back(std::string(kNotifyEnvironmentVariable) + "=" + socket.Path());
-  if (!StartProgram(SplitCommandLine(commandLine), environment) || wait == 0) return;
-  WaitForStartedProgram(engine, socket);
+  const std::optional<int> pid = StartProgram(argv, environment);
+  if (!pid || wait == 0) return;
+  WaitForStartedProgram(engine, socket, *pid);
 }
 
 void Caption(Engine& engine) {

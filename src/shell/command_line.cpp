@@ -15,6 +15,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.headless = true;
     } else if (arg == "--check") {
       line.check = true;
+    } else if (arg == "--allow-programs") {
+      line.allowPrograms = true;
     } else if (arg == "--input") {
       line.inputFile = value();
     } else if (arg == "--screenshot") {
@@ -61,6 +63,8 @@ std::string UsageText() {
          "  --audio-out FILE   write the mixed sound as a 16-bit stereo WAV file\n"
          "  --timeout MS       end with status 124 once MS milliseconds have passed\n"
          "                     (virtual time when headless; headless default 600000)\n"
+         "  --allow-programs   let the game start programs (winexec, shell) without asking;\n"
+         "                     headless, they are refused unless this is given\n"
          "  --help             show this help\n"
          "  --version          show the version\n"
          "\n"

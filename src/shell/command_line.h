@@ -8,7 +8,8 @@
 
 struct CommandLine {
   bool headless = false;
-  bool check = false;  // --check: report the script's static faults instead of playing
+  bool check = false;          // --check: report the script's static faults instead of playing
+  bool allowPrograms = false;  // --allow-programs: winexec and shell start programs unasked
   std::string inputFile;
   std::string screenshotFile;
   std::string audioLogFile;

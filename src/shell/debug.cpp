@@ -11,9 +11,13 @@
 namespace {
 
 constexpr size_t kTraceViewLimit = 1000;
+constexpr const char* kTraceLogName = "debuglog.txt";
 
+// Appended to, so a link planted in the game under the log's name would lead the trace out of the
+// folder: the log is then not written.
 void AppendToLog(std::string_view text) {
-  FILE* file = std::fopen(ResolveForWriting("debuglog.txt").c_str(), "ab");
+  if (!StaysInGameFolder(kTraceLogName)) return;
+  FILE* file = std::fopen(ResolveForWriting(kTraceLogName).c_str(), "ab");
   if (!file) return;
   std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);

@@ -44,6 +44,11 @@ struct DebugState {
   std::string traceText;       // what the trace view shows (Shift-JIS)
 };
 
+// Whether `winexec` and `shell` may start programs: never (headless without --allow-programs),
+// after asking the player once per game and program (with a window), or always
+// (--allow-programs).
+enum class ProgramPolicy { Refuse, Ask, Allow };
+
 struct ShellState {
   LifetimeRequests requests;
   DebugState debug;
@@ -61,6 +66,7 @@ struct ShellState {
   std::string versionLine1 = "Veskeller Version 2.61";
   std::string versionLine2 = "Vesk: a visual novel engine for every platform SDL2 reaches";
   uint32_t timeoutMs = 0;  // --timeout, of either clock; 0 = none
+  ProgramPolicy programs = ProgramPolicy::Refuse;
   // The executor's look at the window while a script runs without waiting (shell/liveness.h).
   uint32_t statementsSinceLook = 0;
   uint32_t lastLookMs = 0;  // real time

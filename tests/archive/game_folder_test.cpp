@@ -132,15 +132,16 @@ TEST(GameFolderTest, EveryCommandRefusesNamesLeadingOut) {
         "link" + leaf,                       // through a linked folder
         command.folder ? "link/" : "linked.txt",
     };
-    // The same with Windows separators (the only ones exec_dll's library name can hold).
-    for (size_t i = 0, count = names.size(); i < count; ++i) {
-      std::string windows = names[i];
-      std::replace(windows.begin(), windows.end(), '/', '\\');
-      if (command.slashEndsName)
-        names[i] = windows;
-      else
-        names.push_back(windows);
-    }
+    // Windows separators: for climbing out, beside "/"; for exec_dll everywhere, since its
+    // library name ends at the first "/".
+    const auto windows = [](std::string name) {
+      std::replace(name.begin(), name.end(), '/', '\\');
+      return name;
+    };
+    if (command.slashEndsName)
+      std::transform(names.begin(), names.end(), names.begin(), windows);
+    else
+      names.push_back(windows(names[1]));
     const auto before = Contents(fixture.outside.Path());
     for (const std::string& name : names) {
       const ScriptRun run = RunScriptIn(

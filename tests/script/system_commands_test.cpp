@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/encoding.h"
+#include "platform/input_script.h"
 #include "platform/process.h"
 #include "script/ini_file.h"
 #include "support/script_runner.h"
@@ -131,6 +134,7 @@ TEST(SystemCommands, WinexecWaitsForTheProgramToPostContinue) {
                                         "winexec \"no-such-program-vesk\",1\nmov %2,3"));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
+  run.engine().shell.programs = ProgramPolicy::Allow;
   RunGame(run);
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   EXPECT_EQ(run.Num(1), 2);
@@ -143,9 +147,96 @@ TEST(SystemCommands, WinexecCloseMessageEndsTheEngine) {
   dir.Write("0.txt", GameScript("", "winexec \"" + notify + " 1044\",1\nmov %1,2"));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
+  run.engine().shell.programs = ProgramPolicy::Allow;
   RunGame(run);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Num(1), 0);
+}
+
+// A game whose script starts `touch made` (waiting for it when `wait` is 1) and then notes
+// whether the file is there.
+ScriptRun RunTouch(const ScratchDir& dir, ProgramPolicy policy, int wait) {
+  dir.Write("0.txt", GameScript("", "winexec \"touch made\"," + std::to_string(wait) +
+                                        "\nfileexist %0,\"made\""));
+  ScriptRun run;
+  run.test = std::make_unique<TestEngine>();
+  run.engine().shell.programs = policy;
+  run.engine().shell.timeoutMs = 5000;  // the program ends at once; a wait past it is a fault
+  RunGame(run);
+  return run;
+}
+
+TEST(SystemCommands, WinexecWithWaitOneWaitsForTheProgramToEnd) {
+  ScratchDir dir;
+  const ScriptRun run = RunTouch(dir, ProgramPolicy::Allow, 1);
+  ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
+  EXPECT_EQ(run.Num(0), 1);
+}
+
+TEST(SystemCommands, ARefusedProgramIsNotStartedAndTheGameGoesOn) {
+  ScratchDir dir;
+  const ScriptRun run = RunTouch(dir, ProgramPolicy::Refuse, 1);
+  ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
+  EXPECT_EQ(run.Num(0), 0);
+  EXPECT_FALSE(dir.Exists("made"));
+  dir.Write("0.txt", GameScript("", "shell \"made.txt\""));
+  ScriptRun shell;
+  shell.test = std::make_unique<TestEngine>();
+  RunGame(shell);
+  EXPECT_EQ(shell.exitStatus, 0);
+  EXPECT_TRUE(shell.test->platform.ShownBoxes().empty());
+}
+
+// With a window the player is asked once per game and program; the answer is kept in the
+// configuration folder, also for the next run.
+TEST(SystemCommands, ThePlayerIsAskedOncePerProgram) {
+  ScratchDir dir;
+  const std::string config = dir.Path() + "/config";
+  const char* previous = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = previous ? previous : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const auto run = [&](const std::string& body, const std::string& answers) {
+    dir.Write("0.txt", GameScript("", body));
+    ScriptRun played;
+    played.test = std::make_unique<TestEngine>();
+    played.engine().shell.programs = ProgramPolicy::Ask;
+    played.test->platform.SetInput(InputFeeder(ParseInputScript(answers)));
+    RunGame(played);
+    EXPECT_EQ(played.exitStatus, 0) << (played.error ? played.error->text : "");
+    std::vector<std::string> asked;
+    for (const auto& box : played.test->platform.ShownBoxes()) {
+      EXPECT_EQ(box.caption, "プログラムの起動");
+      asked.push_back(box.text.substr(box.text.find("\n\n") + 2,
+                                      box.text.rfind("\n\n") - box.text.find("\n\n") - 2));
+    }
+    return asked;
+  };
+  EXPECT_EQ(run("winexec \"touch a\",1\nwinexec \"touch b\",1\nwinexec \"mkdir c\",1",
+                "answer yes\nanswer no\n"),
+            (std::vector<std::string>{"touch", "mkdir"}));
+  EXPECT_TRUE(dir.Exists("a"));
+  EXPECT_TRUE(dir.Exists("b"));
+  EXPECT_FALSE(dir.Exists("c"));
+  EXPECT_TRUE(run("winexec \"mkdir d\",1\nwinexec \"touch e\",1", "").empty());
+  EXPECT_FALSE(dir.Exists("d"));
+  EXPECT_TRUE(dir.Exists("e"));
+  if (previous)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(SystemCommands, HeadlessProgramsNeedAllowPrograms) {
+  ScratchDir game;
+  game.Write("0.txt", GameScript("", "winexec \"touch made\",1"));
+  const ProgramRun refused = RunVesk({"--headless", game.Path()});
+  EXPECT_EQ(refused.status, 0) << refused.err;
+  EXPECT_NE(refused.err.find("winexec: the program touch is not started"), std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(game.Exists("made"));
+  const ProgramRun allowed = RunVesk({"--headless", "--allow-programs", game.Path()});
+  EXPECT_EQ(allowed.status, 0) << allowed.err;
+  EXPECT_TRUE(game.Exists("made"));
 }
 
 }  // namespace

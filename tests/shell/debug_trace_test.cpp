@@ -1,6 +1,8 @@
 // The debug window's command trace and the trace log "debuglog.txt".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/encoding.h"
 #include "support/script_runner.h"
 
@@ -21,6 +23,17 @@ TEST(DebugTraceTest, LogHoldsEachCommandWithItsLineAndTheVariableReads) {
             "0.txt line:8 命令:end\r\n> end\n\r\n");
   // The view shows the last command with the reads made for it.
   EXPECT_EQ(SjisToUtf8(run.engine().shell.debug.traceText), "0.txt line:8 命令:end\r\n> end\n");
+}
+
+// The game folder's own "debuglog.txt" that is a link to a file outside is left alone.
+TEST(DebugTraceTest, ALogLinkedOutOfTheGameFolderIsNotWritten) {
+  ScratchDir outside;
+  outside.Write("victim.txt", "keep");
+  ScratchDir dir;
+  std::filesystem::create_symlink(outside.Path() + "/victim.txt", "debuglog.txt");
+  const ScriptRun run = RunScriptIn(dir, kTracedGame);
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(outside.Read("victim.txt"), "keep");
 }
 
 TEST(DebugTraceTest, NothingIsTracedWithoutTheDebugWindow) {
