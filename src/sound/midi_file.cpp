@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr uint8_t kMeta = 0xFF, kSysex = 0xF0, kSysexContinued = 0xF7, kEndOfTrack = 0x2F;
+constexpr uint8_t kMeta = 0xFF, kSysex = 0xF0, kSysexContinued = 0xF7, kEndOfTrack = 0x2F,
+                  kTempo = 0x51;
+constexpr uint32_t kMinTempo = 1000;  // 60,000 beats a minute
 
 uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
   uint32_t value = 0;
@@ -46,6 +48,11 @@ class TrackReader {
         break;
       }
       kept_.append(track_.substr(start, at_ - start));
+      if (raiseTempo_) {  // the tempo is the event's last three bytes
+        kept_.resize(kept_.size() - 3);
+        PutBigEndian(kept_, kMinTempo, 3);
+        raiseTempo_ = false;
+      }
     }
     if (broken_) return std::nullopt;
     return std::move(kept_);
@@ -75,6 +82,13 @@ class TrackReader {
     return true;
   }
 
+  // A tempo faster than kMinTempo (microseconds a beat, 0 included) is raised to it, so that the
+  // synthesiser's clock always moves on at a pace it can follow.
+  void RaiseTempo(uint32_t length) {
+    if (length != 3 || BigEndian(track_, at_, 3) >= kMinTempo) return;
+    raiseTempo_ = true;
+  }
+
   std::nullopt_t Broken() {
     broken_ = true;
     return std::nullopt;
@@ -98,7 +112,9 @@ class TrackReader {
         type = static_cast<uint8_t>(track_[at_++]);
       }
       const std::optional<uint32_t> length = Quantity();
-      if (!length || !Skip(*length)) return std::nullopt;
+      if (!length || *length > track_.size() - at_) return std::nullopt;
+      if (status == kMeta && type == kTempo) RaiseTempo(*length);
+      at_ += *length;
       return status == kMeta && type == kEndOfTrack;
     }
     if (status > kSysex) return Broken();  // system messages do not belong in a file
@@ -117,12 +133,14 @@ class TrackReader {
   unsigned long ticks_ = 0;
   uint32_t endDelta_ = 0;
   bool broken_ = false;
+  bool raiseTempo_ = false;
   std::string kept_;
 };
 
 struct CheckedTrack {
   std::string events;  // without the end-of-track
   uint32_t endDelta;
+  unsigned long ticks;
 };
 
 }  // namespace
@@ -145,10 +163,13 @@ std::optional<std::string> CheckedMidiFile(std::string_view file) {
     std::optional<std::string> events = reader.Read();
     if (!events) return std::nullopt;
     longest = std::max(longest, reader.Ticks());
-    tracks.push_back({std::move(*events), reader.EndDelta()});
+    tracks.push_back({std::move(*events), reader.EndDelta(), reader.Ticks()});
   }
   if (tracks.empty()) return std::nullopt;
-  if (longest == 0) tracks.front().endDelta = 1;  // a loop of an empty song would not advance
+  // A loop of a song shorter than a beat would restart too often for the synthesiser to keep
+  // up (never, for an empty one): the song lasts a beat at least.
+  const unsigned long beat = division & 0x8000 ? 1 : division;
+  if (longest < beat) tracks.front().endDelta += static_cast<uint32_t>(beat - tracks.front().ticks);
   std::string out = "MThd";
   PutBigEndian(out, 6, 4);
   PutBigEndian(out, format, 2);

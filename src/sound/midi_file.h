@@ -2,7 +2,8 @@
 // itself — header, chunk lengths, every event of every track — and hands on a file the
 // synthesiser cannot get lost in: at most kMaxMidiTracks tracks, the header's count equal to the
 // tracks present, each track ended by exactly one end-of-track (added where it is missing,
-// events after it dropped), and a song at least one tick long, so that a loop always advances.
+// events after it dropped), tempos no faster than 60,000 beats a minute, and a song at least one
+// beat long, so that a loop always advances at a pace the synthesiser can follow.
 #pragma once
 
 #include <cstddef>

@@ -29,7 +29,12 @@ std::string Bytes(std::initializer_list<int> bytes) {
 }
 
 const std::string kEnd = Bytes({0x00, 0xFF, 0x2F, 0x00});
-const std::string kNote = Bytes({0x00, 0x90, 0x3C, 0x60, 0x60, 0x80, 0x3C, 0x00});
+// Middle C for one beat (480 ticks).
+const std::string kNote = Bytes({0x00, 0x90, 0x3C, 0x60, 0x83, 0x60, 0x80, 0x3C, 0x00});
+
+std::string Tempo(uint32_t microseconds) {
+  return Bytes({0x00, 0xFF, 0x51, 0x03}) + BigEndian(microseconds, 3);
+}
 
 struct MidiCase {
   const char* name;
@@ -41,10 +46,18 @@ std::vector<MidiCase> Cases() {
   std::string manyTracks = Header(200);
   for (int i = 0; i < 200; ++i) manyTracks += Track(kNote + kEnd);
   return {
-      {"a well-formed file is kept", OneNoteMidi(100), OneNoteMidi(100)},
+      {"a well-formed file is kept", OneNoteMidi(600), OneNoteMidi(600)},
       // 22 bytes: a header and an empty track with no end.
-      {"an empty track gets an end one tick on", Header(1) + Track(""),
-       Header(1) + Track(Bytes({0x01, 0xFF, 0x2F, 0x00}))},
+      {"an empty track gets an end a beat on", Header(1) + Track(""),
+       Header(1) + Track(Bytes({0x83, 0x60, 0xFF, 0x2F, 0x00}))},
+      {"a short song lasts a beat",
+       Header(1) + Track(Bytes({0x00, 0x90, 0x3C, 0x60, 0x10, 0x80, 0x3C, 0x00}) + kEnd),
+       Header(1) + Track(Bytes({0x00, 0x90, 0x3C, 0x60, 0x10, 0x80, 0x3C, 0x00, 0x83, 0x50, 0xFF,
+                                0x2F, 0x00}))},
+      {"a tempo of zero is slowed", Header(1) + Track(Tempo(0) + kNote + kEnd),
+       Header(1) + Track(Tempo(1000) + kNote + kEnd)},
+      {"an ordinary tempo is kept", Header(1) + Track(Tempo(500000) + kNote + kEnd),
+       Header(1) + Track(Tempo(500000) + kNote + kEnd)},
       {"a missing end is added", Header(1) + Track(kNote), Header(1) + Track(kNote + kEnd)},
       {"events after the end are dropped", Header(1) + Track(kNote + kEnd + kNote),
        Header(1) + Track(kNote + kEnd)},
