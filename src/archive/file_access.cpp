@@ -192,11 +192,21 @@ std::optional<std::string> TemporaryBaseName(std::string_view name) {
   return std::string(base);
 }
 
+void RequireNameInGameFolder(Engine& engine, std::string_view sjisName) {
+  // An empty name names no file: its user finds nothing.
+  if (sjisName.empty() || StaysInGameFolder(sjisName)) return;
+  ErrorBox(engine, "エラー",
+           SjisToUtf8(engine.script.runningCommand) + ": \"" + SjisToUtf8(sjisName) +
+               "\"はゲームのフォルダの外を指しているので使えません。");
+}
+
 std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisName) {
-  if (auto loose = ReadWholeFile(sjisName)) return loose;
+  // A name that ends in a folder ("..", "cg\\") names no file.
   const std::string working = WithBackslashes(sjisName);
   const std::optional<std::string> baseName = TemporaryBaseName(working);
   if (!baseName) return std::nullopt;
+  RequireNameInGameFolder(engine, sjisName);
+  if (auto loose = ReadWholeFile(sjisName)) return loose;
   if (engine.archive.enabled) {
     if (auto entry = FindArchiveEntry(engine, working))
       return ReadEntryContent(engine, *entry, working);
@@ -209,6 +219,7 @@ std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisNam
 }
 
 bool DataFileExists(Engine& engine, std::string_view sjisName) {
+  RequireNameInGameFolder(engine, sjisName);
   if (FileExists(sjisName)) return true;
   const std::string working = WithBackslashes(sjisName);
   return engine.archive.enabled && TemporaryBaseName(working) &&

@@ -10,6 +10,11 @@
 
 struct Engine;
 
+// Script-given names lead only into the game folder: a name that is absolute or leads out of it
+// (through "..", or a symbolic link that points out) stops the game with an error naming the
+// running command and the name. Every command that takes a file or folder name asks here first.
+void RequireNameInGameFolder(Engine& engine, std::string_view sjisName);
+
 // The file's bytes, or nothing when it exists neither loose nor in an archive. Archive entries
 // are decoded in memory, with no temporary file.
 std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisName);
