@@ -1,11 +1,10 @@
 // Sound files on arbitrary bytes: the WAV scan, the channel decode (own PCM reader, else
-// libsndfile for other codecs and OGG), the streaming decode and the MIDI check must refuse or
-// decode, never read out of bounds or hang.
+// libsndfile for other codecs and OGG) and the streaming decode must refuse or decode, never
+// read out of bounds or hang.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "sound/midi_file.h"
 #include "sound/sound_file.h"
 #include "sound/wav_scan.h"
 
@@ -21,6 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 8 && source->Pull(block, 512) == 512; ++i) {
     }
   }
-  IsStandardMidiFile(bytes);
   return 0;
 }

@@ -22,6 +22,16 @@ constexpr std::size_t kMaxQueuedFrames = 64;
 // A frame time jumping further than this past the previous one is taken as damage.
 constexpr int64_t kMaxFrameGapMs = 5000;
 constexpr int kIoBufferSize = 64 * 1024;
+// The containers of game movies: AVI, MPEG program streams, MP4/MOV, WebM/Matroska and ASF/WMV
+// (demuxer names as FFmpeg knows them), and the codecs found in them.
+constexpr const char* kMovieContainers = "avi,mpeg,mov,mp4,matroska,webm,asf";
+constexpr const char* kMovieCodecs =
+    "mpeg1video,mpeg2video,mpeg4,msmpeg4v1,msmpeg4v2,msmpeg4,h264,hevc,vp8,vp9,av1,libdav1d,"
+    "wmv1,wmv2,wmv3,vc1,theora,mjpeg,mp2,mp2float,mp3,mp3float,aac,ac3,vorbis,libvorbis,opus,"
+    "libopus,wmav1,wmav2,pcm_s16le,pcm_u8,adpcm_ms,adpcm_ima_wav,flac";
+// How much of a file the container probe and the stream analysis may read.
+constexpr int64_t kProbeBytes = 1 << 20;
+constexpr int64_t kAnalyzeMicroseconds = 5'000'000;
 
 std::string AvErrorText(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -87,8 +97,12 @@ bool OpenStream(AVFormatContext* format, AVMediaType type, StreamDecoder& out) {
   AVCodecContext* context = avcodec_alloc_context3(codec);
   if (!context) return false;
   const AVStream* stream = format->streams[index];
-  if (avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
-      avcodec_open2(context, codec, nullptr) < 0) {
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "codec_whitelist", kMovieCodecs, 0);
+  const bool opened = avcodec_parameters_to_context(context, stream->codecpar) >= 0 &&
+                      avcodec_open2(context, codec, &options) >= 0;
+  av_dict_free(&options);
+  if (!opened) {
     avcodec_free_context(&context);
     return false;
   }
@@ -164,6 +178,12 @@ struct MovieDecoder::Impl {
     // in memory must not open anything else.
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", memory ? "none" : "file", 0);
+    // Only the containers and codecs of game movies are tried, and only on the first part of
+    // the file: a file of another kind is refused before any other demuxer or decoder sees it.
+    av_dict_set(&options, "format_whitelist", kMovieContainers, 0);
+    av_dict_set(&options, "codec_whitelist", kMovieCodecs, 0);
+    av_dict_set_int(&options, "probesize", kProbeBytes, 0);
+    av_dict_set_int(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
     if (memory) {
       auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
       io = buffer ? avio_alloc_context(buffer, kIoBufferSize, 0, memory.get(), ReadMemory, nullptr,

@@ -13,11 +13,15 @@ void StartMidi(Engine& engine, std::string_view name, bool loop) {
   if (name.empty()) return;
   sound.saved.midiName = name;
   auto file = ResolveSoundFile(engine, {name, SoundKind::Midi, {"mid"}});
-  if (!file || !IsStandardMidiFile(file->bytes)) return;  // a broken file is silent
-  auto source = OpenMidiSource(file->bytes, loop);
+  if (!file) return;
+  const std::optional<std::string> checked = CheckedMidiFile(file->bytes);
+  if (!checked) return;  // a broken file is silent
+  auto source = OpenMidiSource(*checked, loop);
   if (!source) return;
-  StartTargetSource(engine, kMidiTarget, std::move(source), 0, loop, name);
+  const int level = sound.game.levels.musicCurrent;
+  StartTargetSource(engine, kMidiTarget, std::move(source), level, loop, name);
   sound.run.midiPlaying = true;
+  sound.run.midiApplied = level;
   sound.saved.midiLooping = loop;
 }
 

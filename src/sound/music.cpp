@@ -32,20 +32,28 @@ void FadeOutMusic(Engine& engine) {
   SetMusicAttenuation(engine, start);
 }
 
+// A playing music target takes the level; each change outside a fade is logged.
+void FollowMusicLevel(Engine& engine, int target, int& applied, int attenuation) {
+  engine.sound.mixer.SetGain(target, GainOfAttenuation(attenuation));
+  const bool changed = applied != attenuation;
+  applied = attenuation;
+  if (!engine.sound.run.fading && changed) LogAudioVolume(engine, target, attenuation);
+}
+
 }  // namespace
 
+// Every music path follows the level: the two-part channels, a movie's sound, the media music
+// and the MIDI music.
 void SetMusicAttenuation(Engine& engine, int attenuation) {
   SoundState& sound = engine.sound;
   if (!sound.run.mediaVoiceMode) sound.game.levels.musicCurrent = attenuation;
   SetChannelVolume(engine, kIntroChannel, attenuation);
   SetChannelVolume(engine, kLoopChannel, attenuation);
-  const float gain = GainOfAttenuation(attenuation);
-  sound.mixer.SetGain(kMovieTarget, gain);
-  if (!sound.run.musicPlaying) return;
-  sound.mixer.SetGain(kMusicTarget, gain);
-  const bool changed = sound.run.musicApplied != attenuation;
-  sound.run.musicApplied = attenuation;
-  if (!sound.run.fading && changed) LogAudioVolume(engine, kMusicTarget, attenuation);
+  sound.mixer.SetGain(kMovieTarget, GainOfAttenuation(attenuation));
+  if (sound.run.midiPlaying)
+    FollowMusicLevel(engine, kMidiTarget, sound.run.midiApplied, attenuation);
+  if (sound.run.musicPlaying)
+    FollowMusicLevel(engine, kMusicTarget, sound.run.musicApplied, attenuation);
 }
 
 bool IsMusicPlaying(Engine& engine) {

@@ -49,6 +49,7 @@ struct SoundRunState {
   std::array<SoundChannel, kEffectChannelCount> channels;
   bool musicPlaying = false;
   int musicApplied = 0;  // the attenuation the media music plays at
+  int midiApplied = 0;   // the attenuation the MIDI music plays at
   bool mediaVoiceMode = false;
   bool fading = false;
   int twoPartState = 0;  // 0 none, 1 intro on channel 50, 2 loop part on channel 51

@@ -1,4 +1,7 @@
 // wave, waveloop, wavestop, the dwave family, chvol and nodv.
+#include <algorithm>
+#include <cstdint>
+
 #include "script/lexer.h"
 #include "sound/channels.h"
 #include "sound/dwave.h"
@@ -55,6 +58,13 @@ void DwaveStopCommand(Engine& engine) {
   if (ValidChannel(channel)) StopChannel(engine, channel);
 }
 
+// 100 - volume, unchecked as scripts give it, but kept within the 32-bit range: attenuations
+// beyond 0..100 play at full volume or not at all.
+int AttenuationOfVolume(int volume) {
+  const int64_t attenuation = int64_t{100} - volume;
+  return static_cast<int>(std::clamp<int64_t>(attenuation, INT32_MIN, INT32_MAX));
+}
+
 void ChvolCommand(Engine& engine) {
   const int channel = ReadNumber(engine);
   ExpectComma(engine);
@@ -63,7 +73,7 @@ void ChvolCommand(Engine& engine) {
   if (volume == -1)
     StopChannel(engine, channel);
   else
-    SetChannelVolume(engine, channel, 100 - volume);
+    SetChannelVolume(engine, channel, AttenuationOfVolume(volume));
 }
 
 const CommandRow kRows[] = {

@@ -91,13 +91,14 @@ TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {
   EXPECT_TRUE(demo.scratch.Exists("save2.dat"));
 
   // The title's intro-and-loop music turned down in the volume dialog, the MIDI piece in the
-  // room with a voice and an effect, the OGG piece fading in by night to the music volume
-  // chosen, the click of the buttons, the fade before the movie.
+  // room at that music volume with a voice and an effect, the OGG piece fading in by night to the
+  // music volume chosen, the click of the buttons, the fade before the movie.
   ExpectInOrder(
       AudioActions(demo.scratch.Read("audio.log")),
       {"ch50 play loop=0 att=0 file=intro.wav", "ch50 volume att=20",
-       "ch1 play loop=0 att=0 file=click.wav", "ch50 stop", "midi play loop=1 att=0 file=theme.mid",
-       "ch0 play loop=0 att=0 file=voice1.wav", "ch2 play loop=0 att=0 file=chime.wav", "midi stop",
+       "ch1 play loop=0 att=0 file=click.wav", "ch50 stop",
+       "midi play loop=1 att=20 file=theme.mid", "ch0 play loop=0 att=0 file=voice1.wav",
+       "ch2 play loop=0 att=0 file=chime.wav", "midi stop",
        "music play loop=1 att=100 file=night.ogg", "music fade to=20 ms=1000",
        "ch1 play loop=0 att=0 file=click.wav", "music fade to=100 ms=800", "music stop",
        "movie play loop=0 att=20 file=sunrise.mpg", "ch0 play loop=0 att=0 file=voice2.wav",
@@ -105,8 +106,8 @@ TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {
        // room's MIDI piece that was playing when the game was saved; loading the player's save
        // restarts it once more
        "ch50 play loop=0 att=20 file=intro.wav", "ch50 stop",
-       "midi play loop=1 att=0 file=theme.mid", "midi stop",
-       "midi play loop=1 att=0 file=theme.mid", "movie play loop=0 att=20 file=sunrise.mpg"});
+       "midi play loop=1 att=20 file=theme.mid", "midi stop",
+       "midi play loop=1 att=20 file=theme.mid", "movie play loop=0 att=20 file=sunrise.mpg"});
 
   ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
   // The auto mode ran up to the first choice over the room's wall, with the gauge at 20 of 100.

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/bmp_bytes.h"
 #include "support/movies.h"
 #include "support/pictures.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
@@ -213,6 +215,20 @@ TEST(MovieDecoder, BrokenInputFailsOrEnds) {
     const DecodedMovie movie = DecodeAll(*decoder, screen, {0, 0, 320, 240}, 500);
     EXPECT_LE(movie.frameTimes.size(), 60u);
     EXPECT_LE(decoder->AudioDecodedTime(), 2500);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Only the containers of game movies are opened (each of them opens in the tests above): a sound
+// or a picture given as a movie is refused before any demuxer of another kind reads it.
+TEST(MovieDecoder, OnlyMovieContainersOpen) {
+  for (const std::string& bytes : {WavBytes({.frames = 44100}), Bmp24(2, {0x336699, 0x336699})}) {
+    std::string error;
+    EXPECT_FALSE(MovieDecoder::OpenMemory(bytes, error));
+    EXPECT_FALSE(error.empty());
   }
 }
 

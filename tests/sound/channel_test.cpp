@@ -94,3 +94,21 @@ TEST(SoundChannels, ChvolAndLoadedChannels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Volumes at the ends of the 32-bit range stay at the ends of the attenuation's range.
+TEST(SoundChannels, ChvolWithExtremeVolumes) {
+  struct Case {
+    const char* volume;
+    int attenuation;
+  };
+  const Case cases[] = {{"-2147483647", INT32_MAX}, {"2147483647", 100 - INT32_MAX}, {"250", -150}};
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScript(GameScript("", std::string("chvol 6,") + c.volume));
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.engine().sound.run.channels[6].attenuation, c.attenuation) << c.volume;
+  }
+}
+
+}  // namespace

@@ -207,3 +207,32 @@ TEST(SoundMusic, CdFadeOutTakesNinetyNineHundredthsOfItsTimeAndASecond) {
     EXPECT_EQ(run.Num(2), 65535) << c.fadeMs;
   }
 }
+
+// MIDI music follows the music level like every other music path: the define block's level,
+// the level commands and the volume dialog's music slider, down to silence at its end.
+TEST(SoundMusic, MidiFollowsTheMusicLevel) {
+  struct Case {
+    const char* define;
+    const char* body;
+    const char* input;
+    std::vector<std::string> actions;
+  };
+  const Case cases[] = {
+      {"defbgmvol 40", "play \"a.mid\"\nwait 100", "", {"midi play loop=1 att=60 file=a.mid"}},
+      {"",
+       "play \"a.mid\"\nwait 100\nbgmvol 30\nwait 100",
+       "",
+       {"midi play loop=1 att=0 file=a.mid", "midi volume att=70"}},
+      {"",
+       "play \"a.mid\"\nclick\nwait 100",
+       "menu DWAVEVOLUME\nslider bgm 100\nclick 1 1\n",
+       {"midi play loop=1 att=0 file=a.mid", "midi volume att=100"}},
+  };
+  for (const Case& c : cases) {
+    SoundGame game;
+    game.dir.Write("a.mid", OneNoteMidi(2000));
+    const ScriptRun run = game.Run(GameScript(c.define, c.body), c.input);
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(game.Actions(), c.actions) << c.body;
+  }
+}

@@ -3,15 +3,17 @@
 #include <sstream>
 
 #include "platform/encoding.h"
+#include "platform/input_script.h"
 #include "platform/os.h"
 #include "sound/audio_log.h"
 #include "sound/sound_output.h"
 #include "support/wav_bytes.h"
 
-ScriptRun SoundGame::Run(const std::string& script) {
+ScriptRun SoundGame::Run(const std::string& script, const std::string& input) {
   dir.Write("0.txt", Utf8ToSjis(script));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
+  if (!input.empty()) run.test->platform.SetInput(InputFeeder(ParseInputScript(input)));
   run.engine().shell.tempDir = std::make_unique<PrivateTempDir>();
   run.engine().shell.tempDir->Create();
   OpenAudioLog(run.engine(), dir.Path() + "/audio.log");

@@ -8,8 +8,9 @@
 
 struct SoundGame {
   ScratchDir dir;
-  // Runs the script (UTF-8) in the folder with --audio-log and --audio-out in effect.
-  ScriptRun Run(const std::string& script);
+  // Runs the script (UTF-8) in the folder with --audio-log and --audio-out in effect, and the
+  // player's scripted input (docs/automation.md) when given.
+  ScriptRun Run(const std::string& script, const std::string& input = "");
   // The audio log's lines, and the same without their times.
   std::vector<std::string> Log() const;
   std::vector<std::string> Actions() const;

@@ -2,27 +2,48 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/sdl/modal_tool_dialog.h"
+#include "platform/slider_track.h"
 
 namespace {
 
 constexpr float kVerticalSliderWidth = 44, kVerticalSliderHeight = 160;
 
-// One vertical slider: the label above, the minimum (full volume) at the top.
+// One vertical slider: the label above, the minimum (full volume) at the top. The value follows
+// the pointer along the whole track, so that its two ends are the two ends of the range.
 bool VerticalSlider(const DialogSlider& slider, int& value) {
   ImGui::BeginGroup();
   // Every column's label sits at the same height, the first as those put beside it.
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(slider.label.c_str());
   ImGui::BeginDisabled(!slider.enabled);
-  // ImGui puts the maximum at the top; the slider shows the value turned over.
-  int shown = slider.maximum + slider.minimum - value;
-  const bool moved = ImGui::VSliderInt(("##" + slider.name).c_str(),
-                                       ImVec2(kVerticalSliderWidth, kVerticalSliderHeight), &shown,
-                                       slider.minimum, slider.maximum, "");
-  if (moved) value = slider.maximum + slider.minimum - shown;
+  const ImVec2 size(kVerticalSliderWidth, kVerticalSliderHeight);
+  const ImVec2 top = ImGui::GetCursorScreenPos();
+  ImGui::InvisibleButton(("##" + slider.name).c_str(), size);
+  const bool active = ImGui::IsItemActive();
+  bool moved = false;
+  if (active) {
+    const int at =
+        SliderValueAt(ImGui::GetIO().MousePos.y - top.y, size.y, slider.minimum, slider.maximum);
+    moved = at != value;
+    value = at;
+  }
+  const ImGuiStyle& style = ImGui::GetStyle();
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  const ImVec2 bottom(top.x + size.x, top.y + size.y);
+  draw->AddRectFilled(
+      top, bottom,
+      ImGui::GetColorU32(ImGui::IsItemHovered() ? ImGuiCol_FrameBgHovered : ImGuiCol_FrameBg),
+      style.FrameRounding);
+  const float thumb = std::max(style.GrabMinSize, 12.0f);
+  const float thumbTop =
+      top.y + SliderThumbOffset(value, size.y, thumb, slider.minimum, slider.maximum);
+  draw->AddRectFilled(ImVec2(top.x + 2, thumbTop), ImVec2(bottom.x - 2, thumbTop + thumb),
+                      ImGui::GetColorU32(active ? ImGuiCol_SliderGrabActive : ImGuiCol_SliderGrab),
+                      style.GrabRounding);
   ImGui::EndDisabled();
   ImGui::EndGroup();
   return moved;
