@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -72,6 +73,7 @@ void LoadGlobalVariables(Engine& engine) {
 
 std::string EnvironmentFile(const Engine& engine) {
   const MenuChoices& menu = engine.ui.menu;
+  const SoundGameState& sound = engine.sound.game;
   std::string out;
   AppendInt(out, engine.input.fullScreen);
   AppendInt(out, menu.soundOn);
@@ -79,12 +81,14 @@ std::string EnvironmentFile(const Engine& engine) {
   AppendInt(out, menu.pageMode);
   AppendText(out, engine.text.game.selectedFace);
   AppendInt(out, menu.cdOn);
-  AppendText(out, "");  // the CD drive: drives are found by the CD player itself
-  for (int attenuation = 0; attenuation < 3; ++attenuation) AppendInt(out, 0);
+  AppendText(out, sound.cdDrive);
+  AppendInt(out, sound.levels.voice);
+  AppendInt(out, sound.levels.effect);
+  AppendInt(out, sound.levels.musicSetting);
   AppendInt(out, menu.readSkip);
-  AppendInt(out, 0);  // bgm-down mode
+  AppendInt(out, sound.bgmDownMode);
   AppendText(out, engine.save.saveDirectory);
-  const int32_t autoTime = engine.text.wait.autoTime;
+  const int32_t autoTime = engine.text.game.autoTime;
   AppendInt(out, autoTime == 0 ? kAutoTimeZero : autoTime);
   return out;
 }
@@ -106,7 +110,10 @@ namespace {
 struct EnvironmentSettings {
   int32_t fullScreen = 0, soundOn = 0, textSpeed = 0, pageMode = 0;
   std::string face;
-  int32_t cdOn = 0, readSkip = 0, autoTime = 0;
+  int32_t cdOn = 0;
+  std::string cdDrive;
+  int32_t voice = 0, effect = 0, music = 0;  // attenuations
+  int32_t readSkip = 0, bgmDown = 0, autoTime = 0;
   int whole = 0;
 };
 
@@ -123,13 +130,40 @@ EnvironmentSettings ReadEnvironment(std::string_view content) {
   field([&] { s.pageMode = reader.Int(); });
   field([&] { s.face = reader.Text(); });
   field([&] { s.cdOn = reader.Int(); });
-  field([&] { reader.Text(); });  // the CD drive
-  for (int attenuation = 0; attenuation < 3; ++attenuation) field([&] { reader.Int(); });
+  field([&] { s.cdDrive = reader.Text(); });
+  field([&] { s.voice = reader.Int(); });
+  field([&] { s.effect = reader.Int(); });
+  field([&] { s.music = reader.Int(); });
   field([&] { s.readSkip = reader.Int(); });
-  field([&] { reader.Int(); });   // bgm-down mode
+  field([&] { s.bgmDown = reader.Int(); });
   field([&] { reader.Text(); });  // the save directory, taken early in start-up
   field([&] { s.autoTime = reader.Int(); });
   return s;
+}
+
+// A level from the file, held inside the attenuation range.
+int Attenuation(int32_t value) {
+  return std::clamp(value, 0, 100);
+}
+
+void ApplySoundSettings(Engine& engine, const EnvironmentSettings& s) {
+  SoundGameState& sound = engine.sound.game;
+  const int whole = s.whole;
+  if (whole >= 7) sound.cdDrive = s.cdDrive;
+  if (whole >= 8) sound.levels.voice = Attenuation(s.voice);
+  if (whole >= 9) sound.levels.effect = Attenuation(s.effect);
+  if (whole >= 10) sound.levels.musicSetting = sound.levels.musicCurrent = Attenuation(s.music);
+  if (whole >= 12) sound.bgmDownMode = s.bgmDown;
+}
+
+// The font menu's item for a face: the default-font item for the default face, else the item
+// listing that face; none when the menu does not list it.
+std::optional<int> FontItemOf(const Engine& engine, const std::string& face) {
+  if (face == engine.text.game.defaultFace) return menu::kDefaultFont;
+  const std::vector<std::string>& faces = engine.ui.fontChoices;
+  const auto listed = std::find(faces.begin(), faces.end(), face);
+  if (listed == faces.end()) return std::nullopt;
+  return static_cast<int>(listed - faces.begin());
 }
 
 }  // namespace
@@ -139,8 +173,9 @@ void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
   // holds at their defaults instead of turning them off.
   const EnvironmentSettings s = ReadEnvironment(content);
   auto held = [&](int field) { return s.whole >= field; };
+  ApplySoundSettings(engine, s);
   if (held(14) && s.autoTime != 0)
-    engine.text.wait.autoTime = s.autoTime == kAutoTimeZero ? 0 : s.autoTime;
+    engine.text.game.autoTime = s.autoTime == kAutoTimeZero ? 0 : s.autoTime;
   if (held(5) && !s.face.empty())
     engine.text.game.selectedFace = engine.text.window.currentFace = s.face;
   ApplyMenuChoice(engine, held(1) && s.fullScreen, menu::kFull);
@@ -151,7 +186,9 @@ void ApplyEnvironmentFile(Engine& engine, std::string_view content) {
   constexpr int kSpeedItems[] = {menu::kTextSlow, menu::kTextMiddle, menu::kTextFast};
   ApplyMenuChoice(engine, held(3) && s.textSpeed >= 0 && s.textSpeed <= 2,
                   kSpeedItems[std::clamp(s.textSpeed, 0, 2)]);
-  ApplyMenuChoice(engine, held(5) && s.face == engine.text.game.defaultFace, menu::kDefaultFont);
+  if (held(5) && !s.face.empty())
+    if (const std::optional<int> item = FontItemOf(engine, s.face))
+      HandleMenuCommand(engine, *item);
 }
 
 void ReadSaveDirectorySetting(Engine& engine) {
@@ -226,7 +263,6 @@ void WritePersistentFiles(Engine& engine) {
 void ReadSaveStartupFiles(Engine& engine) {
   ChooseDataFolder(engine);
   ReadSaveDirectorySetting(engine);
-  ApplyEnvironment(engine);
 }
 
 void ResetSaveForGame(Engine& engine) {

@@ -24,7 +24,8 @@ void ReadGlobalVariablesFile(Engine& engine, std::string_view content);
 std::string EnvironmentFile(const Engine& engine);
 std::string SaveDirectoryOfEnvironment(std::string_view content);
 void ApplyEnvironmentFile(Engine& engine, std::string_view content);
-// Start-up: the save directory from envdata, then, after the window exists, the rest of it.
+// Start-up: the save directory from envdata; every game start, after the define block, the
+// rest of it.
 void ReadSaveDirectorySetting(Engine& engine);
 void ApplyEnvironment(Engine& engine);
 
@@ -39,8 +40,8 @@ bool ReadNameLogFile(NameLog& log, std::string_view content);
 // Game start, after the define block: the logs switched on are read back.
 void LoadNameLogs(Engine& engine);
 
-// Start-up, once the window exists: the data folder when the game folder is read-only, the
-// save directory and the player's settings from envdata.
+// Start-up, once the window exists: the data folder when the game folder is read-only and the
+// save directory from envdata.
 void ReadSaveStartupFiles(Engine& engine);
 // Game start: the slot menu's defaults; the label log is off until `labellog`.
 void ResetSaveForGame(Engine& engine);

@@ -129,6 +129,7 @@ void GameInit(Engine& engine) {
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   LoadNameLogs(engine);
   LoadLookbackButtons(engine);
+  ApplyEnvironment(engine);  // the player's settings over the define block's defaults
   engine.platform.ShowWindow(true);
   engine.platform.Sleep(500);
   engine.platform.StartTimer(10);

@@ -15,11 +15,11 @@ namespace {
 // The auto mode ends a wait once its time has passed and no voice is playing any more. A
 // negative auto time counts per character of the last text.
 bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
-  const WaitSettings& wait = engine.text.wait;
+  const int autoTime = engine.text.game.autoTime;
   if (VoicePlaying(engine)) return false;
   const int64_t elapsed = static_cast<int64_t>(now) - start;
-  if (wait.autoTime >= 0) return elapsed >= wait.autoTime;
-  return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * wait.autoTime;
+  if (autoTime >= 0) return elapsed >= autoTime;
+  return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
 }
 
 bool Reached(uint32_t now, uint32_t deadline) {

@@ -67,14 +67,14 @@ void AutomodeCommand(Engine& engine) {
 }
 
 void AutomodeTimeCommand(Engine& engine) {
-  engine.text.wait.autoTime = ReadNumber(engine);
+  engine.text.game.autoTime = ReadNumber(engine);
 }
 
 void AutomodeTime2Command(Engine& engine) {
-  WaitSettings& wait = engine.text.wait;
-  wait.autoSliderMin = ReadNumber(engine);
-  wait.autoTime = NextNumber(engine);
-  wait.autoSliderMax = NextNumber(engine);
+  TextGameSettings& game = engine.text.game;
+  game.autoSliderMin = ReadNumber(engine);
+  game.autoTime = NextNumber(engine);
+  game.autoSliderMax = NextNumber(engine);
 }
 
 void AutoclickCommand(Engine& engine) {

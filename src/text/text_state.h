@@ -55,6 +55,10 @@ struct TextGameSettings {
   bool sliderInUse = false;
   int sliderMin = 0, sliderMax = 100;
   bool autoEnabled = false;
+  // The auto mode's wait and its slider range: set by the script, the player's dialog and the
+  // settings file; a run keeps them, as it keeps the player's speed choice.
+  int autoTime = 1000;  // ms; negative: ms per character of the last text
+  int autoSliderMin = 0, autoSliderMax = 0;
   bool clickSkipPage = false;
   std::string clickStrings;  // double-byte characters
   int clickLines = 0;
@@ -167,8 +171,6 @@ struct WaitSettings {
   std::array<ClickCursor, 2> cursors;
   int cursorX = 0, cursorY = 0;
   int activeCursor = 0;
-  int autoSliderMin = 0, autoSliderMax = 0;
-  int autoTime = 1000;  // ms; negative: ms per character of the last text
   int autoclickMs = 0;  // 0: off
   uint32_t timerBase = 0;
 };

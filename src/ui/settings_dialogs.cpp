@@ -90,9 +90,9 @@ void RunSettingsDialog(Engine& engine, int menuId) {
       break;
     }
     case menu::kAutoSpeed: {
-      WaitSettings& wait = engine.text.wait;
+      TextGameSettings& game = engine.text.game;
       SpeedDialog(engine, "autospeed", "オートモード速度設定", "オートモード速度",
-                  wait.autoSliderMin, wait.autoSliderMax, wait.autoTime);
+                  game.autoSliderMin, game.autoSliderMax, game.autoTime);
       break;
     }
     case menu::kCdDrive:

@@ -8,6 +8,8 @@
 #include "save/save_paths.h"
 #include "script/name_log.h"
 #include "support/script_runner.h"
+#include "support/text_script.h"
+#include "ui/menu_table.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ TEST(EnvironmentFile, SettingsSurviveARestart) {
   before.ui.menu.readSkip = true;
   before.text.game.selectedFace = Utf8ToSjis("ＭＳ 明朝");
   before.save.saveDirectory = "saves";
-  before.text.wait.autoTime = 0;
+  before.text.game.autoTime = 0;
   const std::string file = EnvironmentFile(before);
   std::string stored;
   AppendInt(stored, 99999);
@@ -29,7 +31,7 @@ TEST(EnvironmentFile, SettingsSurviveARestart) {
 
   TestEngine second;
   Engine& after = *second.engine;
-  after.text.wait.autoTime = 1000;
+  after.text.game.autoTime = 1000;
   ApplyEnvironmentFile(after, file);
   EXPECT_EQ(after.ui.menu.textSpeed, 0);
   EXPECT_TRUE(after.ui.menu.pageMode);
@@ -37,7 +39,136 @@ TEST(EnvironmentFile, SettingsSurviveARestart) {
   EXPECT_TRUE(after.ui.menu.readSkip);
   EXPECT_EQ(after.text.game.selectedFace, Utf8ToSjis("ＭＳ 明朝"));
   EXPECT_EQ(after.text.window.currentFace, Utf8ToSjis("ＭＳ 明朝"));
-  EXPECT_EQ(after.text.wait.autoTime, 0);
+  EXPECT_EQ(after.text.game.autoTime, 0);
+}
+
+// Two fonts the font menu lists, so that a face picks its item whatever the machine has.
+const std::vector<std::string> kListedFaces = {"Alpha Mono", "Beta Mono"};
+
+void ListFaces(Engine& engine) {
+  engine.ui.fontChoices = kListedFaces;
+  engine.ui.fontsListed = true;
+}
+
+// The player sets the levels, the bgm-down mode and the auto time through the commands, picks a
+// font in the menu and a CD drive; the program ends, and a new one starts with all of them.
+TEST(EnvironmentFile, ThePlayersSettingsComeBackInTheNextRun) {
+  ScratchDir dir;
+  {
+    dir.Write("0.txt", GameScript("",
+                                  "voicevol 70:sevol 60:bgmvol 45:bgmdownmode 1\n"
+                                  "automode_time 2500\nclick"));
+    ScriptRun first = PlayText("menu 1\nclick 10 10", [](Engine& engine) {
+      ListFaces(engine);
+      engine.sound.game.cdDrive = "/dev/sr1";
+    });
+    ASSERT_FALSE(first.error) << first.ErrorMessage();
+    ASSERT_EQ(first.engine().ui.menu.fontItem, 1);
+    WritePersistentFiles(first.engine());
+  }
+  dir.Write("0.txt", GameScript("", "getvoicevol %1:getsevol %2:getbgmvol %3"));
+  ScriptRun second;
+  second.test = std::make_unique<TestEngine>();
+  Engine& engine = second.engine();
+  ListFaces(engine);
+  RunGame(second);
+  ASSERT_FALSE(second.error) << second.ErrorMessage();
+  EXPECT_EQ(second.Num(1), 70);
+  EXPECT_EQ(second.Num(2), 60);
+  EXPECT_EQ(second.Num(3), 45);
+  EXPECT_EQ(engine.sound.game.levels.musicCurrent, 55);
+  EXPECT_EQ(engine.sound.game.bgmDownMode, 1);
+  EXPECT_EQ(engine.sound.game.cdDrive, "/dev/sr1");
+  EXPECT_EQ(engine.text.game.autoTime, 2500);
+  EXPECT_EQ(engine.text.game.selectedFace, "Beta Mono");
+  EXPECT_EQ(engine.text.window.currentFace, "Beta Mono");
+  EXPECT_EQ(engine.ui.menu.fontItem, 1);
+}
+
+// The fields of an envdata file, 1-14 in order.
+struct Environment {
+  int32_t fullScreen = 0, soundOn = 1, textSpeed = 1, pageMode = 0;
+  std::string face{};
+  int32_t cdOn = 1;
+  std::string cdDrive{};
+  int32_t voice = 0, effect = 0, music = 0, readSkip = 1, bgmDown = 0;
+  std::string saveDirectory{};
+  int32_t autoTime = 0;
+
+  std::string Bytes() const {
+    std::string out;
+    for (const int32_t v : {fullScreen, soundOn, textSpeed, pageMode}) AppendInt(out, v);
+    AppendText(out, face);
+    AppendInt(out, cdOn);
+    AppendText(out, cdDrive);
+    for (const int32_t v : {voice, effect, music, readSkip, bgmDown}) AppendInt(out, v);
+    AppendText(out, saveDirectory);
+    AppendInt(out, autoTime);
+    return out;
+  }
+};
+
+TEST(EnvironmentFile, EachFileGivesItsSettings) {
+  const std::string gothic = kDefaultFaceName;
+  struct Applied {
+    int voice, effect, music, bgmDown;
+    std::string cdDrive;
+    int autoTime;
+    std::string face;
+    int fontItem;
+  };
+  struct Case {
+    const char* what;
+    Environment file;
+    Applied applied;
+  } cases[] = {
+      {"levels, drive and an auto time",
+       {.face = "Alpha Mono",
+        .cdDrive = "D:\\",
+        .voice = 10,
+        .effect = 20,
+        .music = 30,
+        .bgmDown = 1,
+        .autoTime = 3000},
+       {10, 20, 30, 1, "D:\\", 3000, "Alpha Mono", 0}},
+      {"99999 is an auto time of 0",
+       {.face = gothic, .autoTime = 99999},
+       {0, 0, 0, 0, "", 0, gothic, menu::kDefaultFont}},
+      {"an auto time of 0 keeps the default",
+       {.face = gothic, .autoTime = 0},
+       {0, 0, 0, 0, "", 1000, gothic, menu::kDefaultFont}},
+      {"a negative auto time counts per character",
+       {.face = "Beta Mono", .autoTime = -40},
+       {0, 0, 0, 0, "", -40, "Beta Mono", 1}},
+      {"a face the menu does not list",
+       {.face = "Gamma", .music = 100, .autoTime = 500},
+       {0, 0, 100, 0, "", 500, "Gamma", 7}},
+      {"levels beyond the range are held inside it",
+       {.voice = -5, .effect = 250, .music = 101},
+       {0, 100, 100, 0, "", 1000, gothic, 7}},
+  };
+  for (const Case& c : cases) {
+    TestEngine t;
+    Engine& engine = *t.engine;
+    ListFaces(engine);
+    engine.text.game.selectedFace = gothic;
+    engine.ui.menu.fontItem = 7;  // an item other than the file's face is ticked before
+    ApplyEnvironmentFile(engine, c.file.Bytes());
+    const SoundGameState& sound = engine.sound.game;
+    EXPECT_EQ(sound.levels.voice, c.applied.voice) << c.what;
+    EXPECT_EQ(sound.levels.effect, c.applied.effect) << c.what;
+    EXPECT_EQ(sound.levels.musicSetting, c.applied.music) << c.what;
+    EXPECT_EQ(sound.levels.musicCurrent, c.applied.music) << c.what;
+    EXPECT_EQ(sound.bgmDownMode, c.applied.bgmDown) << c.what;
+    EXPECT_EQ(sound.cdDrive, c.applied.cdDrive) << c.what;
+    EXPECT_EQ(engine.text.game.autoTime, c.applied.autoTime) << c.what;
+    EXPECT_EQ(engine.text.game.selectedFace, c.applied.face) << c.what;
+    EXPECT_EQ(engine.ui.menu.fontItem, c.applied.fontItem) << c.what;
+    // Written back, the file holds the same settings.
+    if (c.file.face == c.applied.face && c.file.autoTime != 0) {
+      EXPECT_EQ(EnvironmentFile(engine), c.file.Bytes()) << c.what;
+    }
+  }
 }
 
 TEST(EnvironmentFile, ShortFilesKeepTheDefaults) {
@@ -50,7 +181,7 @@ TEST(EnvironmentFile, ShortFilesKeepTheDefaults) {
     TestEngine t;
     Engine& engine = *t.engine;
     ApplyEnvironmentFile(engine, whole.substr(0, length));
-    EXPECT_EQ(engine.text.wait.autoTime, 1000) << length;  // the last field, never reached
+    EXPECT_EQ(engine.text.game.autoTime, 1000) << length;  // the last field, never reached
     EXPECT_EQ(engine.ui.menu.textSpeed, length >= 12 ? 2 : 1) << length;
     EXPECT_TRUE(engine.ui.menu.soundOn) << length;
   }

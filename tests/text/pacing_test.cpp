@@ -96,7 +96,7 @@ TEST(PacingTest, NegativeAutoTimeCountsTheCharactersOfTheLine) {
   engine.text.window.textSpeed = 0;
   engine.text.window.charsPerLine = 30;
   engine.input.autoMode = true;
-  engine.text.wait.autoTime = -100;
+  engine.text.game.autoTime = -100;
   const uint32_t ms = TypingTime(t, "あいうえおかきくけこさしすせそたちつてと@");
   EXPECT_GE(ms, 2000u);
   EXPECT_LT(ms, 2006u);

@@ -43,7 +43,7 @@ TEST(SettingsDialogsTest, SpeedDialogsClampIntoTheSliderRange) {
     ASSERT_FALSE(run.error) << run.ErrorMessage();
     EXPECT_EQ(run.engine().text.window.textSpeed, c.textSpeed) << c.input;
     EXPECT_EQ(run.engine().text.game.speedValues[0], c.slow) << c.input;
-    EXPECT_EQ(run.engine().text.wait.autoTime, c.autoTime) << c.input;
+    EXPECT_EQ(run.engine().text.game.autoTime, c.autoTime) << c.input;
   }
 }
 
