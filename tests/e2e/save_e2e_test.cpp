@@ -3,6 +3,7 @@
 // the user's data folder.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -109,6 +110,50 @@ goto *again
   }
   std::cout << "rounds killed while a temporary file was being written: " << killedWhileWriting
             << " of 30\n";
+}
+
+// The content of gloval.sav (boundary 200) with %300 set.
+std::string GlobalsWith300(int32_t value) {
+  std::string file;
+  for (int n = 200; n < 4096; ++n) {
+    AppendInt(file, n == 300 ? value : 0);
+    AppendText(file, "");
+  }
+  return file;
+}
+
+// Starts vesk with a file size limit (as `ulimit -f` does), waits for it and counts the warnings
+// it showed.
+ProgramRun RunVeskWithFileSizeLimit(const ScratchDir& game, rlim_t bytes) {
+  rlimit kept;
+  getrlimit(RLIMIT_FSIZE, &kept);
+  rlimit limited = kept;
+  limited.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const StartedVesk started = StartVesk({"--headless", game.Path()});
+  setrlimit(RLIMIT_FSIZE, &kept);
+  return FinishVesk(started);
+}
+
+// A file size limit is a write failure like a full disk: the engine is not killed, the old
+// global variables stay whole, and the player is told once.
+TEST(SaveEndToEnd, AFileSizeLimitKeepsTheOldGlobalsAndIsReportedOnce) {
+  ScratchDir game;
+  game.Write("0.txt", "*define\nglobalon\ngame\n*start\nmov %300,9\nmov %1,0\n*grow\nadd $300,\"" +
+                          std::string(100, 'x') + "\"\ninc %1\nif %1<1000 goto *grow\nend\n");
+  const std::string old = GlobalsWith300(7);
+  game.Write("gloval.sav", old);
+  const ProgramRun run = RunVeskWithFileSizeLimit(game, 64 * 1024);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(game.Read("gloval.sav"), old);
+  EXPECT_FALSE(game.Exists("gloval.sav.tmp"));
+  EXPECT_NE(run.err.find("gloval.sav"), std::string::npos) << run.err;
+  size_t boxes = 0;
+  for (size_t at = run.out.find("messagebox:"); at != std::string::npos;
+       at = run.out.find("messagebox:", at + 1))
+    ++boxes;
+  EXPECT_EQ(boxes, 1u) << run.out;
+  EXPECT_TRUE(game.Exists("envdata")) << "the small files are still written";
 }
 
 // A tmpfs made read-only after the game is written into it; mounting needs root.
