@@ -72,9 +72,15 @@ TEST(SaveEndToEnd, AGameSavedInOneRunLoadsInTheNext) {
 
 TEST(SaveEndToEnd, KilledSavesLeaveTheOldFileOrTheNewOneWhole) {
   ScratchDir game;
+  // Each save carries 256 KB of text, so that most of the time is spent writing the file and the
+  // kills below land inside a write.
   game.Write("0.txt", Utf8ToSjis(R"(*define
 game
 *start
+mov $2,"0123456789abcdef"
+*double
+add $2,$2:inc %2:if %2<14 goto *double
+filecreate "started"
 *again
 mov %1,%1+1:mov $1,"ページの途中で保存する"
 savegame 1
@@ -95,12 +101,24 @@ goto *again
   ASSERT_TRUE(DecodeSaveImage(game.Read("save1.dat"), {200, 0, SIZE_MAX})) << "a torn first save";
   std::mt19937 random(15);
   int killedWhileWriting = 0;
+  // Every round kills a game that is saving: half of them at a random moment, the other half
+  // as soon as a write has begun.
+  const std::string started = game.Path() + "/started";
+  auto waitFor = [](const std::string& path, int ms) {
+    for (int waited = 0; waited < ms && !fs::exists(path); ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
   for (int round = 0; round < 30; ++round) {
-    const StartedVesk started = StartVesk({"--headless", game.Path()}, game.Path());
-    ASSERT_GT(started.pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 120));
-    kill(started.pid, SIGKILL);
-    FinishVesk(started);
+    fs::remove(started);
+    const StartedVesk running = StartVesk({"--headless", game.Path()}, game.Path());
+    ASSERT_GT(running.pid, 0);
+    waitFor(started, 30000);
+    if (round % 2)
+      waitFor(file + ".tmp", 5000);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(random() % 30));
+    kill(running.pid, SIGKILL);
+    FinishVesk(running);
     if (fs::exists(file + ".tmp")) ++killedWhileWriting;
     ASSERT_TRUE(fs::exists(file)) << "the save vanished in round " << round;
     const std::string bytes = game.Read("save1.dat");
@@ -110,6 +128,7 @@ goto *again
   }
   std::cout << "rounds killed while a temporary file was being written: " << killedWhileWriting
             << " of 30\n";
+  EXPECT_GE(killedWhileWriting, 1) << "no kill landed inside a write: the rounds tested nothing";
 }
 
 // The content of gloval.sav (boundary 200) with %300 set.
