@@ -283,6 +283,11 @@ std::optional<int64_t> FileModificationTime(std::string_view sjisName) {
   return static_cast<int64_t>(st.st_mtime);
 }
 
+bool RenameFile(std::string_view from, std::string_view to) {
+  const std::optional<std::string> path = ResolveExisting(from);
+  return path && std::rename(path->c_str(), ResolveForWriting(to).c_str()) == 0;
+}
+
 bool RemoveFile(std::string_view sjisName) {
   const std::optional<std::string> path = ResolveExisting(sjisName);
   return path && unlink(path->c_str()) == 0;

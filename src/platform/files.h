@@ -42,5 +42,7 @@ void InjectWriteFault(WriteStep step, WriteFault fault);
 std::optional<int64_t> FileSize(std::string_view sjisName);
 // Seconds since 1970 of the file's last change, or nothing when it does not exist.
 std::optional<int64_t> FileModificationTime(std::string_view sjisName);
+// Renames an existing file, replacing `to`; false when it could not be renamed.
+bool RenameFile(std::string_view from, std::string_view to);
 // Deletes the file; false when it did not exist or could not be deleted.
 bool RemoveFile(std::string_view sjisName);

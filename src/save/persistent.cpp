@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <optional>
 
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/field_codec.h"
 #include "save/save_paths.h"
+#include "save/write_failure.h"
 #include "script/name_log.h"
 #include "script/variables.h"
 #include "shell/engine.h"
@@ -54,21 +56,39 @@ std::string GlobalVariablesFile(const Engine& engine) {
   return content;
 }
 
-void ReadGlobalVariablesFile(Engine& engine, std::string_view content) {
+bool ReadGlobalVariablesFile(Engine& engine, std::string_view content) {
   FieldReader reader(content);
   for (int n = Boundary(engine); n < kVariableCount; ++n) {
     engine.script.numVars[n] = reader.Int();
     engine.script.strVars[n] = reader.Text();
   }
+  return !reader.Short() && reader.Remaining() == 0;
 }
 
-void LoadGlobalVariables(Engine& engine) {
-  const std::optional<std::string> content =
-      ReadWholeFile(SaveDirectoryFile(engine, kGlobalVariablesName));
-  if (content)
-    ReadGlobalVariablesFile(engine, *content);
+namespace {
+
+// A global-variable file that does not hold exactly the entries of this boundary is damaged (or
+// belongs to another game): it is renamed so that the next write does not replace it, and the
+// player is told where it went. When it cannot be moved, it is left alone and not written over.
+void SetDamagedGlobalsAside(Engine& engine, const std::string& file) {
+  const std::string aside = file + ".bad";
+  std::string text = "セーブデータが壊れています。\n" + file;
+  if (RenameFile(file, aside))
+    text += " → " + aside;
   else
-    ClearGlobalVariables(engine);
+    engine.save.keepDamagedGlobals = true;
+  std::cerr << text << std::endl;
+  engine.platform.ShowMessageBox("エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
+}
+
+}  // namespace
+
+void LoadGlobalVariables(Engine& engine) {
+  const std::string file = SaveDirectoryFile(engine, kGlobalVariablesName);
+  const std::optional<std::string> content = ReadWholeFile(file);
+  if (content && ReadGlobalVariablesFile(engine, *content)) return;
+  ClearGlobalVariables(engine);
+  if (content) SetDamagedGlobalsAside(engine, file);
 }
 
 std::string EnvironmentFile(const Engine& engine) {
@@ -242,21 +262,30 @@ void LoadNameLogs(Engine& engine) {
       ReadNameLogFile(engine.script.labelLog, *content);
 }
 
+namespace {
+
+// A persistent file written whole or left as it was; a failure is shown once.
+void WritePersistentFile(Engine& engine, const std::string& file, std::string_view content) {
+  if (!WriteFileAtomically(file, content)) ReportPersistentWriteFailure(engine, file);
+}
+
+}  // namespace
+
 void WritePersistentFiles(Engine& engine) {
   if (!engine.save.readHistory.empty()) {
     const std::vector<uint8_t>& bits = engine.save.readHistory;
-    WriteFileAtomically(SaveDirectoryFile(engine, kReadHistoryName),
+    WritePersistentFile(engine, SaveDirectoryFile(engine, kReadHistoryName),
                         std::string_view(reinterpret_cast<const char*>(bits.data()), bits.size()));
   }
-  if (engine.script.game.globalOn)
-    WriteFileAtomically(SaveDirectoryFile(engine, kGlobalVariablesName),
+  if (engine.script.game.globalOn && !engine.save.keepDamagedGlobals)
+    WritePersistentFile(engine, SaveDirectoryFile(engine, kGlobalVariablesName),
                         GlobalVariablesFile(engine));
-  WriteFileAtomically(GameFolderFile(engine, kEnvironmentName), EnvironmentFile(engine));
+  WritePersistentFile(engine, GameFolderFile(engine, kEnvironmentName), EnvironmentFile(engine));
   if (engine.archive.fileLog)
-    WriteFileAtomically(SaveDirectoryFile(engine, kFileLogName),
+    WritePersistentFile(engine, SaveDirectoryFile(engine, kFileLogName),
                         NameLogFile(engine.script.fileLog));
   if (engine.save.labelLogOn)
-    WriteFileAtomically(SaveDirectoryFile(engine, kLabelLogName),
+    WritePersistentFile(engine, SaveDirectoryFile(engine, kLabelLogName),
                         NameLogFile(engine.script.labelLog));
 }
 

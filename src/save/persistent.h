@@ -9,15 +9,17 @@
 struct Engine;
 struct NameLog;
 
-// Writes every persistent file that exists for this game; files that cannot be written are
-// skipped.
+// Writes every persistent file that exists for this game; a file that cannot be written keeps
+// its previous content, and the first such failure of the process is shown to the player.
 void WritePersistentFiles(Engine& engine);
 
-// Game start: the global variables from "gloval.sav", or 0 and empty when there is none.
+// Game start: the global variables from "gloval.sav", or 0 and empty when there is none. A file
+// of the wrong length is reported and set aside as "gloval.sav.bad"; the variables start empty.
 void LoadGlobalVariables(Engine& engine);
-// The content of "gloval.sav" for the current variables, and reading it back.
+// The content of "gloval.sav" for the current variables, and reading it back (entries past the
+// end become 0 and empty); false when the content is not exactly the entries of the boundary.
 std::string GlobalVariablesFile(const Engine& engine);
-void ReadGlobalVariablesFile(Engine& engine, std::string_view content);
+bool ReadGlobalVariablesFile(Engine& engine, std::string_view content);
 
 // The player's settings file "envdata": its content, the save directory it names (read early in
 // start-up) and applying all of it (after the window exists).

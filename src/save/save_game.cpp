@@ -12,6 +12,7 @@
 #include "save/save_parts.h"
 #include "save/save_paths.h"
 #include "save/snapshot.h"
+#include "save/write_failure.h"
 #include "script/labels.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -33,18 +34,17 @@ void AppendTail(Engine& engine) {
   save.tailAppended = true;
 }
 
-void ReportWriteFailure(Engine& engine, const std::string& file) {
-  const std::string text = "セーブデータを書き込めませんでした。\n" + file;
-  std::cerr << text << std::endl;
-  engine.platform.ShowMessageBox("エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
-}
-
-void WriteScreenCopy(Engine& engine, int slot) {
+// The copy of the screen a save of a copied background needs beside it; false (reported) when
+// it could not be written.
+bool WriteScreenCopy(Engine& engine, int slot) {
   const std::string file = SlotFile(engine, slot, ".ss");
-  if (engine.save.snapshot.background == kScreenCopy)
-    WriteFileAtomically(file, EncodeBmp(engine.graphics.sprites.background.surface));
-  else
+  if (engine.save.snapshot.background != kScreenCopy) {
     RemoveFile(file);
+    return true;
+  }
+  if (WriteFileAtomically(file, EncodeBmp(engine.graphics.sprites.background.surface))) return true;
+  ReportWriteFailure(engine, file);
+  return false;
 }
 
 [[noreturn]] void Damaged(Engine& engine) {
@@ -59,14 +59,13 @@ bool SaveGame(Engine& engine, int slot, std::optional<std::string_view> comment)
   std::string bytes = EncodeSaveImage(engine.save.snapshot);
   if (comment) bytes += EncodeSaveComment(*comment);
   const std::string file = SlotFile(engine, slot, ".dat");
-  const bool written = WriteFileAtomically(file, bytes);
-  engine.script.returnValue = written ? 0 : 1;
-  if (!written) {
+  bool written = WriteFileAtomically(file, bytes);
+  if (!written)
     ReportWriteFailure(engine, file);
-    return false;
-  }
-  WriteScreenCopy(engine, slot);
-  return true;
+  else
+    written = WriteScreenCopy(engine, slot);
+  engine.script.returnValue = written ? 0 : 1;
+  return written;
 }
 
 void LoadGame(Engine& engine, int slot) {

@@ -51,8 +51,9 @@ std::vector<KnownGame> ParseGameList(std::string_view text) {
     const size_t equals = line.find('=');
     if (!inSection || equals == std::string_view::npos) continue;
     const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
-    if (key == "folder") current.folder = value;
-    if (key == "title") current.title = value;
+    // Read as it will be written back, so that a list read and written again is the same list.
+    if (key == "folder") current.folder = OneLine(std::string(value));
+    if (key == "title") current.title = OneLine(std::string(value));
   }
   if (inSection) Keep(games, std::move(current));
   return games;

@@ -3,6 +3,7 @@
 // the user's data folder.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -71,9 +72,15 @@ TEST(SaveEndToEnd, AGameSavedInOneRunLoadsInTheNext) {
 
 TEST(SaveEndToEnd, KilledSavesLeaveTheOldFileOrTheNewOneWhole) {
   ScratchDir game;
+  // Each save carries 256 KB of text, so that most of the time is spent writing the file and the
+  // kills below land inside a write.
   game.Write("0.txt", Utf8ToSjis(R"(*define
 game
 *start
+mov $2,"0123456789abcdef"
+*double
+add $2,$2:inc %2:if %2<14 goto *double
+filecreate "started"
 *again
 mov %1,%1+1:mov $1,"ページの途中で保存する"
 savegame 1
@@ -94,12 +101,24 @@ goto *again
   ASSERT_TRUE(DecodeSaveImage(game.Read("save1.dat"), {200, 0, SIZE_MAX})) << "a torn first save";
   std::mt19937 random(15);
   int killedWhileWriting = 0;
+  // Every round kills a game that is saving: half of them at a random moment, the other half
+  // as soon as a write has begun.
+  const std::string started = game.Path() + "/started";
+  auto waitFor = [](const std::string& path, int ms) {
+    for (int waited = 0; waited < ms && !fs::exists(path); ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
   for (int round = 0; round < 30; ++round) {
-    const StartedVesk started = StartVesk({"--headless", game.Path()}, game.Path());
-    ASSERT_GT(started.pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 120));
-    kill(started.pid, SIGKILL);
-    FinishVesk(started);
+    fs::remove(started);
+    const StartedVesk running = StartVesk({"--headless", game.Path()}, game.Path());
+    ASSERT_GT(running.pid, 0);
+    waitFor(started, 30000);
+    if (round % 2)
+      waitFor(file + ".tmp", 5000);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(random() % 30));
+    kill(running.pid, SIGKILL);
+    FinishVesk(running);
     if (fs::exists(file + ".tmp")) ++killedWhileWriting;
     ASSERT_TRUE(fs::exists(file)) << "the save vanished in round " << round;
     const std::string bytes = game.Read("save1.dat");
@@ -109,6 +128,51 @@ goto *again
   }
   std::cout << "rounds killed while a temporary file was being written: " << killedWhileWriting
             << " of 30\n";
+  EXPECT_GE(killedWhileWriting, 1) << "no kill landed inside a write: the rounds tested nothing";
+}
+
+// The content of gloval.sav (boundary 200) with %300 set.
+std::string GlobalsWith300(int32_t value) {
+  std::string file;
+  for (int n = 200; n < 4096; ++n) {
+    AppendInt(file, n == 300 ? value : 0);
+    AppendText(file, "");
+  }
+  return file;
+}
+
+// Starts vesk with a file size limit (as `ulimit -f` does), waits for it and counts the warnings
+// it showed.
+ProgramRun RunVeskWithFileSizeLimit(const ScratchDir& game, rlim_t bytes) {
+  rlimit kept;
+  getrlimit(RLIMIT_FSIZE, &kept);
+  rlimit limited = kept;
+  limited.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const StartedVesk started = StartVesk({"--headless", game.Path()});
+  setrlimit(RLIMIT_FSIZE, &kept);
+  return FinishVesk(started);
+}
+
+// A file size limit is a write failure like a full disk: the engine is not killed, the old
+// global variables stay whole, and the player is told once.
+TEST(SaveEndToEnd, AFileSizeLimitKeepsTheOldGlobalsAndIsReportedOnce) {
+  ScratchDir game;
+  game.Write("0.txt", "*define\nglobalon\ngame\n*start\nmov %300,9\nmov %1,0\n*grow\nadd $300,\"" +
+                          std::string(100, 'x') + "\"\ninc %1\nif %1<1000 goto *grow\nend\n");
+  const std::string old = GlobalsWith300(7);
+  game.Write("gloval.sav", old);
+  const ProgramRun run = RunVeskWithFileSizeLimit(game, 64 * 1024);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(game.Read("gloval.sav"), old);
+  EXPECT_FALSE(game.Exists("gloval.sav.tmp"));
+  EXPECT_NE(run.err.find("gloval.sav"), std::string::npos) << run.err;
+  size_t boxes = 0;
+  for (size_t at = run.out.find("messagebox:"); at != std::string::npos;
+       at = run.out.find("messagebox:", at + 1))
+    ++boxes;
+  EXPECT_EQ(boxes, 1u) << run.out;
+  EXPECT_TRUE(game.Exists("envdata")) << "the small files are still written";
 }
 
 // A tmpfs made read-only after the game is written into it; mounting needs root.

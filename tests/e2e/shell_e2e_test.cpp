@@ -25,8 +25,9 @@ void WaitUntilStarted(const ScratchDir& game) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+// A closed terminal or a logout (SIGHUP) stops the engine as SIGTERM and SIGINT do.
 TEST(ShellEndToEnd, StopSignalEndsABusyGameAsAConfirmedCloseDoes) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     ScratchDir game;
     game.Write("0.txt", kBusyLoop);
     const StartedVesk started = StartVesk({"--headless", game.Path()});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "save/field_codec.h"
 #include "save/persistent.h"
 #include "save/save_paths.h"
@@ -259,6 +260,81 @@ TEST(NameLogFile, TheLabelLogSurvivesARestartWhenKept) {
   EXPECT_TRUE(LogContains(second.engine().script.labelLog, "seen"));
   ScriptRun unkept = RunScriptIn(dir, GameScript("", "mov %1,1"));
   EXPECT_FALSE(LogContains(unkept.engine().script.labelLog, "seen"));
+}
+
+// A full disk at a wait or at exit: every persistent file keeps its previous content, the player
+// hears of it once, and the files are written again once the disk has room.
+TEST(PersistentFiles, AFailedWriteKeepsTheOldFilesAndIsShownOnce) {
+  ScratchDir dir;
+  ScriptRun run = RunScriptIn(dir, GameScript("globalon\nlabellog\nkidokuskip", "mov %300,5"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const char* files[] = {"gloval.sav", "envdata", "kidoku.dat", "Veskllog.dat"};
+  for (const char* file : files) dir.Write(file, std::string("old ") + file);
+  const size_t boxesBefore = run.test->platform.ShownBoxes().size();
+  InjectWriteFault(WriteStep::Write, WriteFault::Fail);
+  WritePersistentFiles(run.engine());
+  WritePersistentFiles(run.engine());
+  InjectWriteFault(WriteStep::Write, WriteFault::None);
+  for (const char* file : files) EXPECT_EQ(dir.Read(file), std::string("old ") + file);
+  const auto& boxes = run.test->platform.ShownBoxes();
+  ASSERT_EQ(boxes.size(), boxesBefore + 1) << "one warning for all the failed writes";
+  EXPECT_NE(boxes.back().text.find("kidoku.dat"), std::string::npos) << boxes.back().text;
+  WritePersistentFiles(run.engine());
+  EXPECT_EQ(dir.Read("gloval.sav"), GlobalVariablesFile(run.engine()));
+}
+
+// A global-variable file of the wrong length (a flipped bit in a text's end, a cut file) is not
+// read as garbage nor replaced at exit: the player is told and the file is kept aside.
+TEST(GlobalVariablesFile, AFileOfTheWrongLengthIsReportedAndKeptAside) {
+  const std::string whole = [] {
+    TestEngine t;
+    t.engine->script.numVars[300] = 7;
+    t.engine->script.strVars[301] = "text";
+    return GlobalVariablesFile(*t.engine);
+  }();
+  std::string endless = whole;
+  endless[endless.find("text") + 4] = 'x';  // the NUL after the text of $301
+  struct Case {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"one byte more", whole + "x"},
+      {"one byte less", whole.substr(0, whole.size() - 1)},
+      {"cut inside a number", whole.substr(0, 4 * 50 + 2)},
+      {"a text without its end", endless},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    dir.Write("gloval.sav", c.file);
+    ScriptRun run = RunScriptIn(dir, GameScript("globalon", "mov %1,%300"));
+    ASSERT_FALSE(run.error) << c.name << ": " << run.ErrorMessage();
+    EXPECT_EQ(run.Num(1), 0) << c.name;
+    EXPECT_TRUE(dir.Read("gloval.sav.bad") == c.file) << c.name;
+    const auto& boxes = run.test->platform.ShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_NE(boxes[0].text.find("gloval.sav.bad"), std::string::npos) << boxes[0].text;
+    WritePersistentFiles(run.engine());
+    EXPECT_TRUE(dir.Read("gloval.sav") == GlobalVariablesFile(run.engine())) << c.name;
+    EXPECT_TRUE(dir.Read("gloval.sav.bad") == c.file) << c.name;
+  }
+  ScratchDir dir;
+  dir.Write("gloval.sav", whole);
+  ScriptRun run = RunScriptIn(dir, GameScript("globalon", "mov %1,%300"));
+  EXPECT_EQ(run.Num(1), 7) << "a whole file is read";
+  EXPECT_FALSE(dir.Exists("gloval.sav.bad"));
+  EXPECT_TRUE(run.test->platform.ShownBoxes().empty());
+}
+
+TEST(GlobalVariablesFile, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
+  ScratchDir dir;
+  dir.Write("gloval.sav", "cut");
+  dir.Write("gloval.sav.bad/occupied", "a folder in the way");
+  ScriptRun run = RunScriptIn(dir, GameScript("globalon", "mov %300,1"));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.test->platform.ShownBoxes().size(), 1u);
+  WritePersistentFiles(run.engine());
+  EXPECT_EQ(dir.Read("gloval.sav"), "cut");
 }
 
 TEST(GameId, DiffersForTwoFoldersOfTheSameName) {

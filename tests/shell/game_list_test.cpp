@@ -26,6 +26,11 @@ const ParseCase kParseCases[] = {
      {{"/g", "new"}}},
     {"LinesOutsideASectionAreIgnored", "folder=/x\ngarbage\n[other]\n", {}},
     {"Empty", "", {}},
+    // A line break inside a name cannot be written back, so it is read as the space it will be
+    // written as; two names differing only there are one game.
+    {"CarriageReturnInsideAFolder",
+     "[game]\nfolder=/g/a\rb\ntitle=x\ry\n[game]\nfolder=/g/a b\n[game]\nfolder=\r/g\n",
+     {{"/g/a b", "x y"}, {" /g", ""}}},
 };
 
 class GameListParseTest : public testing::TestWithParam<ParseCase> {};
@@ -36,6 +41,16 @@ TEST_P(GameListParseTest, ReadsTheGames) {
   for (size_t i = 0; i < games.size(); ++i) {
     EXPECT_EQ(games[i].folder, GetParam().games[i].folder);
     EXPECT_EQ(games[i].title, GetParam().games[i].title);
+  }
+}
+
+TEST_P(GameListParseTest, WritesBackToTheSameGames) {
+  const std::vector<KnownGame> games = ParseGameList(GetParam().text);
+  const std::vector<KnownGame> again = ParseGameList(FormatGameList(games));
+  ASSERT_EQ(again.size(), games.size());
+  for (size_t i = 0; i < games.size(); ++i) {
+    EXPECT_EQ(again[i].folder, games[i].folder);
+    EXPECT_EQ(again[i].title, games[i].title);
   }
 }
 
