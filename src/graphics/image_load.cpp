@@ -99,8 +99,9 @@ bool LoadArchivedPicture(Engine& engine, SpriteSlot& slot, const std::string& fi
                         Format("VPKアーカイブからファイル%sがみつかりません", fileName), jpeg);
   if (!jpeg && entry->type == kEntryStored) ErrorBox(engine, "エラー", "BMPが圧縮されていません");
   const uint32_t length = jpeg ? entry->unpackedLength : entry->packedLength;
-  const std::string bytes =
-      ReadFileRange(entry->archivePath, entry->FilePosition(), length).value_or("");
+  const std::string bytes = ReadFileRange(entry->archivePath, entry->FilePosition(),
+                                          std::min<uint64_t>(length, kMaxContentFileBytes))
+                                .value_or("");
   std::optional<LoadedPicture> picture;
   bool known = true;
   if (jpeg) {
