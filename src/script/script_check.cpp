@@ -212,7 +212,8 @@ class Checker {
       }
       SkipBlanks();
     } while (Here() == '&');
-    Statements();
+    // The guarded statements are the rest of the line, which the caller's loop reads: a line
+    // of thousands of nested ifs needs no deeper stack than one.
   }
 
   // An expression: terms joined by arithmetic operators.
@@ -233,18 +234,25 @@ class Checker {
   }
 
   // One term: a literal, a variable, an array element, an alias or a parenthesised expression.
+  // Prefixes ("%", "$", "-", "?") are read in a loop, however many there are; the subscripts
+  // of an element follow the innermost term.
   void Term() {
+    bool element = false;
     SkipBlanks();
+    for (char c = Here(); c == '%' || c == '$' || c == '-' || c == '?'; c = Here()) {
+      element |= c == '?';
+      ++position_;
+      SkipBlanks();
+    }
+    BaseTerm();
+    if (element)
+      while (Here() == '[') Bracketed('[', ']');
+  }
+
+  void BaseTerm() {
     const char c = Here();
     if (c == '"') {
       StringLiteral();
-    } else if (c == '%' || c == '$' || c == '-') {
-      ++position_;
-      Term();
-    } else if (c == '?') {
-      ++position_;
-      Term();
-      while (Here() == '[') Bracketed('[', ']');
     } else if (c == '(') {
       Bracketed('(', ')');
     } else if (IsWordByte(c)) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "archive/archive_fixture.h"
@@ -77,3 +78,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileFile, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Memory that runs out anyway (here strings of the largest length in many variables, under an
+// address-space limit) ends as a fatal error through the normal shut-down: the temporary
+// folder is removed.
+TEST(HostileMemory, RunningOutEndsAsAFatalErrorThatCleansUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
+  ScratchDir game;
+  WriteScript(game, "",
+              "mov $1,\"0123456789abcdef\"\nfor %0=1 to 20\nadd $1,$1\nnext\n"
+              "for %0=2 to 400\nmov $%0,$1\nnext\n");
+  game.Write("tmp/.keep", "");
+  const ProgramRun run = RunVeskWithMemoryLimit({"--headless", game.Path()}, uint64_t{384} << 20,
+                                                game.Path() + "/tmp");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("メモリが足りません。"), std::string::npos) << run.err;
+  for (const auto& entry : std::filesystem::directory_iterator(game.Path() + "/tmp"))
+    EXPECT_EQ(entry.path().filename(), ".keep");
+}
