@@ -1,5 +1,6 @@
 #include "archive/file_access.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -58,6 +59,10 @@ std::string TemporaryPath(const Engine& engine, std::string_view baseName) {
   ErrorBox(engine, "エラー", SjisToUtf8(working) + "が開けませんでした。");
 }
 
+[[noreturn]] void Refused(Engine& engine, std::string_view name, std::string_view reason) {
+  ErrorBox(engine, "エラー", SjisToUtf8(name) + "が開けませんでした: " + std::string(reason));
+}
+
 // The decoded bytes of an entry of the engine's archives, as the temporary file would hold
 // them: stored entries copied, LZSS decoded in full, other types empty. SPB entries are
 // pictures only the image loader reads.
@@ -65,10 +70,16 @@ std::string ReadEntryContent(Engine& engine, const ArchiveEntry& entry, std::str
   if (entry.type == kEntrySpb) CannotOpen(engine, working);
   if (entry.type != kEntryStored && entry.type != kEntryLzss) return {};
   const uint32_t length = entry.type == kEntryStored ? entry.unpackedLength : entry.packedLength;
-  std::optional<std::string> bytes = ReadFileRange(entry.archivePath, entry.FilePosition(), length);
+  // A length may claim more than the archive holds: only what is there is read.
+  std::optional<std::string> bytes =
+      ReadFileRange(entry.archivePath, entry.FilePosition(),
+                    std::min<uint64_t>(length, kMaxContentFileBytes + 1));
   if (!bytes) CannotOpen(engine, working);
-  return entry.type == kEntryStored ? std::move(*bytes)
-                                    : LzssDecode(*bytes, UINT64_MAX, entry.unpackedLength);
+  if (bytes->size() > kMaxContentFileBytes) Refused(engine, working, TooLargeReason());
+  if (entry.type == kEntryStored) return std::move(*bytes);
+  std::string decoded = LzssDecode(*bytes, kMaxContentFileBytes + 1, entry.unpackedLength);
+  if (decoded.size() > kMaxContentFileBytes) Refused(engine, working, TooLargeReason());
+  return decoded;
 }
 
 // Writes the entry into the temporary file, streaming: entries can be far larger than the
@@ -206,6 +217,8 @@ std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisNam
   const std::optional<std::string> baseName = TemporaryBaseName(working);
   if (!baseName) return std::nullopt;
   RequireNameInGameFolder(engine, sjisName);
+  if (const std::string problem = ContentFileProblem(sjisName); !problem.empty())
+    Refused(engine, sjisName, problem);
   if (auto loose = ReadWholeFile(sjisName)) return loose;
   if (engine.archive.enabled) {
     if (auto entry = FindArchiveEntry(engine, working))

@@ -154,8 +154,16 @@ std::string LzssDecoder::TakeAll() && {
   return std::move(out_);
 }
 
+uint64_t LzssMaxOutput(uint64_t packedLength) {
+  // The most output per input bit comes from copies: 17 bytes for every 13 bits.
+  return packedLength * 8 / 13 * 17 + 8;
+}
+
 std::string LzssDecode(std::string_view packed, uint64_t limit, size_t expectedSize) {
-  const uint64_t guess = expectedSize ? expectedSize : packed.size() * uint64_t{4};
+  // A length from the entry's header is only a hint: it never sizes the buffer beyond what
+  // the packed bytes can produce.
+  const uint64_t guess = std::min<uint64_t>(
+      expectedSize ? expectedSize : packed.size() * uint64_t{4}, LzssMaxOutput(packed.size()));
   LzssDecoder decoder(static_cast<size_t>(std::min(limit, guess)), false);
   decoder.Feed({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()}, limit);
   return std::move(decoder).TakeAll();

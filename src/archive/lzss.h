@@ -43,8 +43,12 @@ class LzssDecoder {
   uint64_t decoded_ = 0;
 };
 
+// The most bytes `packedLength` bytes of input can decode to.
+uint64_t LzssMaxOutput(uint64_t packedLength);
+
 // The memory form: the decoded bytes of a whole packed stream, at most `limit` of them.
-// `expectedSize` (the entry's unpacked length, when known) only sizes the buffer.
+// `expectedSize` (the entry's unpacked length, when known) only sizes the buffer, and never
+// beyond what the input can produce.
 std::string LzssDecode(std::string_view packed, uint64_t limit = UINT64_MAX,
                        size_t expectedSize = 0);
 

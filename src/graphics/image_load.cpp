@@ -100,8 +100,9 @@ bool LoadArchivedPicture(Engine& engine, SpriteSlot& slot, const std::string& fi
   if (!jpeg && entry->type == kEntryStored) ErrorBox(engine, "エラー", "BMPが圧縮されていません");
   const bool storedJpeg = jpeg && entry->type != kEntryLzss;
   const uint32_t length = storedJpeg ? entry->unpackedLength : entry->packedLength;
-  const std::string bytes =
-      ReadFileRange(entry->archivePath, entry->FilePosition(), length).value_or("");
+  const std::string bytes = ReadFileRange(entry->archivePath, entry->FilePosition(),
+                                          std::min<uint64_t>(length, kMaxContentFileBytes))
+                                .value_or("");
   std::optional<LoadedPicture> picture;
   bool known = true;
   if (storedJpeg) {

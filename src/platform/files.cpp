@@ -166,23 +166,58 @@ bool FileExists(std::string_view sjisName) {
 std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string* failure) {
   auto path = ResolveExisting(sjisName);
   if (!path) return std::nullopt;
-  auto fail = [failure] {
-    if (failure) *failure = std::strerror(errno);
+  auto fail = [failure](std::string reason) {
+    if (failure) *failure = std::move(reason);
     return std::nullopt;
   };
-  FILE* file = std::fopen(path->c_str(), "rb");
-  if (!file) return fail();
-  std::string content;
-  char buffer[65536];
-  size_t n;
-  errno = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
-  const bool failed = std::ferror(file);
-  const int error = errno;
-  std::fclose(file);
-  errno = error;
-  if (failed) return fail();
+  // Not blocking on open: a FIFO would wait for a writer. Only regular files are read.
+  const int fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return fail(S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+  }
+  if (static_cast<uint64_t>(st.st_size) > kMaxContentFileBytes) {
+    close(fd);
+    return fail(TooLargeReason());
+  }
+  std::string content(static_cast<size_t>(st.st_size), '\0');
+  size_t got = 0;
+  for (;;) {
+    if (got == content.size()) {
+      // The file grew since it was measured: read on, within the bound.
+      if (content.size() >= kMaxContentFileBytes + 1) break;
+      content.resize(
+          std::min<size_t>(std::max<size_t>(2 * content.size(), 65536), kMaxContentFileBytes + 1));
+    }
+    const ssize_t n = read(fd, content.data() + got, content.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      close(fd);
+      return fail(std::strerror(error));
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (got > kMaxContentFileBytes) return fail(TooLargeReason());
+  content.resize(got);
   return content;
+}
+
+std::string ContentFileProblem(std::string_view sjisName) {
+  const std::optional<std::string> path = ResolveExisting(sjisName);
+  struct stat st;
+  if (!path || stat(path->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (static_cast<uint64_t>(st.st_size) > kMaxContentFileBytes) return TooLargeReason();
+  return {};
+}
+
+std::string TooLargeReason() {
+  return "larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB";
 }
 
 namespace {

@@ -21,9 +21,19 @@ std::string ResolveForWriting(std::string_view sjisName);
 bool StaysInGameFolder(std::string_view sjisName);
 
 bool FileExists(std::string_view sjisName);
-// The whole file, or nothing when it cannot be read. When the file exists but reading it fails,
-// `failure` (if given) receives the system's reason ("Permission denied", ...).
+// The largest file read whole into memory, and any other content held in one piece (a
+// decoded archive entry).
+inline constexpr uint64_t kMaxContentFileBytes = uint64_t{256} << 20;
+// Why content is refused for its size ("larger than 256 MB").
+std::string TooLargeReason();
+// The whole regular file, or nothing when it cannot be read. When the file exists but reading
+// it fails, `failure` (if given) receives the reason ("Permission denied", "not a regular
+// file", "larger than 256 MB", ...). A FIFO or a device is never waited on nor read.
 std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string* failure = nullptr);
+// Why an existing file is not read as game content ("not a regular file" for a FIFO or a
+// device, "larger than 256 MB"); empty when it is a regular file within the bound, a folder
+// (which no data file name finds) or nothing at all.
+std::string ContentFileProblem(std::string_view sjisName);
 // Writes the file through a temporary file beside it, flushed to the disk and renamed into
 // place, so that a crash or a failure while writing never loses the previous content. False
 // when it could not be written (the previous file is then untouched).

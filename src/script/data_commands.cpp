@@ -74,7 +74,7 @@ void Add(Engine& engine) {
       ReadVarTarget(engine, kAcceptNum | kAcceptStr, "addの第一引数は数字／文字変数です。");
   ExpectComma(engine);
   if (target.kind == VarKind::Str) {
-    engine.script.strVars[target.number] += StringOperand(engine);
+    AppendStrVar(engine, target.number, StringOperand(engine));
     return;
   }
   SetNumVar(engine, target.number,

@@ -140,12 +140,12 @@ bool RunStep(Engine& engine, const StatementForm& form) {
 }
 
 bool RunMovText(Engine& engine, const StatementForm& form) {
-  engine.script.strVars[form.target].assign(Text(engine, form.operands[0]));
+  SetStrVar(engine, form.target, Text(engine, form.operands[0]));
   return true;
 }
 
 bool RunAddText(Engine& engine, const StatementForm& form) {
-  engine.script.strVars[form.target].append(Text(engine, form.operands[0]));
+  AppendStrVar(engine, form.target, Text(engine, form.operands[0]));
   return true;
 }
 

@@ -63,8 +63,27 @@ const std::string& GetStrVar(Engine& engine, int number) {
   return engine.script.strVars[CheckedVariableNumber(engine, number)];
 }
 
+namespace {
+
+void CheckStringLength(Engine& engine, size_t length) {
+  if (length > kMaxStringLength)
+    ErrorBox(engine, kErrorCaption,
+             "文字列が長すぎます（" + std::to_string(length) + "バイト、上限" +
+                 std::to_string(kMaxStringLength) + "バイト）。");
+}
+
+}  // namespace
+
 void SetStrVar(Engine& engine, int number, std::string_view text) {
-  engine.script.strVars[CheckedVariableNumber(engine, number)].assign(text);
+  std::string& target = engine.script.strVars[CheckedVariableNumber(engine, number)];
+  CheckStringLength(engine, text.size());
+  target.assign(text);
+}
+
+void AppendStrVar(Engine& engine, int number, std::string_view text) {
+  std::string& target = engine.script.strVars[CheckedVariableNumber(engine, number)];
+  CheckStringLength(engine, target.size() + text.size());
+  target.append(text);
 }
 
 void ClampLimitedVars(Engine& engine) {

@@ -24,8 +24,14 @@ inline int32_t GetNumVar(Engine& engine, int number) {
   return engine.script.numVars[CheckedVariableNumber(engine, number)];
 }
 
+// The longest text a string variable holds: a script that doubles a string in a loop stops
+// with an error instead of taking all the machine's memory.
+inline constexpr size_t kMaxStringLength = size_t{16} << 20;
+
 const std::string& GetStrVar(Engine& engine, int number);
+// Both report a result longer than kMaxStringLength as an error.
 void SetStrVar(Engine& engine, int number, std::string_view text);
+void AppendStrVar(Engine& engine, int number, std::string_view text);
 
 void ClampLimitedVars(Engine& engine);
 // Clamps every NumVar that has a limit pair to it; most scripts set none.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
@@ -16,6 +17,7 @@
 #include "script/loader.h"
 #include "script/variables.h"
 #include "shell/engine.h"
+#include "shell/error_box.h"
 #include "shell/exit.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_output.h"
@@ -165,8 +167,14 @@ int RunEngine(Engine& engine) {
   if (!StartProcess(engine)) return kExitFatalError;
   int status = 0;
   try {
-    ReadStartupFiles(engine);
-    RunGameLoop(engine);
+    try {
+      ReadStartupFiles(engine);
+      RunGameLoop(engine);
+    } catch (const std::bad_alloc&) {
+      // Memory ran out somewhere: reported like any fatal error, so that the shut-down still
+      // writes the persistent files and removes the temporary folder.
+      ErrorBox(engine, "エラー", "メモリが足りません。");
+    }
   } catch (const ProcessExit& exit) {
     status = exit.status;
   } catch (const FatalError&) {

@@ -120,3 +120,19 @@ TEST(DataCommand, VersionTextIsReplaced) {
 }
 
 }  // namespace
+
+// Doubling a string in a loop stops at the bound instead of taking the machine's memory.
+class StringBound : public testing::TestWithParam<const char*> {};
+
+TEST_P(StringBound, StopsWithAClearError) {
+  const ScriptRun run = RunScript(
+      GameScript("", std::string("mov $1,\"0123456789abcdef\":mov %2,1\nfor %0=1 to 21\n") +
+                         GetParam() + "\nnext"));
+  EXPECT_EQ(run.ErrorCaption(), "エラー");
+  EXPECT_EQ(run.ErrorMessage().rfind("文字列が長すぎます", 0), 0u) << run.ErrorMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Doubling, StringBound, testing::Values("add $1,$1", "add $%2,$1"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? "ByNumber" : "ByExpression";
+                         });

@@ -134,4 +134,22 @@ TEST(ScriptCheckFiles, AFolderWithoutAScriptFails) {
   EXPECT_NE(out.str().find("ロードエラー"), std::string::npos) << out.str();
 }
 
+// Nesting read in loops, not by recursion: the check needs no deeper stack for a line of tens
+// of thousands of ifs or prefixes.
+TEST(ScriptCheckDepth, LongChainsOnOneLineAreRead) {
+  struct Deep {
+    std::string line;
+    const char* report;
+  };
+  std::string ifs, prefixes;
+  for (int i = 0; i < 50000; ++i) ifs += "if 1==1 ";
+  for (int i = 0; i < 50000; ++i) prefixes += "-?";
+  const Deep cases[] = {{ifs + "fadeto", "0.txt:4: unknown command \"fadeto\"\n"},
+                        {"mov %0," + prefixes + "1", "no problems found\n"}};
+  for (const Deep& deep : cases) {
+    ScratchDir dir;
+    EXPECT_EQ(CheckIn(dir, "*define\ngame\n*start\n" + deep.line + "\nend\n"), deep.report);
+  }
+}
+
 }  // namespace

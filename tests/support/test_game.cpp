@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +57,13 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
+namespace {
+
+// `wrapper` runs before the program's own path on the command line; `extraEnv` is added to the
+// environment.
+StartedVesk Launch(const std::vector<std::string>& args, const std::string& runtimeDir,
+                   const std::vector<std::string>& wrapper,
+                   const std::vector<std::string>& extraEnv) {
   std::string base = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
   StartedVesk started;
   started.work = mkdtemp(base.data());
@@ -66,16 +73,22 @@ StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& r
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
-    if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+    const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) {
+      return entry.starts_with(x.substr(0, x.find('=') + 1));
+    });
+    if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+        !replaced)
       envStrings.emplace_back(*e);
   }
   envStrings.push_back("XDG_RUNTIME_DIR=" + runtime);
   envStrings.push_back("XDG_CONFIG_HOME=" + started.work + "/config");
+  envStrings.insert(envStrings.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp;
   for (auto& s : envStrings) envp.push_back(s.data());
   envp.push_back(nullptr);
 
-  std::vector<std::string> argStrings = {VESK_BINARY};
+  std::vector<std::string> argStrings = wrapper;
+  argStrings.push_back(VESK_BINARY);
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& s : argStrings) argv.push_back(s.data());
@@ -93,6 +106,18 @@ StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& r
     started.pid = pid;
   posix_spawn_file_actions_destroy(&actions);
   return started;
+}
+
+}  // namespace
+
+StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir) {
+  return Launch(args, runtimeDir, {}, {});
+}
+
+ProgramRun RunVeskWithMemoryLimit(const std::vector<std::string>& args, uint64_t limitBytes,
+                                  const std::string& tempDir) {
+  return FinishVesk(Launch(args, "", {"/usr/bin/prlimit", "--as=" + std::to_string(limitBytes)},
+                           {"TMPDIR=" + tempDir}));
 }
 
 ProgramRun FinishVesk(const StartedVesk& started) {

@@ -46,6 +46,11 @@ struct ProgramRun {
 // `runtimeDir` names one, XDG_CONFIG_HOME always does (the user's game list stays untouched).
 ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
 
+// The program under an address-space limit (`prlimit --as`), with TMPDIR set to `tempDir`, for
+// tests of what it does when memory runs out.
+ProgramRun RunVeskWithMemoryLimit(const std::vector<std::string>& args, uint64_t limitBytes,
+                                  const std::string& tempDir);
+
 // The same in two steps, for tests that act on the running program (signals).
 struct StartedVesk {
   int pid = -1;
