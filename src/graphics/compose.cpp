@@ -158,7 +158,7 @@ void Monochrome(const Pass& pass, const ScreenFilters& filters) {
 }
 
 void ApplyColourFilters(const Pass& pass) {
-  const ScreenFilters& filters = pass.engine.graphics.filters;
+  const ScreenFilters& filters = pass.engine.graphics.run.filters;
   if (filters.negative == 1) Invert(pass);
   if (filters.monochrome) Monochrome(pass, filters);
   if (filters.negative == 2) Invert(pass);

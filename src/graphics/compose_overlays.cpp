@@ -53,7 +53,7 @@ void DrawNumber(Engine& engine, Surface& scene, const ScreenRect& area, const Ga
 }  // namespace
 
 void ComposeBarsAndNumbers(Engine& engine, const ScreenRect& area) {
-  const Gauges& gauges = engine.graphics.gauges;
+  const Gauges& gauges = engine.graphics.run.gauges;
   Surface& scene = engine.graphics.scene;
   for (const Gauge& bar : gauges.bars)
     if (bar.x != -1) DrawBar(scene, area, bar);

@@ -38,9 +38,10 @@ bool EffectSkipping(Engine& engine) {
 
 void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
                const ScreenRect* rect) {
-  const EffectSettings& settings = engine.graphics.effects;
+  const GraphicsGameSettings& settings = engine.graphics.game;
+  const int speed = engine.graphics.run.effectSpeed;
   const bool skipping = EffectSkipping(engine);
-  const bool instant = settings.speed == 2 || (settings.cut && skipping);
+  const bool instant = speed == 2 || (settings.effectCut && skipping);
   if (type == 99 && !instant) {
     RunEffectLibrary(engine, durationMs, image, rect ? *rect : ScreenArea(engine));
     return;
@@ -50,7 +51,7 @@ void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
   const ScreenRect area =
       ClipToSurface(rect ? *rect : ScreenArea(engine), engine.screen.width, engine.screen.height);
   ClearDirty(engine);
-  if (settings.speed == 1) durationMs /= 2;
+  if (speed == 1) durationMs /= 2;
   if (instant)
     type = 1;
   else if (skipping)
@@ -63,5 +64,5 @@ void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
   if (!kind->presentsAtEnd) return;
   CopyRect(engine.graphics.scene, engine.graphics.display, area);
   engine.platform.Present(engine.graphics.display);
-  if (type != 1) engine.platform.Sleep(settings.blank);
+  if (type != 1) engine.platform.Sleep(settings.effectBlank);
 }

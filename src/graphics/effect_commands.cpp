@@ -32,20 +32,20 @@ void Effect(Engine& engine) {
 }
 
 void EffectBlank(Engine& engine) {
-  engine.graphics.effects.blank = ReadNumber(engine);
+  engine.graphics.game.effectBlank = ReadNumber(engine);
 }
 
 void EffectCut(Engine& engine) {
-  engine.graphics.effects.cut = true;
+  engine.graphics.game.effectCut = true;
 }
 
 void SetEffectSpeed(Engine& engine) {
-  engine.graphics.effects.speed = ReadNumber(engine);
+  engine.graphics.run.effectSpeed = ReadNumber(engine);
 }
 
 void GetEffectSpeed(Engine& engine) {
   const int target = ReadNumVarTarget(engine, "geteffectspeedの第一引数は数字変数です。");
-  SetNumVar(engine, target, engine.graphics.effects.speed);
+  SetNumVar(engine, target, engine.graphics.run.effectSpeed);
 }
 
 void Print(Engine& engine) {

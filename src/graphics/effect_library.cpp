@@ -18,9 +18,9 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
   rect.right = std::clamp(rect.right, 0, w - 1);
   rect.top = std::clamp(rect.top, 0, h - 1);
   rect.bottom = std::clamp(rect.bottom, 0, h - 1);
-  const EffectSettings& settings = engine.graphics.effects;
-  if (settings.speed == 1) durationMs /= 2;
-  if (EffectSkipping(engine) && !settings.cut) durationMs /= 8;
+  const GraphicsGameSettings& settings = engine.graphics.game;
+  if (engine.graphics.run.effectSpeed == 1) durationMs /= 2;
+  if (EffectSkipping(engine) && !settings.effectCut) durationMs /= 8;
   const LibraryAndArgument split = SplitLibraryText(text);
   const auto effect =
       reinterpret_cast<VeskEffectProc>(GetPluginProc(engine, split.library, "Effect"));
@@ -32,6 +32,6 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
              scene.pixels, &edges, split.argument.c_str(), static_cast<int32_t>(durationMs));
   CopyRect(graphics.scene, graphics.display, rect);
   engine.platform.Present(graphics.display);
-  engine.platform.Sleep(settings.blank);
+  engine.platform.Sleep(settings.effectBlank);
   ClearDirty(engine);
 }

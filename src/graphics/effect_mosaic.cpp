@@ -53,19 +53,21 @@ void RunMosaicOut(const EffectRun& run) {
   graphics.scratch.pixels = graphics.display.pixels;
   for (int size = 5; size <= plan.largest; size *= 2)
     ShowBlocks(engine, graphics.scratch, graphics.display, size, plan.frameMs);
-  engine.platform.Sleep(engine.graphics.effects.blank);
+  engine.platform.Sleep(engine.graphics.game.effectBlank);
   MarkScreenDirty(engine);
 }
 
 void RunMosaicIn(const EffectRun& run) {
   Engine& engine = run.engine;
   const MosaicPlan plan = PlanMosaic(run);
-  // The blocks cover the whole screen but only the effect's rectangle is finished from the
-  // scene, so they are drawn in the scratch Surface: the display Surface keeps what lies
-  // outside the rectangle.
+  // The blocks cover the whole screen and are drawn into the display Surface, which shows
+  // every frame; only the effect's rectangle is finished from the scene, so the old picture,
+  // kept in the scratch Surface, comes back outside it.
   GraphicsState& graphics = engine.graphics;
+  graphics.scratch.pixels = graphics.display.pixels;
   for (int size = plan.largest; size >= 5; size /= 2)
-    ShowBlocks(engine, graphics.scene, graphics.scratch, size, plan.frameMs);
+    ShowBlocks(engine, graphics.scene, graphics.display, size, plan.frameMs);
+  graphics.display.pixels = graphics.scratch.pixels;
 }
 
 void RunHold(const EffectRun& run) {
@@ -75,6 +77,6 @@ void RunHold(const EffectRun& run) {
     engine.platform.Present(engine.graphics.display);
     EndFrame(engine, start, run.duration / 10);
   }
-  engine.platform.Sleep(engine.graphics.effects.blank);
+  engine.platform.Sleep(engine.graphics.game.effectBlank);
   MarkScreenDirty(engine);
 }

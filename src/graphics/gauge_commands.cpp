@@ -64,7 +64,7 @@ int64_t NumberWidth(const Gauge& number) {
 }
 
 void Bar(Engine& engine) {
-  Gauge& bar = GaugeNumbered(engine, engine.graphics.gauges.bars, ReadNumber(engine), "bar");
+  Gauge& bar = GaugeNumbered(engine, engine.graphics.run.gauges.bars, ReadNumber(engine), "bar");
   MarkGauge(engine, bar, bar.width);
   Gauge next;
   for (int32_t* field : {&next.value, &next.x, &next.y, &next.width, &next.height, &next.maximum}) {
@@ -79,7 +79,7 @@ void Bar(Engine& engine) {
 
 void PrNum(Engine& engine) {
   Gauge& number =
-      GaugeNumbered(engine, engine.graphics.gauges.numbers, ReadNumber(engine), "prnum");
+      GaugeNumbered(engine, engine.graphics.run.gauges.numbers, ReadNumber(engine), "prnum");
   MarkGauge(engine, number, NumberWidth(number));
   Gauge next;
   for (int32_t* field : {&next.value, &next.x, &next.y, &next.width, &next.height}) {
@@ -94,15 +94,15 @@ void PrNum(Engine& engine) {
 }
 
 void BarClear(Engine& engine) {
-  engine.graphics.gauges.bars.fill(Gauge{});
+  engine.graphics.run.gauges.bars.fill(Gauge{});
 }
 
 void PrNumClear(Engine& engine) {
-  engine.graphics.gauges.numbers.fill(Gauge{});
+  engine.graphics.run.gauges.numbers.fill(Gauge{});
 }
 
 void Monocro(Engine& engine) {
-  ScreenFilters& filters = engine.graphics.filters;
+  ScreenFilters& filters = engine.graphics.run.filters;
   const char first = SkipSpaces(engine);
   if (first == '#' || first == '"') {
     const uint32_t tint = ReadColour(engine);
@@ -122,7 +122,7 @@ void Monocro(Engine& engine) {
 }
 
 void Nega(Engine& engine) {
-  engine.graphics.filters.negative = ReadNumber(engine);
+  engine.graphics.run.filters.negative = ReadNumber(engine);
   MarkScreenDirty(engine);
 }
 

@@ -28,17 +28,13 @@ inline std::array<EffectDefinition, 256> DefaultEffectTable() {
   return table;
 }
 
-struct EffectSettings {
-  int blank = 30;    // ms paused after every effect but type 1
-  int speed = 0;     // 0 normal, 1 durations halved, 2 every effect instant
-  bool cut = false;  // while skipping: instant instead of eight times faster
-};
-
 // What the *define block sets for the whole game; a new game lifetime starts from these.
 struct GraphicsGameSettings {
   std::array<EffectDefinition, 256> effects = DefaultEffectTable();
   std::vector<std::string> imagePlugins;  // "library|extension" lines given by spi, lower case
   bool windowBack = false;                // text window composed under sprites humanz ... 0
+  int effectBlank = 30;                   // ms paused after every effect but type 1
+  bool effectCut = false;  // while skipping: effects instant instead of eight times faster
 };
 
 // Colour filters the compositor applies over the composed picture.
@@ -46,6 +42,7 @@ struct ScreenFilters {
   int negative = 0;  // 1 invert before the monochrome filter, 2 after it
   bool monochrome = false;
   uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
+  bool operator==(const ScreenFilters&) const = default;
 };
 
 // The gauges the compositor draws over every sprite (`bar`, `prnum`); a save holds both tables.
@@ -56,11 +53,22 @@ struct Gauge {
   int32_t width = 0, height = 0;  // bars: the full width; numbers: one character's width
   int32_t maximum = 0;            // bars only
   uint32_t colour = 0;            // 0xRRGGBB
+  bool operator==(const Gauge&) const = default;
 };
 inline constexpr int kGaugeCount = 100;
 struct Gauges {
   std::array<Gauge, kGaugeCount> bars;
   std::array<Gauge, kGaugeCount> numbers;
+  bool operator==(const Gauges&) const = default;
+};
+
+// What a run changes of the screen-wide settings; RestartFromStart starts it afresh and a save
+// holds all of it.
+struct GraphicsRunState {
+  int effectSpeed = 0;  // 0 normal, 1 durations halved, 2 every effect instant
+  ScreenFilters filters;
+  Gauges gauges;
+  bool operator==(const GraphicsRunState&) const = default;
 };
 
 // Pictures of the off-screen drawing commands; a save holds neither picture.
@@ -79,9 +87,7 @@ struct GraphicsState {
   Surface scratch;  // work area of the effects
   SpriteTables sprites;
   ScreenRect dirty;
-  EffectSettings effects;
-  ScreenFilters filters;
-  Gauges gauges;
+  GraphicsRunState run;  // lasts a run
   OffscreenPictures offscreen;
   bool notEraseMan = false;   // allsphide leaves the standing pictures
   bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn

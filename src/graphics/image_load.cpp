@@ -163,7 +163,7 @@ void LoadOnce(Engine& engine, SpriteSlot& slot, std::string_view specText) {
 
   const ImageSpec spec = ParseImageSpec(engine, specText);
   if (spec.blank) {
-    CreateSurface(slot, 1, 1);
+    slot.surface = MakeSurface(1, 1);
     slot.transparencyMode = TransparencyMode::TopLeftKey;
     return;
   }

@@ -29,8 +29,8 @@ void ReleaseSlot(SpriteSlot& slot) {
 }
 
 void CreateSurface(SpriteSlot& slot, int width, int height) {
+  ReleaseSlot(slot);
   slot.surface = MakeSurface(width, height);
-  PixelsChanged(slot);
 }
 
 void PutMaskedCell(Surface& picture, int cell, const Surface& colour, const Surface& mask) {

@@ -48,7 +48,8 @@ void PixelsChanged(SpriteSlot& slot);
 
 // Drops the picture and returns the slot to its reset state (key colour and index are kept).
 void ReleaseSlot(SpriteSlot& slot);
-// Releases the slot's picture and gives it a black 24-bit surface of the given size.
+// Releases the slot (its reset state: no spec text, so the next load of any picture reads the
+// file) and gives it a black 24-bit surface of the given size.
 void CreateSurface(SpriteSlot& slot, int width, int height);
 // Copies one cell of an alpha-masked picture: `colour` at the cell's left, `mask` beside it
 // (both of the cell's visible size).

@@ -36,9 +36,11 @@ void ClearSpriteTables(Engine& engine) {
     ReleaseSlot(sprite.slot);
   }
   for (int position = kLeft; position <= kRight; ++position) ClearStanding(engine, position);
+  CreateSurface(tables.background, engine.screen.width, engine.screen.height);
+  tables.backgroundName.clear();
   tables.allHidden = false;
   tables.order.clear();
-  engine.graphics.gauges = Gauges{};
+  engine.graphics.run.gauges = Gauges{};
 }
 
 void MarkSprite(Engine& engine, int n) {

@@ -47,7 +47,8 @@ struct Engine;
 // Sets the standing-picture positions and base line for the screen size and creates the black
 // screen-sized background (a new game).
 void InitSpriteLayout(Engine& engine);
-// Empties every sprite and standing picture and frees the bars and numbers (a new run).
+// Empties every sprite and standing picture, blackens the background (no name, nothing loaded)
+// and frees the bars and numbers (a new run).
 void ClearSpriteTables(Engine& engine);
 
 // Sprite n; numbers outside the table stop the script instead of reaching it.

@@ -104,37 +104,37 @@ void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
     saved.visible = sprite.visible;
     saved.cell = sprite.slot.currentCell;
   }
-  const ScreenFilters& filters = graphics.filters;
+  const ScreenFilters& filters = graphics.run.filters;
   image.monochrome = filters.monochrome;
   image.monochromeBlue = filters.tintBlue;
   image.monochromeGreen = filters.tintGreen;
   image.monochromeRed = filters.tintRed;
   image.negative = filters.negative;
   image.allSpritesHidden = tables.allHidden;
-  image.effectSpeed = graphics.effects.speed;
+  image.effectSpeed = graphics.run.effectSpeed;
   image.bars.clear();
   image.numbers.clear();
-  for (const Gauge& bar : graphics.gauges.bars) image.bars.push_back(SavedGauge<SavedBar>(bar));
-  for (const Gauge& number : graphics.gauges.numbers)
+  for (const Gauge& bar : graphics.run.gauges.bars) image.bars.push_back(SavedGauge<SavedBar>(bar));
+  for (const Gauge& number : graphics.run.gauges.numbers)
     image.numbers.push_back(SavedGauge<SavedNumber>(number));
 }
 
 void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {
   GraphicsState& graphics = engine.graphics;
   SpriteTables& tables = graphics.sprites;
-  ScreenFilters& filters = graphics.filters;
+  ScreenFilters& filters = graphics.run.filters;
   filters.monochrome = image.monochrome != 0;
   filters.tintBlue = static_cast<uint8_t>(image.monochromeBlue);
   filters.tintGreen = static_cast<uint8_t>(image.monochromeGreen);
   filters.tintRed = static_cast<uint8_t>(image.monochromeRed);
   filters.negative = image.negative;
-  graphics.effects.speed = image.effectSpeed;
+  graphics.run.effectSpeed = image.effectSpeed;
 
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   tables.allHidden = image.allSpritesHidden != 0;
-  RestoreGauges(graphics.gauges.bars, image, image.bars);
-  RestoreGauges(graphics.gauges.numbers, image, image.numbers);
+  RestoreGauges(graphics.run.gauges.bars, image, image.bars);
+  RestoreGauges(graphics.run.gauges.numbers, image, image.numbers);
   tables.backgroundName = image.background;
   RestoreBackground(engine, SlotFile(engine, slot, ".ss"));
   for (int p = kLeft; p <= kRight; ++p) {

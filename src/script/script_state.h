@@ -72,6 +72,7 @@ struct PendingTextAction {
   bool pending = false;
   int kind = 0;            // 0 for "@", 1 for "\"
   bool endedLine = false;  // the "@" was the last byte of its line
+  bool operator==(const PendingTextAction&) const = default;
 };
 
 // What the script defines for the whole game: its labels, user commands, aliases, arrays,
@@ -98,6 +99,7 @@ struct ScriptRunState {
   PendingTextAction pendingText;
   bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
   bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
+  bool operator==(const ScriptRunState&) const = default;
 };
 
 struct ScriptState {

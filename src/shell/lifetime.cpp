@@ -147,7 +147,8 @@ void RestartFromStart(Engine& engine) {
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
-  engine.ui.run = UiRunState{};  // the button settings, the choices
+  engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
+  engine.ui.run = UiRunState{};              // the button settings, the choices
   ClearButtons(engine);
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");

@@ -13,8 +13,10 @@ void ReleaseChannel(Engine& engine, int channel, const char* action) {
   SoundChannel& state = Channel(engine, channel);
   const bool audible = state.loaded && engine.sound.mixer.Running(channel);
   state.playing = false;
+  state.looping = false;
   if (!state.loaded) return;
   state.loaded = false;
+  state.name.clear();
   engine.sound.mixer.Clear(channel);
   if (audible || *action == 'e') LogAudio(engine, channel, action);
 }

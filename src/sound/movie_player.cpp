@@ -80,6 +80,30 @@ bool CopyRect(const Surface& from, Surface& to, MovieRect rect) {
   return changed;
 }
 
+// What the game drew into the movie's rectangle since the movie last drew there becomes the
+// picture under the movie: pixels of the display that differ from the movie's last picture.
+// Before the first frame the whole rectangle is the game's.
+void TakeGameDrawing(const Engine& engine, MoviePlayer& player) {
+  const Surface& display = engine.graphics.display;
+  if (!player.pictureShown) {
+    CopyRect(display, player.under, player.rect);
+    return;
+  }
+  if (display.width != player.under.width || display.height != player.under.height) return;
+  const MovieRect rect = player.rect;
+  const int x0 = std::max(rect.left, 0), x1 = std::min(rect.left + rect.width, display.width);
+  const int y0 = std::max(rect.top, 0), y1 = std::min(rect.top + rect.height, display.height);
+  for (int y = y0; y < y1 && x0 < x1; ++y) {
+    const uint8_t* drawn = display.Row(y);
+    const uint8_t* movie = player.shown.Row(y);
+    if (std::memcmp(drawn + x0 * 3, movie + x0 * 3, static_cast<std::size_t>(x1 - x0) * 3) == 0)
+      continue;
+    uint8_t* under = player.under.Row(y);
+    for (int x = x0 * 3; x < x1 * 3; x += 3)
+      if (std::memcmp(drawn + x, movie + x, 3) != 0) std::memcpy(under + x, drawn + x, 3);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<MoviePlayer> StartMoviePlayer(Engine& engine, std::unique_ptr<MovieDecoder> decoder,
@@ -104,6 +128,7 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
   const int64_t now = PassTime(engine, player);
   DecodeAhead(player, now);
   if (decoder.SkipToFrame(now)) {
+    TakeGameDrawing(engine, player);
     decoder.DrawFrame(engine.graphics.display, player.rect);
     CopyRect(engine.graphics.display, player.shown, player.rect);
     player.pictureShown = true;
@@ -126,12 +151,15 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
 }
 
 void KeepMoviePicture(Engine& engine, MoviePlayer& player) {
-  if (player.pictureShown && CopyRect(player.shown, engine.graphics.display, player.rect))
+  if (!player.pictureShown) return;
+  TakeGameDrawing(engine, player);
+  if (CopyRect(player.shown, engine.graphics.display, player.rect))
     engine.platform.Present(engine.graphics.display);
 }
 
 void CloseMoviePlayer(Engine& engine, MoviePlayer& player) {
   if (player.audio) player.audio->Finish();
+  TakeGameDrawing(engine, player);
   CopyRect(player.under, engine.graphics.display, player.rect);
   engine.platform.Present(engine.graphics.display);
 }

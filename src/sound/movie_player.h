@@ -25,7 +25,7 @@ struct MoviePlayer {
   std::shared_ptr<MovieAudio> audio;  // null without sound
   int64_t passSoundStart = 0;         // sound frames pushed before the current pass
   int64_t soundSeen = 0;              // sound frames the mixer had taken at the last look
-  Surface under;                      // the display Surface before the movie drew on it
+  Surface under;                      // the game's picture under the movie's rectangle
   Surface shown;                      // the movie's rectangle as last drawn, once it was
   bool pictureShown = false;
 };
@@ -39,5 +39,6 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player);
 // Puts the movie's picture back where the display lost it (an effect drew over it): the movie
 // stays on top of the game's picture, its last picture too once it has ended.
 void KeepMoviePicture(Engine& engine, MoviePlayer& player);
-// Stops the sound and gives the movie's rectangle of the screen back its previous picture.
+// Stops the sound and gives the movie's rectangle of the screen back the game's picture: what
+// was there before the movie, with everything the game drew there since.
 void CloseMoviePlayer(Engine& engine, MoviePlayer& player);

@@ -43,6 +43,7 @@ struct SoundChannel {
   bool looping = false;
   bool playing = false;
   std::string name;  // as the script gave it, for the audio log
+  bool operator==(const SoundChannel&) const = default;
 };
 
 struct SoundRunState {
@@ -59,6 +60,7 @@ struct SoundRunState {
   bool wavePlaying = false;
   bool waveVoice = false;  // a "v" voice that a click may cut
   uint32_t lastDuckStep = 0;
+  bool operator==(const SoundRunState&) const = default;
 };
 
 // What a save records and a load restarts.

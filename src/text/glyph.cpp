@@ -121,5 +121,5 @@ void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
     }
   }
   // Sprites that lie over the text window (`windowback`) stay over the new glyph.
-  if (engine.graphics.game.windowBack) RecomposeCell(engine, GlyphArea(draw));
+  if (draw.typed && engine.graphics.game.windowBack) RecomposeCell(engine, GlyphArea(draw));
 }

@@ -25,6 +25,10 @@ struct GlyphDraw {
   uint32_t colour = 0xffffff;
   GlyphShadow shadow = GlyphShadow::None;
   int shadeDx = 0, shadeDy = 0;
+  // Typed page text, which the compositor draws with the window: with `windowback` the cell is
+  // recomposed so that sprites over the window stay on top. Item text (choices, menus, the
+  // backlog) is drawn over a cell already prepared and stays as drawn.
+  bool typed = false;
 };
 
 // The glyph font for the text window's settings: triple size; `swapped` gives the sizes of the
@@ -32,7 +36,7 @@ struct GlyphDraw {
 FontRequest GlyphFont(const std::string& face, int width, int height, bool vertical, bool bold,
                       bool swapped);
 // Renders `chars` (one cell) and blends it into the display, keeping sprites that lie over the
-// text window on top; nothing is presented.
+// text window on top of typed text; nothing is presented.
 void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw);
 // Renders `chars` (one cell) onto `target` alone, with its shadow: text sprites are drawn so.
 void DrawGlyphOnto(Engine& engine, Surface& target, std::string_view chars, const GlyphDraw& draw);

@@ -233,6 +233,7 @@ bool Typist::Character(const char* c) {
   draw.shadow = WindowShadow(engine_);
   draw.shadeDx = engine_.text.game.shadeDx;
   draw.shadeDy = engine_.text.game.shadeDy;
+  draw.typed = true;
   DrawGlyph(engine_, chars, draw);
   drew_ = true;
   if (!instant_) PresentDisplay(engine_);
@@ -361,6 +362,7 @@ void Typist::DrawRuby() {
                         ruby.drawHeight, w_.vertical, true, false);
   draw.colour = DrawingColour();
   draw.shadow = w_.shadow ? GlyphShadow::RubyQuarter : GlyphShadow::None;
+  draw.typed = true;
   for (int i = 0; i + 1 < bytes; i += 2) {
     const int step = i / 2 * pitch + offset;
     draw.x = w_.vertical ? rubyX_ + w_.fontWidth : rubyX_ + step;

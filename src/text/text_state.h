@@ -98,6 +98,7 @@ struct WindowEffect {
   int type = 1;
   int durationMs = 0;
   std::string image;
+  bool operator==(const WindowEffect&) const = default;
 };
 
 struct TextLink {
@@ -156,6 +157,7 @@ struct Trap {
   int state = 0;
   bool onSkip = false;        // click trap: the skip mode fires it (trap2, lr_trap2)
   bool onRightClick = false;  // click trap: a right click fires it too
+  bool operator==(const Trap&) const = default;
 };
 
 struct TrapState {
@@ -163,6 +165,7 @@ struct TrapState {
   Trap timer;
   uint32_t timerDeadline = 0;  // platform ticks
   Trap click;
+  bool operator==(const TrapState&) const = default;
 };
 
 // The waits of a run.

@@ -40,6 +40,7 @@ struct ButtonSlot {
 struct KeyCaptures {
   bool pageUp = false, page = false, insert = false, zxc = false, enter = false, tab = false,
        function = false, cursor = false, skipOff = false;
+  bool operator==(const KeyCaptures&) const = default;
 };
 
 // Everything `btndef` resets.
@@ -56,6 +57,7 @@ struct ButtonSettings {
   int escX = 0, escY = 0;
   int timeoutMs = -1;
   bool timeoutWaitsVoice = false;  // btntime2
+  bool operator==(const ButtonSettings&) const = default;
 };
 
 // The buttons and the name of their picture. A save holds the name; the table itself is not
@@ -142,6 +144,7 @@ struct UiRunState {
   bool inSystemMenu = false;             // one system menu at a time
   bool inSystemcall = false;
   bool rightClickEndedWait = false;  // see TakeRightClickEnd
+  bool operator==(const UiRunState&) const = default;
 };
 
 struct UiState {

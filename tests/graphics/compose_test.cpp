@@ -143,7 +143,7 @@ class FilterTest : public testing::TestWithParam<FilterCase> {};
 TEST_P(FilterTest, AppliesTheScreenFilters) {
   Scene scene;
   scene.Sprite(0, 0x306090);
-  ScreenFilters& filters = scene.graphics().filters;
+  ScreenFilters& filters = scene.graphics().run.filters;
   filters.negative = GetParam().negative;
   filters.monochrome = GetParam().monochrome;
   filters.tintRed = 0x80;

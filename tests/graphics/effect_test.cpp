@@ -223,8 +223,8 @@ class EffectTimingTest : public testing::TestWithParam<TimingCase> {};
 TEST_P(EffectTimingTest, SpeedAndSkippingShortenTheEffect) {
   const TimingCase& c = GetParam();
   EffectScreen screen;
-  screen.graphics().effects.speed = c.speed;
-  screen.graphics().effects.cut = c.cut;
+  screen.graphics().run.effectSpeed = c.speed;
+  screen.graphics().game.effectCut = c.cut;
   screen.engine->input.skipMode = c.skipping;
   screen.Run(2, 1600);
   EXPECT_EQ(screen.Ticks(), c.ms);
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EffectTest, InstantSpeedTurnsALibraryEffectIntoACut) {
   EffectScreen screen;
-  screen.graphics().effects.speed = 2;
+  screen.graphics().run.effectSpeed = 2;
   screen.Run(99, 1000);
   EXPECT_EQ(Pixels(screen.graphics().display), Pixels(screen.graphics().scene));
 }
@@ -380,7 +380,7 @@ TEST(EffectTest, LibraryEffectGetsTheRectangleArgumentAndAdjustedDuration) {
   EffectScreen screen;
   ScratchDir dir;
   std::filesystem::copy_file(VESK_TEST_EFFECT, dir.Path() + "/fade.so");
-  screen.graphics().effects.speed = 1;
+  screen.graphics().run.effectSpeed = 1;
   MarkDirty(*screen.engine, 1, 1, 2, 2);
   const ScreenRect rect{-5, 0, 40, 99};  // clamped to the screen
   RunEffect(*screen.engine, 99, 200, "FADE.DLL/Zoom", &rect);
@@ -389,5 +389,24 @@ TEST(EffectTest, LibraryEffectGetsTheRectangleArgumentAndAdjustedDuration) {
   EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
   EXPECT_EQ(screen.Ticks(), 30u);  // the effect blank
 }
+
+// The rule wipes and the mosaics update the display Surface frame by frame: a screenshot taken
+// while they run shows what the window shows.
+class FrameByFrameEffectTest : public testing::TestWithParam<int> {};
+
+TEST_P(FrameByFrameEffectTest, DisplaySurfaceFollowsEveryFrame) {
+  EffectScreen screen;
+  screen.platform.alongside = &screen.graphics().display;
+  screen.Run(GetParam(), 320);
+  const auto& frames = screen.platform.frames;
+  ASSERT_GT(frames.size(), 2u);
+  for (size_t i = 0; i < frames.size(); ++i)
+    EXPECT_EQ(Pixels(frames[i]), Pixels(screen.platform.alongsideFrames[i])) << "frame " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FrameByFrameEffectTest, testing::Values(15, 16, 17, 18),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Type" + std::to_string(info.param);
+                         });
 
 }  // namespace

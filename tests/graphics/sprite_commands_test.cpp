@@ -269,7 +269,7 @@ TEST(EffectCommandsTest, DefinedEffectsAndDirectTypes) {
   EXPECT_EQ(graphics.game.effects[2].type, 10);
   EXPECT_EQ(graphics.game.effects[2].duration, 800);
   EXPECT_EQ(graphics.game.effects[3].type, 1);
-  EXPECT_EQ(graphics.effects.blank, 5);
+  EXPECT_EQ(graphics.game.effectBlank, 5);
   EXPECT_EQ(Shown(run, 0, 0), 0xffffffu);
   const ScriptRun direct = game.Run("bg white,0:print 10,1000");
   EXPECT_EQ(Shown(direct, 0, 0), 0xffffffu);

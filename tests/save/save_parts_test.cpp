@@ -70,13 +70,13 @@ TEST(SaveParts, GaugesFiltersEffectSpeedAndButtonPictureSurviveALoad) {
 
   const Engine& engine = run.engine();
   const GraphicsState& graphics = engine.graphics;
-  EXPECT_TRUE(SameGauge(graphics.gauges.bars[3], {50, 10, 20, 100, 8, 100, 0xff8000}));
-  EXPECT_TRUE(SameGauge(graphics.gauges.numbers[4], {123, 30, 40, 10, 12, 0, 0x00ff00}));
-  EXPECT_EQ(graphics.gauges.bars[0].x, -1);
-  EXPECT_TRUE(graphics.filters.monochrome);
-  EXPECT_EQ(graphics.filters.tintRed, 0x80);
-  EXPECT_EQ(graphics.filters.negative, 2);
-  EXPECT_EQ(graphics.effects.speed, 1);
+  EXPECT_TRUE(SameGauge(graphics.run.gauges.bars[3], {50, 10, 20, 100, 8, 100, 0xff8000}));
+  EXPECT_TRUE(SameGauge(graphics.run.gauges.numbers[4], {123, 30, 40, 10, 12, 0, 0x00ff00}));
+  EXPECT_EQ(graphics.run.gauges.bars[0].x, -1);
+  EXPECT_TRUE(graphics.run.filters.monochrome);
+  EXPECT_EQ(graphics.run.filters.tintRed, 0x80);
+  EXPECT_EQ(graphics.run.filters.negative, 2);
+  EXPECT_EQ(graphics.run.effectSpeed, 1);
   EXPECT_EQ(engine.ui.saved.buttonImageName, "b.bmp");
   // The reloaded button picture is the one blt draws from.
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 1, 0), 0x445566u);
@@ -97,7 +97,7 @@ TEST(SaveParts, AVersionZeroSaveLoadsWithNoGauges) {
   const ScriptRun run = RunScriptIn(dir, loading);
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.Num(200), 1);
-  EXPECT_EQ(run.engine().graphics.gauges.bars[5].x, -1);
+  EXPECT_EQ(run.engine().graphics.run.gauges.bars[5].x, -1);
 }
 
 TEST(SaveParts, AScreenCopyBackgroundIsSavedBesideTheSaveAndLoadedBack) {

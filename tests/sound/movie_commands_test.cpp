@@ -144,6 +144,38 @@ TEST(MovieCommands, EndedAsynchronousMovieKeepsItsPictureOverAnEffect) {
   EXPECT_EQ(PixelAt(kept, 500, 400), 0x0000FFu);
 }
 
+// `movie stop` leaves the game's current picture where the movie was: what the game drew while
+// the movie played (between frames, or right before the stop) is not lost.
+struct StopCase {
+  const char* name;
+  const char* body;
+};
+
+class MovieStopTest : public testing::TestWithParam<StopCase> {};
+
+TEST_P(MovieStopTest, ShowsTheGamesCurrentPicture) {
+  MovieGame game;
+  const ScriptRun run = game.Run(GetParam().body);
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const Surface& shown = run.test->platform.Presented();
+  EXPECT_EQ(PixelAt(shown, 100, 100), 0x0000FFu);
+  EXPECT_EQ(PixelAt(shown, 500, 400), 0x0000FFu);
+  EXPECT_EQ(PixelAt(run.engine().graphics.display, 300, 200), 0x0000FFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovieStopTest,
+    testing::Values(
+        StopCase{"AfterAnEffectWhileItPlays",
+                 "movie \"m.avi\",pos,0,0,320,240,async\nwait 500\nbg #0000ff,10,300\nwait 500\n"
+                 "movie stop"},
+        StopCase{"AfterAnEffectOnceItEnded",
+                 "movie \"m.avi\",pos,0,0,320,240,async\nwait 2500\nbg #0000ff,10,300\n"
+                 "wait 500\nmovie stop"},
+        StopCase{"RightAfterAPictureChange",
+                 "movie \"m.avi\",pos,0,0,320,240,async\nwait 500\nbg #0000ff,1:movie stop"}),
+    [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
 // A new movie while an asynchronous one plays replaces it.
 TEST(MovieCommands, NewMovieReplacesAnAsynchronousOne) {
   MovieGame game;

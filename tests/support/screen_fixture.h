@@ -12,10 +12,14 @@ class RecordingPlatform : public HeadlessPlatform {
  public:
   void Present(const Surface& display) override {
     frames.push_back(display);
+    if (alongside) alongsideFrames.push_back(*alongside);
     HeadlessPlatform::Present(display);
   }
   bool ShowsPassingFrames() override { return true; }  // it keeps every one
   std::vector<Surface> frames;
+  // A surface copied at every present as well (the display Surface, say), when set.
+  const Surface* alongside = nullptr;
+  std::vector<Surface> alongsideFrames;
 };
 
 struct TinyScreen {
