@@ -8,6 +8,7 @@
 #include "save/save_paths.h"
 #include "script/name_log.h"
 #include "support/script_runner.h"
+#include "ui/ui_test_run.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ TEST(ReadHistory, CoversTheScriptAndSurvivesARestart) {
   ScriptRun second = RunScriptIn(dir, script);
   ASSERT_FALSE(second.error) << second.ErrorMessage();
   EXPECT_EQ(second.engine().save.readHistory, std::vector<uint8_t>(125, 0xff));
+}
+
+// Read-text-only skipping is on from the start: the skip mode stops at the first unread page.
+TEST(ReadHistory, SkipModeStopsAtUnreadTextFromTheStart) {
+  ScriptRun run =
+      RunWithInput(GameScript("kidokuskip", "あ@\nい@\nisskip %1\nmov %2,1"), "key n\nclick 1 1\n");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(1), 0);
+  EXPECT_EQ(run.Num(2), 1);
 }
 
 TEST(NameLogFile, EntriesAreScrambledAndReadBack) {
