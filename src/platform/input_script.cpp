@@ -163,6 +163,12 @@ std::vector<InputEvent> ParseInputScript(std::string_view text) {
 InputFeeder::InputFeeder(std::vector<InputEvent> events) : events_(std::move(events)) {}
 
 void InputFeeder::Feed(uint32_t now, bool playerWaiting, std::deque<Message>& queue) {
+  // A "wait" before the first event counts from the first pump of the game, not from the
+  // start of the process (the window is shown and the define block runs before it).
+  if (!started_) {
+    started_ = true;
+    lastDelivery_ = now;
+  }
   if (Blocked()) return;
   while (next_ < events_.size() && queue.empty()) {
     const InputEvent& event = events_[next_];

@@ -86,6 +86,7 @@ class InputFeeder {
 
   std::vector<InputEvent> events_;
   size_t next_ = 0;
+  bool started_ = false;
   uint32_t lastDelivery_ = 0;
   bool deliverByTime_ = false;
   std::vector<Hold> holds_;

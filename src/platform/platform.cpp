@@ -35,11 +35,19 @@ std::optional<Message> Platform::TakeCloseRequest() {
 }
 
 bool Platform::TakeMessage(Message& out) {
+  return TakeMessage(out, true);
+}
+
+bool Platform::TakePendingMessage(Message& out) {
+  return TakeMessage(out, false);
+}
+
+bool Platform::TakeMessage(Message& out, bool feedScriptedInput) {
   PollDevice(queue_);
   NoteStopSignal();
   const uint32_t now = Ticks();
   feeder_.ReleaseKeys(now, queue_);
-  if (queue_.empty()) {
+  if (feedScriptedInput && queue_.empty()) {
     feeder_.Feed(now, PlayerWaiting(), queue_);
     for (const Message& m : queue_)
       if (m.kind == MessageKind::MouseMove || m.kind == MessageKind::LeftButtonDown ||

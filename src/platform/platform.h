@@ -87,6 +87,9 @@ class Platform {
 
   // Takes the next message, if any: device input first, then scripted input, then the timer.
   bool TakeMessage(Message& out);
+  // The same without starting the next scripted event: only what is already waiting (a wait
+  // that first clears out stale clicks must not swallow the player's next one).
+  bool TakePendingMessage(Message& out);
   void PostMessage(Message message) { queue_.push_back(std::move(message)); }
   // Takes the first waiting close request (the close button or a stop signal), leaving every
   // other message queued: a busy script looks for these without waiting.
@@ -168,6 +171,7 @@ class Platform {
   virtual void MovePointer(int x, int y) = 0;
 
  private:
+  bool TakeMessage(Message& out, bool feedScriptedInput);
   // Queues the Stop message once after a stop signal.
   void NoteStopSignal();
 

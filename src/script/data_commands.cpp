@@ -202,7 +202,7 @@ void Itoa2(Engine& engine) {
 
 void Atoi(Engine& engine) {
   const int number = NumTargetThenComma(engine, "atoiの第一引数は数字変数です。");
-  SetNumVar(engine, number, AtoiValue(StringOperand(engine)));
+  SetNumVarUnlimited(engine, number, AtoiValue(StringOperand(engine)));
 }
 
 void Split(Engine& engine) {
@@ -227,7 +227,7 @@ void Split(Engine& engine) {
     if (target.kind == VarKind::Str)
       SetStrVar(engine, target.number, field);
     else
-      SetNumVar(engine, target.number, AtoiValue(field));
+      SetNumVarUnlimited(engine, target.number, AtoiValue(field));
     if (SkipSpaces(engine) != ',') return;
     ExpectComma(engine);
   }

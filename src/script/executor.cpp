@@ -16,7 +16,6 @@
 #include "script/full_width.h"
 #include "script/labels.h"
 #include "script/lexer.h"
-#include "script/name_log.h"
 #include "script/statement_forms.h"
 #include "shell/debug.h"
 #include "shell/engine.h"
@@ -268,7 +267,7 @@ void Execute(Engine& engine, bool defineMode) {
         continue;
       case '*':
         ReadLabel(engine, word);
-        AddToLog(script.labelLog, word);
+        NoteLabelPassed(engine, word);
         continue;
       case ';':
         while (script.buffer.c_str()[script.cursor] != '\n' &&

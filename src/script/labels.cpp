@@ -45,7 +45,11 @@ void JumpToLabel(Engine& engine, std::string_view name) {
   if (it == engine.script.game.labelIndex.end())
     ErrorBox(engine, "ラベルエラー", "ラベル*" + SjisToUtf8(name) + "は存在しません");
   engine.script.cursor = engine.script.game.labels[it->second].offset;
-  AddToLog(engine.script.labelLog, name);
+  NoteLabelPassed(engine, name);
+}
+
+void NoteLabelPassed(Engine& engine, std::string_view name) {
+  if (engine.save.labelLogOn) AddToLog(engine.script.labelLog, name);
 }
 
 bool LabelExists(const Engine& engine, std::string_view name) {

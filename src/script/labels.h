@@ -13,6 +13,8 @@ void BuildLabelTable(Engine& engine);
 // Moves the cursor to the label (any case) and records it in the label log; reports a missing
 // label.
 void JumpToLabel(Engine& engine, std::string_view name);
+// Records a label passed in the label log, which is kept only after `labellog`.
+void NoteLabelPassed(Engine& engine, std::string_view name);
 bool LabelExists(const Engine& engine, std::string_view name);
 
 // Pushes a return position; `overflowMessage` is reported (caption "スタックエラー") when the

@@ -43,6 +43,11 @@ inline void SetNumVar(Engine& engine, int number, int32_t value) {
   engine.script.numVars[CheckedVariableNumber(engine, number)] = value;
   ApplyIntLimits(engine);
 }
+// Stores without the limit pass, for the conversions that keep the value as it is (`atoi`, the
+// numbers of `split`, `inputnum`); the next ordinary store clamps it with the rest.
+inline void SetNumVarUnlimited(Engine& engine, int number, int32_t value) {
+  engine.script.numVars[CheckedVariableNumber(engine, number)] = value;
+}
 void SetIntLimit(Engine& engine, int number, int32_t minimum, int32_t maximum);
 
 // The operand "%n" as a variable number to store into. Without the "%", reports `message` with

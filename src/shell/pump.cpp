@@ -14,6 +14,13 @@ bool PumpMessageNoSleep(Engine& engine) {
   return true;
 }
 
+bool PumpPendingMessage(Engine& engine) {
+  Message message;
+  if (!engine.platform.TakePendingMessage(message)) return false;
+  WindowProc(engine, message);
+  return true;
+}
+
 bool PumpMessage(Engine& engine) {
   engine.platform.Sleep(2);
   return PumpMessageNoSleep(engine);

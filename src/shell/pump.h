@@ -7,6 +7,8 @@ struct Engine;
 bool PumpMessage(Engine& engine);
 // The same without the sleep.
 bool PumpMessageNoSleep(Engine& engine);
+// Handles one message that is already waiting, without starting the next scripted event.
+bool PumpPendingMessage(Engine& engine);
 // The key (virtual-key code) is held and the window has the focus.
 bool KeyDown(Engine& engine, int key);
 // The skip key is held: Ctrl, or Ctrl and Alt together after `ctrlalt`.

@@ -153,8 +153,9 @@ bool Typist::Step() {
       return true;
     }
     case '#':
+      // "#" and six hex digits; a shorter tag at the end of the line ends there.
       page_.textColour = ReadTextColour(engine_, p_ + 1);
-      p_ += 7;
+      p_ += 1 + strnlen(p_ + 1, 6);
       return true;
     case '&': {
       ++p_;

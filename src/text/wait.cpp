@@ -112,7 +112,8 @@ int CharacterDelay(const Engine& engine) {
 void WaitClick(Engine& engine) {
   WaitSettings& wait = engine.text.wait;
   InputState& input = engine.input;
-  PumpMessageNoSleep(engine);
+  // Stale clicks are dropped; scripted input starts only once the wait itself runs.
+  PumpPendingMessage(engine);
   DiscardClickMessages(engine);
   input.leftClick = input.rightClick = false;
   const bool autoclick = wait.autoclickMs != 0;

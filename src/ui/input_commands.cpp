@@ -80,9 +80,7 @@ void InputnumCommand(Engine& engine) {
   request.fullWidth = false;
   ReadSizes(engine, request);
   request.prompt = RunInputDialog(engine);
-  // Stored as it is, without the variable limits.
-  engine.script.numVars[static_cast<size_t>(CheckedVariableNumber(engine, v))] =
-      AtoiValue(request.prompt);
+  SetNumVarUnlimited(engine, v, AtoiValue(request.prompt));
 }
 
 const CommandRow kRows[] = {

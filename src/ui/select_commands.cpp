@@ -143,14 +143,15 @@ bool IsColourText(std::string_view text) {
   return true;
 }
 
-// A "#rrggbb" operand, written bare or as a string.
+// A "#rrggbb" operand, written bare or as a string; anything else is the command's error.
 uint32_t ReadColourOperand(Engine& engine, const std::string& message) {
   ScriptState& script = engine.script;
   std::string text;
-  if (SkipSpaces(engine) == '#') {
+  const char first = SkipSpaces(engine);
+  if (first == '#') {
     text = script.buffer.substr(static_cast<size_t>(script.cursor), 7);
     if (IsColourText(text)) script.cursor += 7;
-  } else {
+  } else if (first == '"' || first == '$') {
     ReadString(engine, text);
   }
   if (!IsColourText(text)) ErrorBox(engine, "エラー", message);

@@ -90,7 +90,7 @@ struct MenuChoices {
   bool pageMode = false;
   bool soundOn = true;
   bool cdOn = true;
-  bool readSkip = false;
+  bool readSkip = true;
   int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
 };
 

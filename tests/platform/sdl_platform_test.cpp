@@ -265,6 +265,28 @@ TEST_F(SdlPlatformTest, ScriptedInputAnswersWithoutShowingAnything) {
   EXPECT_EQ(platform_->Pointer().y, 34);
 }
 
+// One press, one effect: the Escape that answered a message box does not read as held for the
+// game afterwards (where the right-click menu would take it), while a new press does.
+TEST_F(SdlPlatformTest, TheEscapeThatAnswersAMessageBoxIsNotHeldForTheGame) {
+  platform_->ShowWindow(true);
+  Drain();
+  if (!platform_->HasFocus()) GTEST_SKIP() << "the window has no keyboard focus";
+  // Pushed events leave the keyboard state alone: the test holds the key itself.
+  Uint8* keys = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
+  keys[SDL_SCANCODE_ESCAPE] = 1;
+  SDL_Event down = Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  SDL_PushEvent(&down);
+  EXPECT_EQ(platform_->ShowMessageBox("終了確認", "終了しますか？", MessageBoxStyle::YesNo,
+                                      MessageBoxIcon::Question),
+            MessageBoxAnswer::No);
+  EXPECT_FALSE(platform_->KeyDown(key::kEscape));
+  keys[SDL_SCANCODE_ESCAPE] = 0;
+  EXPECT_FALSE(platform_->KeyDown(key::kEscape));
+  keys[SDL_SCANCODE_ESCAPE] = 1;
+  EXPECT_TRUE(platform_->KeyDown(key::kEscape));
+  keys[SDL_SCANCODE_ESCAPE] = 0;
+}
+
 TEST_F(SdlPlatformTest, DebugWindowOpensAndItsCloseButtonIsReported) {
   platform_->UpdateDebugWindow(true, "0.txt line:1 命令:bg");
   EXPECT_FALSE(platform_->DebugStepChecked());

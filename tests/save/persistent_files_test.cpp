@@ -11,6 +11,7 @@
 #include "support/script_runner.h"
 #include "support/text_script.h"
 #include "ui/menu_table.h"
+#include "ui/ui_test_run.h"
 
 namespace {
 
@@ -207,6 +208,15 @@ TEST(ReadHistory, CoversTheScriptAndSurvivesARestart) {
   ScriptRun second = RunScriptIn(dir, script);
   ASSERT_FALSE(second.error) << second.ErrorMessage();
   EXPECT_EQ(second.engine().save.readHistory, std::vector<uint8_t>(125, 0xff));
+}
+
+// Read-text-only skipping is on from the start: the skip mode stops at the first unread page.
+TEST(ReadHistory, SkipModeStopsAtUnreadTextFromTheStart) {
+  ScriptRun run =
+      RunWithInput(GameScript("kidokuskip", "あ@\nい@\nisskip %1\nmov %2,1"), "key n\nclick 1 1\n");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(1), 0);
+  EXPECT_EQ(run.Num(2), 1);
 }
 
 TEST(NameLogFile, EntriesAreScrambledAndReadBack) {

@@ -82,7 +82,7 @@ TEST(Lexer, StringOperands) {
 
 TEST(Lexer, LogConditionalsIgnoreCaseAndSlashes) {
   ScratchDir dir;
-  ScriptRun run = RunScriptIn(dir, Program("",
+  ScriptRun run = RunScriptIn(dir, Program("labellog",
                                            "*Seen\nmov $0,(\"cg/a.bmp\")\"seen\" \"new\"\n"
                                            "mov $1,[*seen]\"yes\"\"no\"\n"
                                            "mov $2,[*other]\"yes\"\"no\""));

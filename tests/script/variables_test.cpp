@@ -34,6 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         VariableCase{"intlimit 5,0,10", "len %5,\"abcdefghijklmnop\"", {{5, 10}}},
         VariableCase{"intlimit 5,0,10", "gettimer %5", {{5, 10}}},
         VariableCase{"intlimit 5,3,10", "getspmode %5,7", {{5, 3}}},
+        // The text conversions store the number as it is; the next ordinary store clamps it.
+        VariableCase{"intlimit 5,0,10", "atoi %5,\"50\"", {{5, 50}}},
+        VariableCase{
+            "intlimit 5,0,10\nintlimit 6,0,10", "split \"50,-7\",\",\",%5,%6", {{5, 50}, {6, -7}}},
+        VariableCase{"intlimit 5,0,10", "atoi %5,\"50\":mov %6,%5:mov %7,1", {{5, 10}, {6, 50}}},
         VariableCase{"dim ?1[2][3]",
                      "mov ?1[2][3],9:mov ?1[0][1],4:mov %0,?1[2][3]+?1[0][1]:mov %1,?1[1][1]",
                      {{0, 13}, {1, 0}}},

@@ -80,6 +80,14 @@ TEST(InputDialogTest, CommandsStoreTheAcceptedAnswer) {
   }
 }
 
+TEST(InputDialogTest, TheNumberIsStoredWithoutTheLimitsUntilTheNextStore) {
+  ScriptRun run =
+      RunWithInput(GameScript("intlimit 1,0,10", "inputnum %1,\"数\"\nmov %2,%1"), "type 50\n");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(2), 50);
+  EXPECT_EQ(run.Num(1), 10);
+}
+
 TEST(InputDialogTest, RefusalsShowTheirMessageBox) {
   ScriptRun run = RunWithInput(GameScript("", "inputnum %1,\"数\""), "type x\ntype 7\n");
   ASSERT_EQ(run.test->platform.ShownBoxes().size(), 1u);

@@ -60,6 +60,18 @@ TEST(MenuBarTest, InsertmenuListsItemsInReverseOrderAndDepthReachesTheLatestPopu
   EXPECT_EQ(bar.items[0].children[1].id, menu::kTextFast);
 }
 
+TEST(MenuBarTest, ReadTextOnlySkipIsTickedAtStart) {
+  ScriptRun run = RunScript(
+      GameScript("resetmenu\ninsertmenu \"既読スキップ\",sub\ninsertmenu \"切\",KIDOKUOFF,1\n"
+                 "insertmenu \"入\",KIDOKUON,1",
+                 ""));
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  const MenuBarModel bar = BuildMenuBarModel(run.engine());
+  ASSERT_NE(Find(bar.items, menu::kReadSkipOn), nullptr);
+  EXPECT_TRUE(Find(bar.items, menu::kReadSkipOn)->checked);
+  EXPECT_FALSE(Find(bar.items, menu::kReadSkipOff)->checked);
+}
+
 TEST(MenuBarTest, KillmenuAndDeletemenuShapeTheBar) {
   ScriptRun killed = RunScript(GameScript("killmenu 0\nkillmenu 99\nkillmenu -1", ""));
   ASSERT_FALSE(killed.error) << killed.ErrorMessage();
@@ -103,8 +115,9 @@ TEST(MenuBarTest, CustomisationErrors) {
 }
 
 TEST(MenuBarTest, ChecksFollowTheChoicesAndAutoclickDisablesTheDisplayModeItems) {
-  ScriptRun run = RunWithInput(
-      GameScript("", "あ@"), "menu TEXTFAST\nmenu WAVEOFF\nmenu CDOFF\nmenu KIDOKUON\nclick 1 1\n");
+  ScriptRun run =
+      RunWithInput(GameScript("", "あ@"),
+                   "menu TEXTFAST\nmenu WAVEOFF\nmenu CDOFF\nmenu KIDOKUOFF\nclick 1 1\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   run.engine().text.wait.autoclickMs = 100;
   const MenuBarModel bar = BuildMenuBarModel(run.engine());
@@ -112,7 +125,7 @@ TEST(MenuBarTest, ChecksFollowTheChoicesAndAutoclickDisablesTheDisplayModeItems)
     EXPECT_TRUE(Find(bar.items, id)->checked) << id;
   EXPECT_FALSE(Find(bar.items, menu::kWaveOn)->checked);
   EXPECT_FALSE(Find(bar.items, menu::kClickPage)->enabled);
-  EXPECT_TRUE(run.engine().ui.menu.readSkip);
+  EXPECT_FALSE(run.engine().ui.menu.readSkip);
 }
 
 TEST(MenuBarTest, ScriptedInputChoosesAnItemByTheCaptionsThePlayerSees) {

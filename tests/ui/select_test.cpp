@@ -159,6 +159,28 @@ const ErrorCase kErrors[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SelectErrors, testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever stands where a colour should, the colour commands give their own error.
+TEST(Select, ColourOperandsThatAreNoColourStopWithTheCommandsMessage) {
+  struct Case {
+    const char* define;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"selectcolor red,#000000", "selectcolorのパラメータが違います。"},
+      {"selectcolor 123456,#000000", "selectcolorのパラメータが違います。"},
+      {"selectcolor #ff0000,ff0000", "selectcolorのパラメータが違います。"},
+      {"selectcolor #ff0000,%1", "selectcolorのパラメータが違います。"},
+      {"selectcolor #", "selectcolorのパラメータが違います。"},
+      {"menuselectcolor #000000,#000000,zz", "menuselectcolorのパラメータが違います。"},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunUi(c.define, "", "");
+    ASSERT_TRUE(run.error) << c.define;
+    EXPECT_EQ(run.ErrorCaption(), "エラー") << c.define;
+    EXPECT_EQ(run.ErrorMessage(), c.message) << c.define;
+  }
+}
+
 TEST(Select, MoreThanFiftyChoicesIsAnError) {
   std::string command = "select ";
   for (int i = 0; i < 51; ++i) command += std::string(i ? "," : "") + "\"あ\",*a";

@@ -1,7 +1,10 @@
 #include "platform/sdl/message_box_body.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <vector>
+
+#include <imgui_internal.h>
 
 #include "platform/sdl/imgui_fonts.h"
 
@@ -77,8 +80,25 @@ ImVec2 MessageBoxBodySize(const std::string& text, MessageBoxStyle style) {
   return {width, height};
 }
 
+namespace {
+
+// A button of the row; the focused one is drawn lit and framed.
+bool DrawButton(const ButtonSpec& button, bool focused) {
+  if (focused)
+    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonHovered));
+  const bool pressed = ImGui::Button(button.label, {kButtonWidth, kButtonHeight});
+  if (focused) {
+    ImGui::PopStyleColor();
+    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                        ImGui::GetColorU32(ImGuiCol_NavHighlight), 0, 0, 2);
+  }
+  return pressed;
+}
+
+}  // namespace
+
 std::optional<MessageBoxAnswer> DrawMessageBoxBody(const std::string& text, MessageBoxStyle style,
-                                                   MessageBoxIcon icon) {
+                                                   MessageBoxIcon icon, size_t focused) {
   if (auto look = LookOf(icon)) {
     DrawIcon(*look);
     ImGui::SameLine(0, kGap);
@@ -93,21 +113,45 @@ std::optional<MessageBoxAnswer> DrawMessageBoxBody(const std::string& text, Mess
   const float start = ImGui::GetWindowContentRegionMax().x - rowWidth;
   if (start > ImGui::GetCursorPosX()) ImGui::SetCursorPosX(start);
   std::optional<MessageBoxAnswer> answer;
+  // The keys are the box's own (AnswerForKey): ImGui's keyboard navigation would press a
+  // button of its choosing.
+  ImGui::PushItemFlag(
+      ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop | ImGuiItemFlags_NoNavDefaultFocus, true);
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (i) ImGui::SameLine(0, kGap);
-    if (ImGui::Button(buttons[i].label, {kButtonWidth, kButtonHeight})) answer = buttons[i].answer;
+    if (DrawButton(buttons[i], i == focused)) answer = buttons[i].answer;
   }
+  ImGui::PopItemFlag();
   return answer;
 }
 
-std::optional<MessageBoxAnswer> AnswerForKey(const SDL_Event& event, MessageBoxStyle style) {
-  if (event.type != SDL_KEYDOWN || event.key.repeat) return std::nullopt;
+std::optional<MessageBoxAnswer> AnswerForKey(const SDL_Event& event, MessageBoxStyle style,
+                                             size_t& focused) {
+  if (event.type != SDL_KEYDOWN) return std::nullopt;
+  const std::vector<ButtonSpec> buttons = ButtonsOf(style);
+  const size_t count = buttons.size();
+  focused = std::min(focused, count - 1);
+  const bool back = event.key.keysym.mod & KMOD_SHIFT;
   switch (event.key.keysym.scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-      return ButtonsOf(style).front().answer;
+    case SDL_SCANCODE_SPACE:
+      if (event.key.repeat) return std::nullopt;
+      return buttons[focused].answer;
     case SDL_SCANCODE_ESCAPE:
-      return ButtonsOf(style).back().answer;
+      if (event.key.repeat) return std::nullopt;
+      return buttons.back().answer;
+    case SDL_SCANCODE_TAB:
+      focused = (focused + (back ? count - 1 : 1)) % count;
+      return std::nullopt;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_DOWN:
+      focused = (focused + 1) % count;
+      return std::nullopt;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_UP:
+      focused = (focused + count - 1) % count;
+      return std::nullopt;
     default:
       return std::nullopt;
   }

@@ -12,11 +12,14 @@
 
 // The space the body takes, for sizing a window of its own (uses the shared font atlas).
 ImVec2 MessageBoxBodySize(const std::string& text, MessageBoxStyle style);
-// Draws the body in the current ImGui window; the answer once a button is pressed.
+// Draws the body in the current ImGui window, the button `focused` (an index) marked as the one
+// the keys press; the answer once a button is clicked.
 std::optional<MessageBoxAnswer> DrawMessageBoxBody(const std::string& text, MessageBoxStyle style,
-                                                   MessageBoxIcon icon);
-// The answer a key gives: Enter the first button, Escape the cancelling (last) one. Taken from
-// the key event itself, so that a press and release within one frame still count.
-std::optional<MessageBoxAnswer> AnswerForKey(const SDL_Event& event, MessageBoxStyle style);
+                                                   MessageBoxIcon icon, size_t focused);
+// The answer a key gives: Enter and space press the focused button (the first when the box
+// opens), Escape the cancelling (last) one; Tab, Shift+Tab and the arrow keys move the focus.
+// Taken from the key event itself, so that a press and release within one frame still count.
+std::optional<MessageBoxAnswer> AnswerForKey(const SDL_Event& event, MessageBoxStyle style,
+                                             size_t& focused);
 // The answer of a box closed without a button: the cancelling one.
 MessageBoxAnswer CancellingAnswer(MessageBoxStyle style);

@@ -19,7 +19,15 @@ struct BoxContent {
   const std::string& text;
   MessageBoxStyle style;
   MessageBoxIcon icon;
+  const std::function<void(const SDL_Event&)>& keyEvent;
+  size_t focused = 0;  // the button the keys press
 };
+
+// The answer a key event of the box gives; the box's owner sees the event too.
+std::optional<MessageBoxAnswer> KeyAnswer(BoxContent& box, const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) box.keyEvent(event);
+  return AnswerForKey(event, box.style, box.focused);
+}
 
 // The box as an ImGui modal window centred over the game, which it dims.
 std::optional<MessageBoxAnswer> DrawOverGame(const BoxContent& box) {
@@ -35,7 +43,7 @@ std::optional<MessageBoxAnswer> DrawOverGame(const BoxContent& box) {
   if (ImGui::BeginPopupModal(id.c_str(), nullptr,
                              ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                                  ImGuiWindowFlags_NoSavedSettings)) {
-    answer = DrawMessageBoxBody(box.text, box.style, box.icon);
+    answer = DrawMessageBoxBody(box.text, box.style, box.icon, box.focused);
     ImGui::EndPopup();
   }
   return answer;
@@ -59,7 +67,7 @@ MessageBoxAnswer Run(const BoxContent& box, Handle handle, Draw draw) {
   return *answer;
 }
 
-MessageBoxAnswer ShowOverGame(GameWindow& window, const BoxContent& box,
+MessageBoxAnswer ShowOverGame(GameWindow& window, BoxContent& box,
                               const std::function<void(const SDL_Event&)>& otherEvent) {
   auto handle = [&](const SDL_Event& event) -> std::optional<MessageBoxAnswer> {
     if (EventWindowId(event) != window.Id()) {
@@ -69,7 +77,7 @@ MessageBoxAnswer ShowOverGame(GameWindow& window, const BoxContent& box,
     // The box is modal: the game window's close button waits until it is answered.
     if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_CLOSE)
       window.HandleOverlayEvent(event);
-    return AnswerForKey(event, box.style);
+    return KeyAnswer(box, event);
   };
   const MessageBoxAnswer answer = Run(box, handle, [&] {
     std::optional<MessageBoxAnswer> chosen;
@@ -80,7 +88,7 @@ MessageBoxAnswer ShowOverGame(GameWindow& window, const BoxContent& box,
   return answer;
 }
 
-MessageBoxAnswer ShowInOwnWindow(const BoxContent& box,
+MessageBoxAnswer ShowInOwnWindow(BoxContent& box,
                                  const std::function<void(const SDL_Event&)>& otherEvent) {
   const ImVec2 body = MessageBoxBodySize(box.text, box.style);
   auto dialog =
@@ -96,11 +104,11 @@ MessageBoxAnswer ShowInOwnWindow(const BoxContent& box,
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
       return CancellingAnswer(box.style);
     dialog->HandleEvent(event);
-    return AnswerForKey(event, box.style);
+    return KeyAnswer(box, event);
   };
   return Run(box, handle, [&] {
     std::optional<MessageBoxAnswer> chosen;
-    dialog->Draw([&] { chosen = DrawMessageBoxBody(box.text, box.style, box.icon); });
+    dialog->Draw([&] { chosen = DrawMessageBoxBody(box.text, box.style, box.icon, box.focused); });
     return chosen;
   });
 }
@@ -110,8 +118,9 @@ MessageBoxAnswer ShowInOwnWindow(const BoxContent& box,
 MessageBoxAnswer ShowSdlMessageBox(GameWindow* shown, const std::string& caption,
                                    const std::string& text, MessageBoxStyle style,
                                    MessageBoxIcon icon,
-                                   const std::function<void(const SDL_Event&)>& otherEvent) {
-  const BoxContent box{caption, text, style, icon};
+                                   const std::function<void(const SDL_Event&)>& otherEvent,
+                                   const std::function<void(const SDL_Event&)>& keyEvent) {
+  BoxContent box{caption, text, style, icon, keyEvent};
   if (shown) return ShowOverGame(*shown, box, otherEvent);
   return ShowInOwnWindow(box, otherEvent);
 }

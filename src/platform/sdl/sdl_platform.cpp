@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/settings_dialog_window.h"
+#include "platform/sdl/taken_keys.h"
 #include "platform/sdl/text_entry_dialog.h"
 
 namespace {
@@ -111,6 +112,7 @@ class SdlPlatform : public Platform {
   ClockAudio clockAudio_;
   std::unique_ptr<DebugWindow> debug_;
   std::optional<PointerPosition> scriptedPointer_;
+  TakenKeys takenKeys_;
   bool minimized_ = false;
 };
 
@@ -191,7 +193,11 @@ void SdlPlatform::UpdateDebugWindow(bool open, const std::string& utf8Trace) {
 void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (EventWindowId(event) == window_->Id() && window_->MenuBarTakes(event)) continue;
+    takenKeys_.Note(event);
+    if (EventWindowId(event) == window_->Id() && window_->MenuBarTakes(event)) {
+      takenKeys_.Take(event);
+      continue;
+    }
     Translate(event, queue);
   }
   if (auto chosen = window_->TakeMenuChoice())
@@ -293,8 +299,9 @@ bool SdlPlatform::DeviceKeyDown(int key) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (int32_t sdlKey : SdlKeysOf(key)) {
-    const int scancode = SDL_GetScancodeFromKey(sdlKey);
-    if (scancode > 0 && scancode < count && state[scancode]) return true;
+    const SDL_Scancode scancode = SDL_GetScancodeFromKey(sdlKey);
+    if (scancode <= 0 || scancode >= count) continue;
+    if (!takenKeys_.Taken(scancode, state[scancode]) && state[scancode]) return true;
   }
   return false;
 }
@@ -304,8 +311,13 @@ MessageBoxAnswer SdlPlatform::DeviceMessageBox(const std::string& caption, const
                                                std::optional<MessageBoxAnswer> scripted) {
   if (scripted) return *scripted;
   GameWindow* shown = ShownWindow() ? window_.get() : nullptr;
-  return ShowSdlMessageBox(shown, caption, text, style, icon,
-                           [this](const SDL_Event& event) { HandleWhileModal(event); });
+  return ShowSdlMessageBox(
+      shown, caption, text, style, icon,
+      [this](const SDL_Event& event) { HandleWhileModal(event); },
+      [this](const SDL_Event& event) {
+        takenKeys_.Note(event);
+        takenKeys_.Take(event);
+      });
 }
 
 std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
