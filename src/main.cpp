@@ -32,6 +32,12 @@ int Usage(const std::string& message) {
   return kExitUsage;
 }
 
+// A usage error whose message says all there is to fix, without the whole usage text.
+int PreciseUsage(const std::string& message) {
+  std::cerr << "vesk: " << message << "\n";
+  return kExitUsage;
+}
+
 // A problem found before the game starts: on stderr and, with a window, in a box.
 int RefuseGame(Platform& platform, bool windowed, const std::string& message) {
   std::cerr << "vesk: " << message << "\n";
@@ -107,13 +113,13 @@ int main(int argc, char** argv) {
   InputFeeder feeder;
   if (!line.inputFile.empty()) {
     std::ifstream file(line.inputFile, std::ios::binary);
-    if (!file) return Usage("cannot read the input file " + line.inputFile);
+    if (!file) return PreciseUsage("cannot read the input file " + line.inputFile);
     std::stringstream text;
     text << file.rdbuf();
     try {
       feeder = InputFeeder(ParseInputScript(text.str()));
     } catch (const InputScriptError& error) {
-      return Usage(error.what());
+      return PreciseUsage(error.what());
     }
   }
   const std::string screenshot = Absolute(line.screenshotFile);
@@ -167,6 +173,8 @@ int main(int argc, char** argv) {
     return Usage("cannot write the audio output " + audioOut);
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
   int status = RunEngine(*engine);
+  if (status == kExitTimeout)
+    std::cerr << "vesk: timed out after " << engine->shell.timeoutMs << " ms\n";
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
   if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
   return status;

@@ -162,7 +162,9 @@ def wait_cursor(frame, x, y):
 
 
 def page_cursor(frame, x, y):
-    if 3 <= x < 13 and 3 + frame <= y < 13 and (x + y + frame) % 2 == 0:
+    """A small triangle pointing down that bobs one pixel a frame: the page goes on."""
+    row = y - (4 + frame)
+    if 0 <= row < 7 and abs(x - 8) <= 6 - row:
         return (255, 230, 120)
     return None
 

@@ -32,14 +32,21 @@ VESK_EXPORT int32_t Timer(void) {
   return flake_count > 0;
 }
 
-VESK_EXPORT void Draw(uint8_t* scene, const VeskRect* clip) {
+/* Lightens one pixel of the bottom-up scene towards white, inside the clip rectangle. */
+static void Lighten(uint8_t* scene, const VeskRect* clip, int32_t x, int32_t y, int level) {
+  if (x < clip->left || x > clip->right || y < clip->top || y > clip->bottom) return;
   const int32_t stride = (screen_width * 3 + 3) & ~3;
+  uint8_t* pixel = scene + (size_t)(screen_height - 1 - y) * stride + 3 * x;
+  for (int c = 0; c < 3; ++c) pixel[c] = (uint8_t)(pixel[c] + (255 - pixel[c]) * level / 255);
+}
+
+/* Each flake is a white centre with a softer cross around it. */
+VESK_EXPORT void Draw(uint8_t* scene, const VeskRect* clip) {
+  static const int32_t kArm[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (int i = 0; i < flake_count; ++i) {
-    if (flake_x[i] < clip->left || flake_x[i] > clip->right || flake_y[i] < clip->top ||
-        flake_y[i] > clip->bottom)
-      continue;
-    uint8_t* pixel = scene + (size_t)(screen_height - 1 - flake_y[i]) * stride + 3 * flake_x[i];
-    pixel[0] = pixel[1] = pixel[2] = 255;
+    Lighten(scene, clip, flake_x[i], flake_y[i], 255);
+    for (int a = 0; a < 4; ++a)
+      Lighten(scene, clip, flake_x[i] + kArm[a][0], flake_y[i] + kArm[a][1], 150);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "archive/archive_lookup.h"
@@ -12,6 +13,7 @@
 #include "bmp.h"
 #include "graphics/spb.h"
 #include "platform/encoding.h"
+#include "platform/png.h"
 #include "script/loader.h"
 
 namespace fs = std::filesystem;
@@ -177,10 +179,35 @@ TEST(VeskPackEndToEnd, HeadlessGameReadsStoredAndLzssEntries) {
             "mesbox $4,\"exists\":mesbox $5,\"missing\"\nend\n");
   const ProgramRun run = RunVesk({"--headless", dir.Path()});
   EXPECT_EQ(run.status, 0) << run.out << run.err;
-  for (const char* line : {"messagebox: a | stored entry", "messagebox: b | 307",
-                           "messagebox: same | loose wins", "messagebox: exists | 1",
-                           "messagebox: missing | 0"})
+  for (const char* line :
+       {"messagebox: a | stored entry", "messagebox: b | 307", "messagebox: same | loose wins",
+        "messagebox: exists | 1", "messagebox: missing | 0"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+TEST(VeskPackEndToEnd, DefaultPackingStoresCompressedFormatsAndTheGameShowsThem) {
+  ScratchDir dir;
+  std::ifstream jpeg(std::string(VESK_FIXTURES) + "/images/redblue.jpg", std::ios::binary);
+  dir.Write("src/cg/photo.jpg", std::string(std::istreambuf_iterator<char>(jpeg), {}));
+  dir.Write("src/bgm/theme.ogg", std::string(500, 'o'));
+  dir.Write("src/notes.txt", std::string(500, 'n'));
+  ASSERT_EQ(RunPack(dir, "create arc.vpk src").status, 0);
+  const std::string list = RunPack(dir, "list arc.vpk").out;
+  for (const char* line : {"cg\\photo.jpg\tstored", "bgm\\theme.ogg\tstored", "notes.txt\tlzss"})
+    EXPECT_NE(list.find(line), std::string::npos) << line << "\n" << list;
+  dir.Write("0.txt", "*define\nvpk\ngame\n*start\nbg \"cg\\photo.jpg\",1\nend\n");
+  const ProgramRun run =
+      RunVesk({"--headless", "--screenshot", dir.Path() + "/shot.png", dir.Path()});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::optional<Surface> shot = ReadPng(dir.Path() + "/shot.png");
+  ASSERT_TRUE(shot);
+  bool red = false;  // the photo's left half, wherever the background puts it
+  for (int y = 0; y < shot->height; ++y)
+    for (int x = 0; x < shot->width; ++x) {
+      const uint8_t* pixel = shot->Row(y) + 3 * x;
+      red = red || (pixel[2] > 0xE0 && pixel[0] < 0x20);
+    }
+  EXPECT_TRUE(red);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ struct RefusalCase {
   // Prepares the game folder; returns the arguments after --headless.
   std::vector<std::string> (*arrange)(const ScratchDir& game);
   int status;
-  std::vector<const char*> said;  // on stderr
+  std::vector<const char*> said;         // on stderr
+  std::vector<const char*> unsaid = {};  // not on stderr
 };
 
 const RefusalCase kRefusals[] = {
@@ -101,6 +102,22 @@ const RefusalCase kRefusals[] = {
      },
      2,
      {"cannot write the screenshot", "no/shot.png", "No such file or directory"}},
+    {"InputLineIsMalformed",
+     [](const ScratchDir& game) {
+       game.Write("0.txt", "*define\ngame\n*start\nend\n");
+       game.Write("play.input", "click 1 2\nclik 3 4\n");
+       return std::vector<std::string>{"--input", game.Path() + "/play.input", game.Path()};
+     },
+     2,
+     {"input line 2: unknown event: clik 3 4"},
+     {"Usage:"}},
+    {"TimeoutEndsTheRun",
+     [](const ScratchDir& game) {
+       game.Write("0.txt", "*define\ngame\n*start\nwait 100000\nend\n");
+       return std::vector<std::string>{"--timeout", "50", game.Path()};
+     },
+     124,
+     {"timed out after 50 ms"}},
 };
 
 class RefusalTest : public testing::TestWithParam<RefusalCase> {};
@@ -113,6 +130,7 @@ TEST_P(RefusalTest, SaysWhatAndWhy) {
   const ProgramRun run = RunVesk(args);
   EXPECT_EQ(run.status, c.status) << run.err;
   for (const char* text : c.said) EXPECT_NE(run.err.find(text), std::string::npos) << run.err;
+  for (const char* text : c.unsaid) EXPECT_EQ(run.err.find(text), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("099.txt"), std::string::npos) << run.err;
 }
 

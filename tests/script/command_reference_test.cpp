@@ -10,18 +10,29 @@
 
 namespace {
 
-std::string ReadEntries() {
-  std::ifstream in(VESK_COMMAND_ENTRIES, std::ios::binary);
+std::string ReadText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+std::string ReadEntries() { return ReadText(VESK_COMMAND_ENTRIES); }
 
 TEST(CommandReference, EveryRegisteredCommandHasAnEntry) {
   const CommandReference reference = ParseCommandReference(ReadEntries());
   EXPECT_TRUE(reference.errors.empty()) << reference.errors.front();
   for (const std::string& missing : MissingEntries(reference, CommandGroups()))
     ADD_FAILURE() << "no entry for " << missing;
+}
+
+// The reference is committed so it can be read without a build; the build writes the fresh page
+// into build/docs/commands.md, which is copied over docs/commands.md when the entries change.
+TEST(CommandReference, TheCommittedPageIsTheOneTheEntriesMake) {
+  const CommandReference reference = ParseCommandReference(ReadEntries());
+  EXPECT_TRUE(RenderCommandReference(reference, CommandGroups()) ==
+              ReadText(VESK_COMMITTED_REFERENCE))
+      << "docs/commands.md is stale: copy build/docs/commands.md over it";
 }
 
 TEST(CommandReference, EachCommandHasOneEntry) {

@@ -30,6 +30,20 @@ bool IsBmpName(const std::string& name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".bmp") == 0;
 }
 
+// Formats that are compressed already: LZSS gains next to nothing on them, and the engine reads
+// archived JPEGs straight from the archive, so `auto` stores them as they are.
+bool IsCompressedFormatName(const std::string& name) {
+  static const char* const kExtensions[] = {".jpg",  ".jpeg", ".png",  ".gif", ".ogg", ".mp3",
+                                            ".flac", ".mpg",  ".mpeg", ".avi", ".mp4", ".mov",
+                                            ".webm", ".mkv",  ".wmv",  ".asf"};
+  for (const char* extension : kExtensions) {
+    const size_t length = std::char_traits<char>::length(extension);
+    if (name.size() > length && name.compare(name.size() - length, length, extension) == 0)
+      return true;
+  }
+  return false;
+}
+
 // The SPB form of a BMP file when extracting it gives back the very same bytes.
 std::optional<std::string> LosslessSpb(const std::string& content) {
   const std::optional<Surface> picture = ReadBmp24(content);
@@ -71,6 +85,10 @@ PackedEntry PackFile(std::string name, std::string content, Compression compress
       entry.data = SpbEncode(*picture);
       return entry;
     }
+  }
+  if (compression == Compression::Auto && IsCompressedFormatName(entry.name)) {
+    entry.data = std::move(content);
+    return entry;
   }
   if (compression == Compression::Lzss || compression == Compression::Auto) {
     std::string packed = LzssEncode(content);

@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include <filesystem>
+#include <imgui_stdlib.h>
 
-#include "platform/os.h"
+#include "platform/folder_browser.h"
 #include "platform/sdl/event_window.h"
 #include "platform/sdl/tool_window.h"
 #include "platform/stop_signals.h"
@@ -19,16 +19,26 @@ constexpr float kButtonsHeight = 34;
 // What the launcher shows and what the player chose in it.
 struct LauncherView {
   const std::vector<LauncherGame>& games;
-  const std::function<bool(const std::string&)>& holdsScript;
-  std::string folder;  // the browser's folder
+  std::string home;
+  FolderBrowser browser;
   bool browsing = false;
-  // The subfolders of `listedFolder` and whether each can be played, read once per folder.
-  std::string listedFolder{};
-  std::vector<std::pair<std::string, bool>> subfolders{};
-  bool folderPlayable = false;
+  std::string pathField{};  // the browser's path field, as typed
+  bool pathRefused = false;
   int selected = -1;
   std::optional<std::string> chosen{};
 };
+
+bool KeyPressed(ImGuiKey key) {
+  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key));
+}
+
+// Up and down move a list's selection and Enter activates it, unless a text field has the keys.
+bool ListKeys(int& selected, int count) {
+  if (ImGui::GetIO().WantTextInput || count == 0) return false;
+  if (KeyPressed(ImGuiKey_DownArrow)) selected = MovedSelection(selected, 1, count);
+  if (KeyPressed(ImGuiKey_UpArrow)) selected = MovedSelection(selected, -1, count);
+  return selected >= 0 && KeyPressed(ImGuiKey_Enter);
+}
 
 void DrawKnownGames(LauncherView& view) {
   ImGui::TextUnformatted("遊んだゲーム");
@@ -45,42 +55,59 @@ void DrawKnownGames(LauncherView& view) {
     if (view.games.empty()) ImGui::TextDisabled("まだありません");
     ImGui::EndListBox();
   }
+  if (ListKeys(view.selected, static_cast<int>(view.games.size())))
+    view.chosen = view.games[view.selected].folder;
   ImGui::BeginDisabled(view.selected < 0);
   if (ImGui::Button("遊ぶ")) view.chosen = view.games[view.selected].folder;
   ImGui::EndDisabled();
   ImGui::SameLine();
-  if (ImGui::Button("フォルダを開く…")) view.browsing = true;
-}
-
-void ListFolder(LauncherView& view) {
-  if (view.listedFolder == view.folder) return;
-  view.listedFolder = view.folder;
-  view.subfolders.clear();
-  for (const FolderEntry& entry : FolderEntries(view.folder)) {
-    if (!entry.folder || entry.name.front() == '.') continue;
-    const std::string path = (std::filesystem::path(view.folder) / entry.name).string();
-    view.subfolders.emplace_back(entry.name, view.holdsScript(path));
+  if (ImGui::Button("フォルダを開く…")) {
+    view.browsing = true;
+    view.pathField = view.browser.folder;
   }
-  view.folderPlayable = view.holdsScript(view.folder);
 }
 
-// Folders that hold a game are marked; choosing a folder opens it.
+// The letters typed while the list has the keys select by name.
+void TypeAheadKeys(FolderBrowser& browser) {
+  if (ImGui::GetIO().WantTextInput) return;
+  for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
+    if (c > ' ' && c < 0x7f) TypeAhead(browser, static_cast<char>(c), SDL_GetTicks());
+}
+
+// The path field opens what is typed or pasted into it; a click selects a folder; a double
+// click or Enter opens it, or plays it when it holds a game.
 void DrawBrowser(LauncherView& view) {
-  ListFolder(view);
-  ImGui::TextUnformatted(view.folder.c_str());
-  std::optional<std::string> next;
+  FolderBrowser& browser = view.browser;
+  const std::string shown = browser.folder;
+  ImGui::SetNextItemWidth(-1);
+  if (ImGui::InputText("##path", &view.pathField, ImGuiInputTextFlags_EnterReturnsTrue))
+    view.pathRefused = !GoToPath(browser, view.pathField, view.home);
+  if (view.pathRefused) ImGui::TextDisabled("フォルダではありません");
+  std::optional<int> activated;
   if (ImGui::BeginListBox("##folders", {-1, -kButtonsHeight})) {
-    if (ImGui::Selectable("..")) next = std::filesystem::path(view.folder).parent_path().string();
-    for (const auto& [name, playable] : view.subfolders) {
-      const std::string label = playable ? name + "　（ゲーム）" : name;
-      if (ImGui::Selectable(label.c_str()))
-        next = (std::filesystem::path(view.folder) / name).string();
+    for (int i = 0; i < static_cast<int>(browser.entries.size()); ++i) {
+      const BrowserEntry& entry = browser.entries[i];
+      const std::string label =
+          (entry.playable ? entry.name + "　（ゲーム）" : entry.name) + "##" + std::to_string(i);
+      if (ImGui::Selectable(label.c_str(), browser.selected == i,
+                            ImGuiSelectableFlags_AllowDoubleClick)) {
+        browser.selected = i;
+        if (ImGui::IsMouseDoubleClicked(0)) activated = i;
+      }
+      if (browser.selected == i && ImGui::IsWindowAppearing()) ImGui::SetScrollHereY();
     }
     ImGui::EndListBox();
   }
-  if (next) view.folder = *next;
-  ImGui::BeginDisabled(!view.folderPlayable);
-  if (ImGui::Button("このフォルダを遊ぶ")) view.chosen = view.folder;
+  TypeAheadKeys(browser);
+  if (ListKeys(browser.selected, static_cast<int>(browser.entries.size())))
+    activated = browser.selected;
+  if (activated) view.chosen = ActivateEntry(browser, *activated);
+  if (browser.folder != shown) {
+    view.pathField = browser.folder;
+    view.pathRefused = false;
+  }
+  ImGui::BeginDisabled(!browser.folderPlayable);
+  if (ImGui::Button("このフォルダを遊ぶ")) view.chosen = browser.folder;
   ImGui::EndDisabled();
   ImGui::SameLine();
   if (ImGui::Button("戻る")) view.browsing = false;
@@ -93,7 +120,8 @@ std::optional<std::string> RunLauncher(const std::vector<LauncherGame>& games,
                                        const std::function<bool(const std::string&)>& holdsScript) {
   auto window = ToolWindow::Open("Vesk", kWidth, kHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return std::nullopt;
-  LauncherView view{games, holdsScript, startFolder};
+  LauncherView view{games, startFolder, FolderBrowser{holdsScript, startFolder}};
+  OpenFolder(view.browser, startFolder);
   bool closed = false;
   while (!view.chosen && !closed && !StopSignalled()) {
     SDL_Event event;
