@@ -1,5 +1,6 @@
 // The archive subsystem's rows of the command table: the archive switch and prefixes, where
 // archives are looked for, the unarchiver plug-in list and the file-log switch.
+#include "archive/file_access.h"
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
@@ -14,10 +15,11 @@ std::string StringOperand(Engine& engine) {
   return text;
 }
 
-// A final "\" (or "/") is dropped so that "\arc.vpk" can be appended.
+// A final "\" (or "/") is dropped so that "\arc.vpk" can be appended; "" is the game folder.
 std::string DirectoryOperand(Engine& engine) {
   std::string dir = StringOperand(engine);
   if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+  if (!dir.empty()) RequireNameInGameFolder(engine, dir);
   return dir;
 }
 
@@ -43,9 +45,11 @@ void AddVpkDir(Engine& engine) {
   engine.archive.secondaryDir = DirectoryOperand(engine);
 }
 
-// "archive|library", stored lower-cased.
+// "archive|library", stored lower-cased; the archive lies in the game folder (the library is
+// checked where it is loaded).
 void Arc(Engine& engine) {
   std::string line = StringOperand(engine);
+  RequireNameInGameFolder(engine, line.substr(0, line.find('|')));
   if (engine.archive.game.pluginList.size() >= kArchivePluginCapacity)
     ErrorBox(engine, kErrorCaption, "SPI設定が多すぎます。");
   engine.archive.game.pluginList.push_back(AsciiLower(line));

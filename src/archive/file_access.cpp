@@ -99,24 +99,34 @@ bool WriteTemporaryFile(const std::string& path, std::string_view bytes) {
 
 // An unarchiver plug-in writes the entry into the temporary directory under the entry's own
 // base name; that file's path, or nothing.
-std::optional<std::string> FetchFromUnarchiver(Engine& engine, const std::string& archive,
-                                               const std::string& library,
-                                               const std::string& working,
-                                               std::string_view baseName) {
+// The entry's position as an unarchiver plug-in reports it; nothing when it has no such entry.
+std::optional<uint32_t> UnarchiverEntryPosition(Engine& engine, const std::string& archivePath,
+                                                const std::string& library,
+                                                const std::string& working) {
   auto getFileInfo =
       reinterpret_cast<GetFileInfoProc>(GetPluginProc(engine, library, "GetFileInfo"));
   if (!getFileInfo) return std::nullopt;
-  const std::string archivePath = ResolveExisting(archive).value_or(archive);
   alignas(8) uint8_t info[kFileInfoSize] = {};
   if (getFileInfo(archivePath.c_str(), 0, working.c_str(), kIgnoreCase, info) != 0)
     return std::nullopt;
   uint32_t position = 0;
   for (size_t i = 0; i < 4; ++i) position |= uint32_t{info[kEntryPositionOffset + i]} << (8 * i);
   if (position == 0) return std::nullopt;
+  return position;
+}
+
+std::optional<std::string> FetchFromUnarchiver(Engine& engine, const std::string& archive,
+                                               const std::string& library,
+                                               const std::string& working,
+                                               std::string_view baseName) {
+  const std::string archivePath = ResolveExisting(archive).value_or(archive);
+  const std::optional<uint32_t> position =
+      UnarchiverEntryPosition(engine, archivePath, library, working);
+  if (!position) return std::nullopt;
   auto getFile = reinterpret_cast<GetFileProc>(GetPluginProc(engine, library, "GetFile"));
   const std::string directory = TemporaryDirectory(engine);
   if (!getFile || directory.empty() ||
-      getFile(archivePath.c_str(), static_cast<int32_t>(position), directory.c_str(), 0, nullptr,
+      getFile(archivePath.c_str(), static_cast<int32_t>(*position), directory.c_str(), 0, nullptr,
               0) != 0)
     return std::nullopt;
   const std::string path = TemporaryPath(engine, baseName);
@@ -130,17 +140,44 @@ struct PluginHit {
   std::optional<std::string> path;
 };
 
+// An `arc` line split at its first "|"; nothing for a line without one.
+struct PluginLine {
+  std::string archive, library;
+  bool engineReadsIt;  // the flat archive layout the engine reads itself
+};
+
+std::optional<PluginLine> SplitPluginLine(const std::string& line) {
+  const size_t bar = line.find('|');
+  if (bar == std::string::npos) return std::nullopt;
+  PluginLine split{line.substr(0, bar), line.substr(bar + 1), false};
+  split.engineReadsIt = AfterLastSeparator(split.library) == kEngineUnarchiver;
+  return split;
+}
+
+bool FoundThroughPlugins(Engine& engine, const std::string& working) {
+  for (const std::string& text : engine.archive.game.pluginList) {
+    const std::optional<PluginLine> line = SplitPluginLine(text);
+    if (!line) continue;
+    if (line->engineReadsIt ? FlatArchiveHasEntry(engine, line->archive, working)
+                            : UnarchiverEntryPosition(
+                                  engine, ResolveExisting(line->archive).value_or(line->archive),
+                                  line->library, working)
+                                  .has_value())
+      return true;
+  }
+  return false;
+}
+
 PluginHit FindThroughPlugins(Engine& engine, const std::string& working,
                              std::string_view baseName) {
-  for (const std::string& line : engine.archive.game.pluginList) {
-    const size_t bar = line.find('|');
-    if (bar == std::string::npos) continue;
-    const std::string archive = line.substr(0, bar), library = line.substr(bar + 1);
-    if (AfterLastSeparator(library) == kEngineUnarchiver) {
-      if (auto bytes = ReadFlatArchiveEntry(engine, archive, working)) return {bytes, {}};
+  for (const std::string& text : engine.archive.game.pluginList) {
+    const std::optional<PluginLine> line = SplitPluginLine(text);
+    if (!line) continue;
+    if (line->engineReadsIt) {
+      if (auto bytes = ReadFlatArchiveEntry(engine, line->archive, working)) return {bytes, {}};
       continue;
     }
-    if (auto path = FetchFromUnarchiver(engine, archive, library, working, baseName))
+    if (auto path = FetchFromUnarchiver(engine, line->archive, line->library, working, baseName))
       return {{}, path};
   }
   return {};
@@ -155,11 +192,21 @@ std::optional<std::string> TemporaryBaseName(std::string_view name) {
   return std::string(base);
 }
 
+void RequireNameInGameFolder(Engine& engine, std::string_view sjisName) {
+  // An empty name names no file: its user finds nothing.
+  if (sjisName.empty() || StaysInGameFolder(sjisName)) return;
+  ErrorBox(engine, "エラー",
+           SjisToUtf8(engine.script.runningCommand) + ": \"" + SjisToUtf8(sjisName) +
+               "\"はゲームのフォルダの外を指しているので使えません。");
+}
+
 std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisName) {
-  if (auto loose = ReadWholeFile(sjisName)) return loose;
+  // A name that ends in a folder ("..", "cg\\") names no file.
   const std::string working = WithBackslashes(sjisName);
   const std::optional<std::string> baseName = TemporaryBaseName(working);
   if (!baseName) return std::nullopt;
+  RequireNameInGameFolder(engine, sjisName);
+  if (auto loose = ReadWholeFile(sjisName)) return loose;
   if (engine.archive.enabled) {
     if (auto entry = FindArchiveEntry(engine, working))
       return ReadEntryContent(engine, *entry, working);
@@ -172,10 +219,16 @@ std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisNam
 }
 
 bool DataFileExists(Engine& engine, std::string_view sjisName) {
+  RequireNameInGameFolder(engine, sjisName);
   if (FileExists(sjisName)) return true;
   const std::string working = WithBackslashes(sjisName);
   return engine.archive.enabled && TemporaryBaseName(working) &&
          FindArchiveEntry(engine, working).has_value();
+}
+
+bool DataFileAvailable(Engine& engine, std::string_view sjisName) {
+  return DataFileExists(engine, sjisName) ||
+         (TemporaryBaseName(sjisName) && FoundThroughPlugins(engine, WithBackslashes(sjisName)));
 }
 
 bool FetchArchivedFile(Engine& engine, std::string& name) {

@@ -12,3 +12,5 @@ struct Engine;
 // missing or truncated or holds no such entry.
 std::optional<std::string> ReadFlatArchiveEntry(Engine& engine, std::string_view archiveName,
                                                 std::string_view entryName);
+// True when the archive holds the entry; nothing is read but the index.
+bool FlatArchiveHasEntry(Engine& engine, std::string_view archiveName, std::string_view entryName);

@@ -9,16 +9,12 @@
 
 struct Engine;
 
-// True for names that leave the current folder: absolute paths, drive letters, ".." components.
-bool EscapesGameFolder(std::string_view sjisName);
 // Pictures of a positive size of at most 16 screens of pixels may be made.
 bool PictureSizeAllowed(const Engine& engine, int64_t width, int64_t height);
 // Other sizes stop the script with a clear message.
 void CheckPictureSize(Engine& engine, int64_t width, int64_t height);
 // A black 24-bit surface of the given size, checked as above.
 Surface SizedSurface(Engine& engine, int64_t width, int64_t height);
-// Stops the script when the name escapes the game folder.
-void RefuseEscapingName(Engine& engine, std::string_view sjisName);
-// Writes the surface as a BMP file (atomically). A name escaping the game folder stops the
-// script; a write failure leaves the old file as it was.
+// Writes the surface as a BMP file (atomically). A name leading out of the game folder stops
+// the script (RequireNameInGameFolder); a write failure leaves the old file as it was.
 void WritePictureFile(Engine& engine, std::string_view sjisName, const Surface& surface);

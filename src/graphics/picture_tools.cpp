@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "archive/file_access.h"
 #include "graphics/blend.h"
 #include "graphics/blend_pixel.h"
 #include "graphics/compose.h"
@@ -114,7 +115,7 @@ void WriteAlphaFile(Engine& engine, const std::string& blackSpec, const std::str
   const Surface white = whiteSpec ? VisiblePicture(LoadPicture(engine, *whiteSpec)) : Surface{};
   if (black.Empty() || (whiteSpec && white.Empty())) return;
   const std::string out = "out\\" + outName;
-  RefuseEscapingName(engine, out);
+  RequireNameInGameFolder(engine, out);
   std::error_code ignored;
   std::filesystem::create_directory(ResolveForWriting("out"), ignored);
   WritePictureFile(engine, out,

@@ -66,3 +66,25 @@ std::string Utf8ToSjis(std::string_view utf8) {
   thread_local Converter converter("CP932", "UTF-8");
   return converter.Convert(utf8);
 }
+
+bool LooksLikeUtf8Japanese(std::string_view text) {
+  bool japanese = false;
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    const int length = byte < 0x80                   ? 1
+                       : byte >= 0xc2 && byte < 0xe0 ? 2
+                       : byte >= 0xe0 && byte < 0xf0 ? 3
+                       : byte >= 0xf0 && byte < 0xf5 ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t code = length == 1 ? byte : byte & (0x7f >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<uint8_t>(text[i + k]);
+      if ((next & 0xc0) != 0x80) return false;
+      code = code << 6 | (next & 0x3f);
+    }
+    japanese = japanese || (code >= 0x3000 && code < 0xa000) || (code >= 0xff00 && code < 0xfff0);
+    i += length;
+  }
+  return japanese;
+}

@@ -10,6 +10,10 @@
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
 
+// Is the text plausibly Japanese saved as UTF-8: valid UTF-8 whose multi-byte characters
+// include kana, kanji or full-width forms. Shift-JIS Japanese is almost never valid UTF-8.
+bool LooksLikeUtf8Japanese(std::string_view text);
+
 // ASCII letters lowered or raised; every other byte is kept.
 std::string AsciiLower(std::string_view text);
 std::string AsciiUpper(std::string_view text);

@@ -2,11 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -96,6 +99,66 @@ std::string ResolveForWriting(std::string_view sjisName) {
   return path;
 }
 
+namespace {
+
+std::optional<std::string> RealPath(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string result(real);
+  std::free(real);
+  return result;
+}
+
+// The components of an on-disk (UTF-8) path, between its "/".
+std::vector<std::string> OnDiskComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+bool IsInside(const std::string& path, const std::string& folder) {
+  if (folder == "/") return true;
+  return path.compare(0, folder.size(), folder) == 0 &&
+         (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+}  // namespace
+
+bool StaysInGameFolder(std::string_view sjisName) {
+  if (sjisName.empty() || sjisName[0] == '/' || sjisName[0] == '\\') return false;
+  const bool letter =
+      (sjisName[0] >= 'A' && sjisName[0] <= 'Z') || (sjisName[0] >= 'a' && sjisName[0] <= 'z');
+  if (letter && sjisName.size() >= 2 && sjisName[1] == ':') return false;  // a drive letter
+  const std::optional<std::string> folder = RealPath(".");
+  if (!folder) return false;
+  // The deepest part that exists (a link counts, even a dangling one); a ".." after the missing
+  // rest cancels one missing component, or climbs from the existing part.
+  std::string existing = ".";
+  std::vector<std::string> missing;
+  for (const std::string& component : OnDiskComponents(ResolveForWriting(sjisName))) {
+    struct stat st;
+    if (!missing.empty()) {
+      if (component == "..")
+        missing.pop_back();
+      else if (component != ".")
+        missing.push_back(component);
+    } else if (lstat((existing + "/" + component).c_str(), &st) == 0) {
+      existing += "/" + component;
+    } else if (component == "..") {
+      existing += "/..";
+    } else {
+      missing.push_back(component);
+    }
+  }
+  const std::optional<std::string> real = RealPath(existing);
+  return real && IsInside(*real, *folder);
+}
+
 bool FileExists(std::string_view sjisName) {
   return ResolveExisting(sjisName).has_value();
 }
@@ -124,11 +187,32 @@ std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string*
 
 namespace {
 
+struct InjectedWriteFault {
+  WriteStep step = WriteStep::Open;
+  WriteFault fault = WriteFault::None;
+};
+InjectedWriteFault injectedFault;
+
+// False when the injected fault fails the write after `step` (errno tells why, as a real
+// failure would); a stopping fault ends the process here.
+bool PassedStep(WriteStep step) {
+  if (injectedFault.fault == WriteFault::None || injectedFault.step != step) return true;
+  if (injectedFault.fault == WriteFault::Stop) kill(getpid(), SIGKILL);
+  errno = EIO;
+  return false;
+}
+
+// Writes everything; a short write (a full disk, a file size limit) is a failure with the
+// system's reason in errno.
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t n = write(fd, content.data(), content.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     content.remove_prefix(static_cast<size_t>(n));
   }
   return true;
@@ -144,7 +228,21 @@ void SyncFolderOf(const std::string& path) {
   close(fd);
 }
 
+// Writes and closes the temporary file; false (errno set) when any of it failed.
+bool FillTemporary(int fd, std::string_view content) {
+  const bool written = WriteAll(fd, content) && PassedStep(WriteStep::Write);
+  const bool synced = written && fsync(fd) == 0 && PassedStep(WriteStep::Sync);
+  const int error = errno;
+  const bool closed = close(fd) == 0;
+  if (!synced) errno = error;
+  return synced && closed;
+}
+
 }  // namespace
+
+void InjectWriteFault(WriteStep step, WriteFault fault) {
+  injectedFault = {step, fault};
+}
 
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
   const std::string path = ResolveForWriting(sjisName);
@@ -155,15 +253,20 @@ bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
   const int fd =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, content);
-  ok = fsync(fd) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!PassedStep(WriteStep::Open)) {
+    close(fd);
     unlink(temporary.c_str());
     return false;
   }
+  if (!FillTemporary(fd, content) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    errno = error;
+    return false;
+  }
+  if (!PassedStep(WriteStep::Rename)) return false;
   SyncFolderOf(path);
-  return true;
+  return PassedStep(WriteStep::FolderSync);
 }
 
 std::optional<int64_t> FileSize(std::string_view sjisName) {

@@ -14,6 +14,11 @@ std::optional<std::string> ResolveExisting(std::string_view sjisName);
 // The on-disk path to create or replace a file at: existing components are matched as above,
 // the missing rest is taken as written (converted to UTF-8).
 std::string ResolveForWriting(std::string_view sjisName);
+// Script-given names lead only into the game folder, the working directory. False for an empty
+// name, an absolute one (also with a drive letter), and for one whose path, resolved as above with
+// every symbolic link followed (the last component's too), leaves the folder or climbs out of a
+// part that does not exist.
+bool StaysInGameFolder(std::string_view sjisName);
 
 bool FileExists(std::string_view sjisName);
 // The whole file, or nothing when it cannot be read. When the file exists but reading it fails,
@@ -23,6 +28,17 @@ std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string*
 // place, so that a crash or a failure while writing never loses the previous content. False
 // when it could not be written (the previous file is then untouched).
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content);
+
+// The steps of `WriteFileAtomically`, in order.
+enum class WriteStep { Open, Write, Sync, Rename, FolderSync };
+enum class WriteFault {
+  None,
+  Fail,  // the write reports failure right after the step, as if the disk refused it
+  Stop,  // the process is killed right after the step, as by a power cut
+};
+// A fault the next atomic writes meet after `step` (tests simulate full disks and crashes in
+// each step of a write with it); `None` ends it.
+void InjectWriteFault(WriteStep step, WriteFault fault);
 std::optional<int64_t> FileSize(std::string_view sjisName);
 // Seconds since 1970 of the file's last change, or nothing when it does not exist.
 std::optional<int64_t> FileModificationTime(std::string_view sjisName);

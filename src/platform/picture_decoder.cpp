@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <memory>
+
+#include "platform/picture_header.h"
 
 namespace {
 
@@ -12,16 +15,43 @@ struct SurfaceFree {
 };
 using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+// The decoder of the one format the header was read for: the library's own detection would
+// also try formats whose sizes were never checked.
+SDL_Surface* DecodeAs(PictureFormat format, SDL_RWops* stream) {
+  switch (format) {
+    case PictureFormat::Jpeg:
+      return IMG_LoadJPG_RW(stream);
+    case PictureFormat::Png:
+      return IMG_LoadPNG_RW(stream);
+    case PictureFormat::Gif:
+      return IMG_LoadGIF_RW(stream);
+  }
+  return nullptr;
+}
+
+bool Fits(int64_t width, int64_t height, int64_t maxPixels) {
+  return width > 0 && height > 0 && width <= kMaxDecodedSide && height <= kMaxDecodedSide &&
+         width * height <= maxPixels;
+}
+
 }  // namespace
 
+std::optional<PictureHeader> DecodablePictureHeader(std::string_view bytes, int64_t maxPixels) {
+  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+  if (!header || !Fits(header->width, header->height, maxPixels)) return std::nullopt;
+  return header;
+}
+
 std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int64_t maxPixels) {
+  const std::optional<PictureHeader> header = DecodablePictureHeader(bytes, maxPixels);
+  if (!header || bytes.size() > INT_MAX) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
-  SdlSurface loaded(IMG_Load_RW(stream, 1));
-  if (!loaded || loaded->w <= 0 || loaded->h <= 0 ||
-      static_cast<int64_t>(loaded->w) * loaded->h > maxPixels)
-    return std::nullopt;
+  SdlSurface loaded(DecodeAs(header->format, stream));
+  SDL_RWclose(stream);
+  if (!loaded || !Fits(loaded->w, loaded->h, maxPixels)) return std::nullopt;
   SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0));
+  loaded.reset();
   if (!rgba || SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
 
   DecodedPicture picture;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture_header.h"
 #include "platform/surface.h"
 
 struct DecodedPicture {
@@ -13,6 +14,12 @@ struct DecodedPicture {
   std::vector<uint8_t> alpha;  // one byte per pixel, top row first; empty when fully opaque
 };
 
-// The picture, or nothing when the bytes cannot be decoded (broken or unknown format, or more
-// than `maxPixels` pixels).
+// Sides the decoders are trusted with.
+inline constexpr int64_t kMaxDecodedSide = 32767;
+
+// The header of a JPEG, PNG or GIF whose claimed size is within the sides and `maxPixels`;
+// nothing for any other bytes.
+std::optional<PictureHeader> DecodablePictureHeader(std::string_view bytes, int64_t maxPixels);
+// The picture, or nothing when the bytes cannot be decoded (broken or unknown format, or a
+// claimed size above the bounds, which is refused before any pixel is decoded).
 std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int64_t maxPixels);

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "archive/file_access.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "plugin/abi_stamp.h"
 #include "shell/engine.h"
 
 namespace {
@@ -16,9 +18,11 @@ bool EndsWithDll(std::string_view path) {
   return AsciiLower(path.substr(path.size() - 4)) == ".dll";
 }
 
-// The library's ABI stamp matches the engine's; otherwise says why the library is refused.
-bool AbiMatches(const DynamicLibrary& library, std::string_view path) {
-  const auto* stamp = static_cast<const int32_t*>(library.Symbol("VeskPluginAbiVersion"));
+// The ABI stamp read from the library file matches the engine's; otherwise says why the library
+// is refused. The file is read, not loaded: loading would run its constructors.
+bool AbiMatches(const std::string& file, std::string_view path) {
+  const std::optional<std::string> bytes = ReadWholeFile(file);
+  const std::optional<int32_t> stamp = bytes ? ReadAbiStamp(*bytes) : std::nullopt;
   if (stamp && *stamp == VESK_PLUGIN_ABI_VERSION) return true;
   std::cerr << "plug-in " << SjisToUtf8(path) << ": "
             << (stamp ? "built for plug-in ABI version " + std::to_string(*stamp)
@@ -28,14 +32,17 @@ bool AbiMatches(const DynamicLibrary& library, std::string_view path) {
   return false;
 }
 
-std::unique_ptr<DynamicLibrary> LoadLibraryFile(std::string_view path) {
+// Libraries are loaded from the game folder only.
+std::unique_ptr<DynamicLibrary> LoadLibraryFile(Engine& engine, std::string_view path) {
+  RequireNameInGameFolder(engine, path);
   std::optional<std::string> file = ResolveExisting(path);
-  if (!file && EndsWithDll(path))
-    file = ResolveExisting(std::string(path.substr(0, path.size() - 4)) + ".so");
-  if (!file) return nullptr;
-  std::unique_ptr<DynamicLibrary> library = DynamicLibrary::Open(*file);
-  if (library && !AbiMatches(*library, path)) return nullptr;
-  return library;
+  if (!file && EndsWithDll(path)) {
+    const std::string shared = std::string(path.substr(0, path.size() - 4)) + ".so";
+    RequireNameInGameFolder(engine, shared);
+    file = ResolveExisting(shared);
+  }
+  if (!file || !AbiMatches(*file, path)) return nullptr;
+  return DynamicLibrary::Open(*file);
 }
 
 void* Lookup(const PluginLibrarySlot& slot, std::string_view procName) {
@@ -52,7 +59,7 @@ void* GetPluginProc(Engine& engine, std::string_view libraryPath, std::string_vi
   if (libraries.count == kPluginLibraryCapacity) return nullptr;
   PluginLibrarySlot& slot = libraries.slots[libraries.count++];
   slot.path = libraryPath;
-  slot.library = LoadLibraryFile(libraryPath);
+  slot.library = LoadLibraryFile(engine, libraryPath);
   return Lookup(slot, procName);
 }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "archive/file_access.h"
 #include "graphics/picture_files.h"
 #include "graphics/sprite_slot.h"
 #include "platform/encoding.h"
@@ -103,6 +104,7 @@ template <bool keep>
 void SaveScreenshot(Engine& engine) {
   std::string name;
   ReadString(engine, name);
+  RequireNameInGameFolder(engine, name);
   SpriteSlot& screenshot = engine.graphics.offscreen.screenshot;
   if (!screenshot.surface.Empty()) WritePictureFile(engine, name, screenshot.surface);
   if (!keep) ReleaseSlot(screenshot);
@@ -125,6 +127,7 @@ void Savedir(Engine& engine) {
   std::string& dir = engine.save.saveDirectory;
   ReadString(engine, dir);
   if (dir.ends_with('\\') || dir.ends_with('/')) dir.pop_back();
+  if (!dir.empty()) RequireNameInGameFolder(engine, dir);
 }
 
 constexpr CommandRow kRows[] = {

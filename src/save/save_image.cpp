@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr size_t kLoopFrameSlots = 4;
+
 class ImageWriter {
  public:
   void Int(int32_t value) { AppendInt(out, value); }
@@ -157,6 +159,29 @@ bool ReadComment(std::string_view rest, std::optional<std::string>& comment) {
   return true;
 }
 
+// Reads the stack from the top, as the executor does: a positive slot is a return position; a
+// slot <= 0 ends a loop frame (variable, bound, step, negated body position) when the four
+// slots are there, and is otherwise a return position 0.
+bool WholeFrames(const std::vector<int32_t>& stack, const SaveLayout& layout) {
+  const auto inScript = [&](int64_t position) {
+    return position >= 0 && static_cast<size_t>(position) <= layout.scriptLength;
+  };
+  size_t top = stack.size();
+  while (top > 0) {
+    const int32_t last = stack[top - 1];
+    if (last > 0 || (last == 0 && top < kLoopFrameSlots)) {
+      if (!inScript(last)) return false;
+      --top;
+      continue;
+    }
+    if (top < kLoopFrameSlots) return false;
+    const int32_t variable = stack[top - kLoopFrameSlots];
+    if (variable < 0 || variable >= layout.variableCount || !inScript(-int64_t{last})) return false;
+    top -= kLoopFrameSlots;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string EncodeSaveImage(const SaveImage& image) {
@@ -180,8 +205,7 @@ std::optional<SaveImage> DecodeSaveImage(std::string_view bytes, const SaveLayou
   if (fields.damaged || fields.in.Short()) return std::nullopt;
   if (image.version != 0 && image.version != 1) return std::nullopt;
   if (!ReadComment(fields.in.Rest(), image.comment)) return std::nullopt;
-  for (const int32_t entry : image.callStack)
-    if (entry < 0 || static_cast<size_t>(entry) > layout.scriptLength) return std::nullopt;
+  if (!WholeFrames(image.callStack, layout)) return std::nullopt;
   if (image.resumeLine < 0 || image.resumeStatement < 0) return std::nullopt;
   return image;
 }

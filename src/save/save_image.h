@@ -91,12 +91,14 @@ struct SaveLayout {
   int localCount = 0;            // the global-variable boundary
   size_t arrayElementCount = 0;  // of every declared array together
   size_t scriptLength = 0;       // call-stack entries are positions in the script
+  int variableCount = 0;         // a loop frame's variable is one of the numeric variables
 };
 
 // The file's bytes, fields 1-84 and the comment if there is one.
 std::string EncodeSaveImage(const SaveImage& image);
 // The file read back, or nothing when it is damaged: short, longer than its fields, a version
-// other than 0 and 1, counts beyond the engine's tables or positions beyond the script.
+// other than 0 and 1, counts beyond the engine's tables, positions beyond the script, or a call
+// stack that is not a pile of whole frames (return positions and four-slot loop frames).
 std::optional<SaveImage> DecodeSaveImage(std::string_view bytes, const SaveLayout& layout);
 // The `savegame2` comment appended to a save file's bytes.
 std::string EncodeSaveComment(std::string_view comment);

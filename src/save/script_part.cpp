@@ -21,7 +21,8 @@ size_t ArrayElementCount(const Engine& engine) {
 }  // namespace
 
 SaveLayout CurrentSaveLayout(const Engine& engine) {
-  return {LocalCount(engine), ArrayElementCount(engine), engine.script.buffer.size()};
+  return {LocalCount(engine), ArrayElementCount(engine), engine.script.buffer.size(),
+          kVariableCount};
 }
 
 void WriteScriptPart(const Engine& engine, SaveImage& image) {

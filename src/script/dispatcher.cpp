@@ -54,6 +54,11 @@ const CommandRow* BuiltInRow(const Engine& engine, std::string_view& word, bool 
   return FindCommand(word, defineMode);
 }
 
+void RunRow(Engine& engine, const CommandRow& row) {
+  engine.script.runningCommand = row.name;
+  row.handler(engine);
+}
+
 // A pending restart and the debug trace act on every dispatch, so they bypass the cache.
 bool Interposed(const Engine& engine) {
   return engine.shell.requests.pendingRestart || engine.shell.debug.windowOpen;
@@ -68,7 +73,7 @@ void Dispatch(Engine& engine, std::string_view word, bool defineMode) {
   }
   if (engine.shell.debug.windowOpen) TraceCommand(engine, word);
   if (const CommandRow* row = BuiltInRow(engine, word, defineMode)) {
-    row->handler(engine);
+    RunRow(engine, *row);
     return;
   }
   if (IsUserCommand(engine, word)) {
@@ -97,7 +102,7 @@ namespace {
   const int operands = script.cursor;
   const uint32_t generation = script.commandCacheGeneration;
   cached = {offset, operands, generation, defineMode, row, {}};
-  row->handler(engine);
+  RunRow(engine, *row);
   // A compiled form is kept only where it reads exactly what the handler read.
   if (cached.offset != offset || script.commandCacheGeneration != generation) return;
   cached.form = CompileStatement(engine, row->name, operands);
@@ -117,7 +122,7 @@ void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
     if (cached.form.run(engine, cached.form)) return;
   }
   script.cursor = cached.operands;
-  cached.row->handler(engine);
+  RunRow(engine, *cached.row);
 }
 
 void ForgetDispatchedCommands(Engine& engine) {

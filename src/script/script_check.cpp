@@ -3,6 +3,8 @@
 #include "script/script_check.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "platform/encoding.h"
@@ -37,16 +39,67 @@ std::string_view FileNameOf(std::string_view literal) {
   return semicolon == std::string_view::npos ? literal : literal.substr(semicolon + 1);
 }
 
+// Words that join the terms of an operand: the loop words of `for` and the modulo operator.
+bool IsJoiningWord(std::string_view word) {
+  return word == "to" || word == "step" || word == "mod";
+}
+
+// The first byte of a term written in ASCII: a number, a variable, a string, an array, a
+// colour, a word or a bracket.
+bool StartsTerm(char c) {
+  return IsWordByte(c) || c == '%' || c == '$' || c == '"' || c == '?' || c == '#' || c == '(';
+}
+
+// The commands that end in an effect operand, and the operand's index: a number that no
+// `effect` line defines stops the game, unless a duration follows it (then it is a type).
+struct EffectOperand {
+  std::string_view command;
+  size_t index;
+};
+constexpr EffectOperand kEffectOperands[] = {{"print", 0},      {"bg", 1}, {"cl", 1},
+                                             {"humanorder", 1}, {"ld", 2}, {"tal", 2}};
+constexpr int kBuiltInEffects = 2;  // 0 and 1
+
+// The voice shorthands the dispatcher plays for words it does not know: prefix, extension.
+struct VoiceShorthandForm {
+  std::string_view prefix;
+  std::string_view extension;
+};
+constexpr VoiceShorthandForm kVoiceShorthands[] = {{"dv", ".wav"}, {"mv", ".mp3"}, {"v", ".wav"}};
+
+// One operand of a statement: where it starts and what it was, when it was a single term.
+struct Operand {
+  int start = 0;
+  std::string_view literal{};  // a number literal, or a string literal's text
+  bool isString = false;
+  bool isNumber = false;
+  int terms = 0;
+};
+
 class Checker {
  public:
-  Checker(const Engine& engine, const std::function<bool(std::string_view)>& dataFileExists)
-      : engine_(engine), text_(engine.script.buffer), dataFileExists_(dataFileExists) {}
+  Checker(const Engine& engine, const DataFileProblem& dataFileProblem)
+      : engine_(engine), text_(engine.script.buffer), dataFileProblem_(dataFileProblem) {}
 
   std::vector<CheckFinding> Run() {
+    if (text_.find_first_not_of(" \t\r\n\x1a") == std::string::npos) {
+      Report(0, "the script is empty");
+      return std::move(findings_);
+    }
+    if (LooksLikeUtf8Japanese(text_))
+      Report(FirstNonAscii(),
+             "the script is saved as UTF-8, but scripts are Shift-JIS: convert it with "
+             "iconv -f UTF-8 -t CP932");
     CollectUserCommands();
     position_ = 0;
     while (position_ < Size()) Line();
     for (int open : openLoops_) Report(open, "for without a matching next");
+    for (const auto& [position, number] : effectUses_)
+      if (number >= kBuiltInEffects && !definedEffects_.contains(number))
+        Report(position, "effect " + std::to_string(number) + " is not defined by an effect line");
+    std::stable_sort(
+        findings_.begin(), findings_.end(),
+        [](const CheckFinding& a, const CheckFinding& b) { return a.position < b.position; });
     return std::move(findings_);
   }
 
@@ -54,6 +107,15 @@ class Checker {
   int Size() const { return static_cast<int>(text_.size()); }
   char At(int p) const { return p < Size() ? text_[p] : '\0'; }
   char Here() const { return At(position_); }
+  std::string_view Span(int from, int to) const {
+    return std::string_view(text_).substr(from, to - from);
+  }
+
+  int FirstNonAscii() const {
+    for (int p = 0; p < Size(); ++p)
+      if (static_cast<uint8_t>(text_[p]) >= 0x80) return p;
+    return 0;
+  }
 
   void Report(int position, std::string message) {
     findings_.push_back({position, std::move(message)});
@@ -75,7 +137,7 @@ class Checker {
   std::string Word() {
     const int start = position_;
     while (IsWordByte(Here())) ++position_;
-    return AsciiLower(std::string_view(text_).substr(start, position_ - start));
+    return AsciiLower(Span(start, position_));
   }
 
   // `defsub` names anywhere in the script: the user commands.
@@ -101,6 +163,7 @@ class Checker {
     if (Here() == '\n') ++position_;
   }
 
+  // The statements of a line; those an if guards are the rest of its line, read on here.
   void Statements() {
     while (position_ < Size() && Here() != '\n') {
       SkipBlanks();
@@ -116,64 +179,191 @@ class Checker {
 
   void Command() {
     const int start = position_;
-    const std::string word = Word();
+    std::string word = Word();
     if (word == "if" || word == "notif") {
       Conditions();
       return;
     }
+    const bool builtIn = word.starts_with('_');
+    if (builtIn) word.erase(0, 1);
     if (word == "for") {
       openLoops_.push_back(start);
-    } else if (word == "next") {
+      LoopOperands();
+      return;
+    }
+    if (word == "next") {
       if (openLoops_.empty())
         Report(start, "next without a for before it");
       else
         openLoops_.pop_back();
-    } else if (!userCommands_.contains(word) && !FindCommand(word, true)) {
+    } else if ((builtIn || !userCommands_.contains(word)) && !FindCommand(word, true) &&
+               !VoiceShorthand(start, word)) {
       Report(start, "unknown command \"" + word + "\"");
     }
-    Operands();
+    const std::vector<Operand> operands = Operands();
+    CheckOperands(word, operands);
   }
 
-  // Operands up to the end of the statement: labels and literal file names are checked; a line
-  // that ends in a comma continues on the next line.
-  void Operands() {
-    bool operandStart = true;
+  // A word the dispatcher plays as a voice: its file must exist like any other.
+  bool VoiceShorthand(int start, std::string_view word) {
+    for (const VoiceShorthandForm& form : kVoiceShorthands) {
+      if (!word.starts_with(form.prefix) || word.size() == form.prefix.size()) continue;
+      const std::string_view written =
+          Span(start + static_cast<int>(form.prefix.size()), position_);
+      const std::string file = "voice\\" + std::string(written) + std::string(form.extension);
+      if (const std::string problem = dataFileProblem_(file); !problem.empty())
+        Report(start, problem);
+      return true;
+    }
+    return false;
+  }
+
+  // What the operands of a command tell on their own: effect numbers, and the coordinates a
+  // layer sprite does not read (they would be shown as text).
+  void CheckOperands(std::string_view word, const std::vector<Operand>& operands) {
+    if (word == "effect" && !operands.empty() && operands[0].isNumber)
+      definedEffects_.insert(std::atoi(std::string(operands[0].literal).c_str()));
+    for (const EffectOperand& effect : kEffectOperands) {
+      if (word != effect.command || operands.size() != effect.index + 1) continue;
+      const Operand& number = operands[effect.index];
+      if (number.isNumber)
+        effectUses_.emplace_back(number.start, std::atoi(std::string(number.literal).c_str()));
+    }
+    if (word == "lsp" && operands.size() > 2 && operands[1].isString &&
+        operands[1].literal.starts_with('*'))
+      Report(operands[2].start,
+             "a layer sprite reads no coordinates: the operands after its name are shown as "
+             "text");
+  }
+
+  // `for %v = start to end [step s]`: its words are part of it.
+  void LoopOperands() {
+    while (position_ < Size() && Here() != '\n' && Here() != ':' && Here() != ';') {
+      if (Here() == '*')
+        LabelReference();
+      else
+        Step();
+    }
+  }
+
+  // Operands up to the end of the statement, split at the commas: labels and literal file
+  // names are checked, and two terms with only blanks between them are a missing comma. A
+  // line that ends in a comma continues on the next line.
+  std::vector<Operand> Operands() {
+    std::vector<Operand> operands;
+    bool expectTerm = true;       // at the start, after a comma or an operator
+    bool blankAfterTerm = false;  // blanks since the last term
+    bool lastWasString = false;
     bool afterComma = false;
+    bool newOperand = true;
     while (position_ < Size()) {
       const char c = Here();
       if (c == '\n') {
-        if (!afterComma) return;
+        if (!afterComma) break;
         ++position_;
         continue;
       }
       if (c == ':' || c == ';') {
         if (c == ';') SkipToLineEnd();
-        return;
+        break;
       }
-      if (c == ' ' || c == '\t') {
+      if (c == ' ' || c == '\t' || c == '\r') {
+        blankAfterTerm = !expectTerm;
         ++position_;
         continue;
       }
-      if (c == '"') {
-        StringLiteral();
-      } else if (c == '*' && operandStart) {
-        LabelReference();
-      } else {
-        Step();
+      afterComma = false;
+      if (c == ',') {
+        ++position_;
+        expectTerm = afterComma = newOperand = true;
+        blankAfterTerm = false;
+        continue;
       }
-      operandStart = c == ',';
-      afterComma = c == ',';
+      if (c == '*' && (expectTerm || (blankAfterTerm && lastWasString))) {
+        if (!expectTerm) {
+          Report(position_, "missing comma before " + TermText());
+          newOperand = true;
+        }
+        NewTerm(operands, newOperand, position_);
+        LabelReference();
+        lastWasString = true;  // a label is no number to multiply
+        expectTerm = blankAfterTerm = false;
+        continue;
+      }
+      if (!expectTerm && blankAfterTerm && StartsTerm(c)) {
+        const int save = position_;
+        if (IsJoiningWord(Word())) {
+          expectTerm = true;
+          blankAfterTerm = false;
+          continue;
+        }
+        position_ = save;
+        Report(position_, "missing comma before " + TermText());
+        newOperand = true;
+      }
+      if (!StartsTerm(c) && c != '-' && static_cast<uint8_t>(c) < 0x80) {  // an operator
+        Step();
+        expectTerm = true;
+        blankAfterTerm = false;
+        continue;
+      }
+      if (c == '-' && !expectTerm) {
+        ++position_;
+        expectTerm = true;
+        blankAfterTerm = false;
+        continue;
+      }
+      Operand& operand = NewTerm(operands, newOperand, position_);
+      lastWasString = c == '"';
+      Term(operand);
+      expectTerm = blankAfterTerm = false;
+    }
+    return operands;
+  }
+
+  // The term that starts here, as the report shows it.
+  std::string TermText() const {
+    int end = position_ + 1;
+    while (end < Size() && !std::strchr(" \t\r\n,:;", text_[end])) ++end;
+    return "\"" + SjisToUtf8(Span(position_, std::min(end, position_ + 24))) + "\"";
+  }
+
+  // The term that starts here joins the last operand, or starts one after a comma, at the start
+  // of the list and after a missing comma.
+  static Operand& NewTerm(std::vector<Operand>& operands, bool& newOperand, int position) {
+    if (newOperand || operands.empty()) operands.push_back({position});
+    newOperand = false;
+    ++operands.back().terms;
+    return operands.back();
+  }
+
+  // One term of an operand, noting a lone number or string literal.
+  void Term(Operand& operand) {
+    const int start = position_;
+    const char c = Here();
+    if (c == '"') {
+      const std::string_view literal = StringLiteral();
+      operand.isString = operand.terms == 1;
+      operand.literal = literal;
+      return;
+    }
+    Term();
+    if (operand.terms == 1 && c >= '0' && c <= '9') {
+      operand.isNumber = true;
+      operand.literal = Span(start, position_);
     }
   }
 
-  void StringLiteral() {
+  std::string_view StringLiteral() {
     const int start = ++position_;
     while (position_ < Size() && Here() != '"' && Here() != '\n') Step();
     const std::string_view literal(text_.data() + start, position_ - start);
     if (Here() == '"') ++position_;
     const std::string_view name = FileNameOf(literal);
-    if (NamesDataFile(name) && !dataFileExists_(name))
-      Report(start, "file not found: \"" + SjisToUtf8(name) + "\"");
+    if (NamesDataFile(name))
+      if (const std::string problem = dataFileProblem_(name); !problem.empty())
+        Report(start, problem);
+    return literal;
   }
 
   void LabelReference() {
@@ -188,7 +378,7 @@ class Checker {
       Report(start, "label *" + SjisToUtf8(name) + " does not exist");
   }
 
-  // The conditions of if/notif, joined by "&", then the statements they guard.
+  // The conditions of if/notif, joined by "&"; the statements they guard follow on the line.
   void Conditions() {
     do {
       while (Here() == '&') ++position_;
@@ -212,7 +402,6 @@ class Checker {
       }
       SkipBlanks();
     } while (Here() == '&');
-    Statements();
   }
 
   // An expression: terms joined by arithmetic operators.
@@ -233,23 +422,30 @@ class Checker {
   }
 
   // One term: a literal, a variable, an array element, an alias or a parenthesised expression.
+  // Prefixes (%, $, ?, -) are read in a loop, so no run of them can exhaust the stack.
   void Term() {
     SkipBlanks();
+    bool array = false;
+    while (Here() == '%' || Here() == '$' || Here() == '-' || Here() == '?') {
+      array = array || Here() == '?';
+      ++position_;
+      SkipBlanks();
+    }
     const char c = Here();
     if (c == '"') {
       StringLiteral();
-    } else if (c == '%' || c == '$' || c == '-') {
-      ++position_;
-      Term();
-    } else if (c == '?') {
-      ++position_;
-      Term();
-      while (Here() == '[') Bracketed('[', ']');
     } else if (c == '(') {
       Bracketed('(', ')');
+    } else if (c == '#') {
+      ++position_;
+      while (IsWordByte(Here())) ++position_;
     } else if (IsWordByte(c)) {
       while (IsWordByte(Here())) ++position_;
+    } else if (static_cast<uint8_t>(c) >= 0x80) {
+      while (position_ < Size() && static_cast<uint8_t>(Here()) >= 0x80) Step();
     }
+    if (array)
+      while (Here() == '[') Bracketed('[', ']');
   }
 
   void Bracketed(char open, char close) {
@@ -266,16 +462,18 @@ class Checker {
 
   const Engine& engine_;
   const std::string& text_;
-  const std::function<bool(std::string_view)>& dataFileExists_;
+  const DataFileProblem& dataFileProblem_;
   int position_ = 0;
   std::set<std::string> userCommands_;
   std::vector<int> openLoops_;
+  std::set<int> definedEffects_;
+  std::vector<std::pair<int, int>> effectUses_;  // position, effect number
   std::vector<CheckFinding> findings_;
 };
 
 }  // namespace
 
 std::vector<CheckFinding> CheckScript(const Engine& engine,
-                                      const std::function<bool(std::string_view)>& dataFileExists) {
-  return Checker(engine, dataFileExists).Run();
+                                      const DataFileProblem& dataFileProblem) {
+  return Checker(engine, dataFileProblem).Run();
 }

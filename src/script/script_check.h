@@ -1,6 +1,8 @@
 // The static check of a whole script (`vesk --check`): reads every statement without running
-// it and reports unknown commands, missing labels, unbalanced for/next and data files named
-// literally that cannot be found.
+// it and reports unknown commands, missing labels, unbalanced for/next, missing commas between
+// operands, effect numbers no `effect` line defines, operands a command leaves unread, data
+// files named literally that cannot be found or read, and a script that is empty or saved as
+// UTF-8.
 #pragma once
 
 #include <functional>
@@ -15,7 +17,10 @@ struct CheckFinding {
   std::string message;  // UTF-8
 };
 
-// Checks the loaded script (engine.script.buffer, with the label table built). `dataFileExists`
-// answers for a picture, sound or movie name as the script wrote it (Shift-JIS).
-std::vector<CheckFinding> CheckScript(const Engine& engine,
-                                      const std::function<bool(std::string_view)>& dataFileExists);
+// What is wrong with a picture, sound or movie the script names (Shift-JIS, as written): a
+// message such as "file not found: \"x.bmp\"", or empty when the file is fine.
+using DataFileProblem = std::function<std::string(std::string_view)>;
+
+// Checks the loaded script (engine.script.buffer, with the label table built), findings in
+// script order.
+std::vector<CheckFinding> CheckScript(const Engine& engine, const DataFileProblem& dataFileProblem);

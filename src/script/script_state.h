@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -131,6 +132,8 @@ struct ScriptState {
   bool defineEnded = false;  // set by `game`
   bool defineMode = false;   // the executor runs the *define block
   int operandNesting = 0;    // operands being read inside one another
+  // The built-in command dispatched last, named in errors about its operands.
+  std::string_view runningCommand;
 
   // Where programs started by `winexec` post their numbers; created with the first one.
   std::shared_ptr<NotifySocket> notifySocket;

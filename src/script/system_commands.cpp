@@ -50,19 +50,26 @@ void ReadFile(Engine& engine) {
   SetStrVar(engine, number, std::string_view(*content).substr(0, content->find('\0')));
 }
 
+// A script-given name, refused when it leads out of the game folder.
+std::string GameFileOperand(Engine& engine) {
+  std::string name = StringOperand(engine);
+  RequireNameInGameFolder(engine, name);
+  return name;
+}
+
 void FileCreate(Engine& engine) {
-  WriteFileAtomically(StringOperand(engine), "");
+  WriteFileAtomically(GameFileOperand(engine), "");
 }
 
 void FileRemove(Engine& engine) {
-  RemoveFile(StringOperand(engine));
+  RemoveFile(GameFileOperand(engine));
 }
 
 // $v, then the three strings: INI file (or registry subkey), section, key.
 void GetIni(Engine& engine) {
   const int number = ReadStrVarTargetByExpression(engine, "getiniの第一引数は文字変数です。");
   ExpectComma(engine);
-  const std::string file = StringOperand(engine);
+  const std::string file = GameFileOperand(engine);
   ExpectComma(engine);
   const std::string section = StringOperand(engine);
   ExpectComma(engine);

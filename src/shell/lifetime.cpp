@@ -6,6 +6,7 @@
 
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/layers.h"
 #include "save/persistent.h"
@@ -32,6 +33,16 @@ bool RefuseStart(Engine& engine, const char* text) {
   std::cerr << "起動エラー: " << text << std::endl;
   engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
   return false;
+}
+
+// A script saved as UTF-8 runs as mojibake: said once, at the first start, with the fix.
+void WarnOfUtf8Script(Engine& engine) {
+  if (engine.shell.fullResetDone || !LooksLikeUtf8Japanese(engine.script.buffer)) return;
+  const char* text =
+      "The script is saved as UTF-8, but scripts are Shift-JIS, so its text shows garbled. "
+      "Convert each script file with iconv -f UTF-8 -t CP932.";
+  std::cerr << "vesk: " << text << std::endl;
+  engine.platform.ShowMessageBox("Vesk", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 
 // The first start-up steps; false when the engine must not run.
@@ -96,6 +107,7 @@ void GameInit(Engine& engine) {
   SeedRandom(engine.platform.Ticks());
   ResetSoundForGame(engine);
   LoadScript(engine);
+  WarnOfUtf8Script(engine);
   CreateScreenSurfaces(engine);
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);

@@ -5,6 +5,7 @@
 
 #include "archive/file_access.h"
 #include "shell/engine.h"
+#include "shell/wait_loop.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
 #include "text/wait.h"
@@ -32,7 +33,7 @@ std::optional<std::string> TrackBytes(Engine& engine, int track) {
 int TrackCount(Engine& engine) {
   for (int track = kMaxTrack; track > 0; --track) {
     for (const char* extension : kTrackExtensions)
-      if (DataFileExists(engine, TrackName(track, extension))) return track;
+      if (DataFileAvailable(engine, TrackName(track, extension))) return track;
   }
   return 0;
 }
@@ -93,9 +94,16 @@ void CdStop(Engine& engine) {
   if (ms <= 0 || engine.sound.cdFadeOff || !engine.sound.run.cdPlaying) return StopCd(engine);
   const int volume = GetCdVolume(engine);
   LogAudio(engine, kCdTarget, "fade to=100 ms=" + std::to_string(ms));
-  for (int k = 99; k >= 1; --k) {
-    engine.sound.mixer.SetGain(kCdTarget, CdGain(volume * k / 100));
-    WaitTime(engine, std::max(ms / 100, 1), false);
+  // Each step ends at its own time from the start, so that the pauses do not add up; the wait
+  // pauses 1 ms at a time so that a step of 1 ms is not stretched to the pause.
+  const uint32_t start = engine.platform.Ticks();
+  const uint32_t stepMs = static_cast<uint32_t>(std::max(ms / 100, 1));
+  for (uint32_t step = 1; step <= 99; ++step) {
+    engine.sound.mixer.SetGain(kCdTarget, CdGain(volume * static_cast<int>(100 - step) / 100));
+    WaitSpec spec;
+    spec.deadline = start + step * stepMs;
+    spec.sleepMs = 1;
+    Wait(engine, spec);
     if (engine.shell.requests.exit) break;
   }
   LogAudioVolume(engine, kCdTarget, 100);

@@ -24,6 +24,7 @@ struct OpenedMovie {
 OpenedMovie OpenMovie(Engine& engine, const std::string& name) {
   OpenedMovie opened;
   std::string error;
+  RequireNameInGameFolder(engine, name);
   if (const auto path = ResolveExisting(name)) {
     opened.decoder = MovieDecoder::OpenFile(*path, error);
   } else if (auto bytes = ReadDataFile(engine, name)) {

@@ -86,6 +86,7 @@ void MousecursorCommand(Engine& engine) {
   }
   std::string name;
   ReadString(engine, name);
+  RequireNameInGameFolder(engine, name);
   engine.text.pointerImage = name;
   if (auto loose = ResolveExisting(name)) {
     engine.platform.SetPointerImage(*loose);

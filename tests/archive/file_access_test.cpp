@@ -150,8 +150,8 @@ TEST_F(FileAccessTest, FlatArchiveThroughTheEngineUnarchiver) {
 }
 
 TEST_F(FileAccessTest, UnarchiverPluginWritesIntoTheTemporaryDirectory) {
-  engine().archive.game.pluginList = {"missing.arc|nolib.dll",
-                                      std::string("game.arc|") + VESK_TEST_UNARCHIVER};
+  fs::copy_file(VESK_TEST_UNARCHIVER, dir.Path() + "/unarc.so");
+  engine().archive.game.pluginList = {"missing.arc|nolib.dll", "game.arc|unarc.dll"};
   std::string name = "PLUG/DATA.TXT";
   ASSERT_TRUE(FetchArchivedFile(engine(), name));
   EXPECT_EQ(name, t.TempDir() + "data.txt");

@@ -2,7 +2,6 @@
 // and the engine reads what it made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,22 +14,11 @@
 #include "platform/encoding.h"
 #include "platform/png.h"
 #include "script/loader.h"
+#include "support/pack_tool.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ToolRun {
-  int status;
-  std::string out;
-};
-
-ToolRun RunPack(const ScratchDir& dir, const std::string& args) {
-  const std::string command =
-      std::string(VESK_TOOLS_DIR) + "/vesk-pack/vesk-pack " + args + " > tool.out 2>&1";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read("tool.out")};
-}
 
 std::string Picture(int width, int height) {
   Surface s = MakeSurface(width, height);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/encoding.h"
 #include "support/test_game.h"
 
 namespace {
@@ -47,6 +48,26 @@ TEST(ShellEndToEnd, TimeoutBoundsRealTimeOfAScriptThatNeverWaits) {
   const ProgramRun run = RunVesk({"--headless", "--timeout", "1500", game.Path()});
   EXPECT_EQ(run.status, 124) << run.err;
   EXPECT_TRUE(game.Exists("gloval.sav"));
+}
+
+TEST(ShellEndToEnd, AScriptSavedAsUtf8IsNamedWithItsFixOnce) {
+  // A full reset runs the start-up again; the warning is not repeated.
+  const std::string script =
+      "*define\ngame\n*start\nmov $1,\"こんにちは\"\nfileexist %1,\"again\"\n"
+      "if %1==0 filecreate \"again\" : definereset\nend\n";
+  for (const bool utf8 : {true, false}) {
+    ScratchDir game;
+    game.Write("0.txt", utf8 ? script : Utf8ToSjis(script));
+    const ProgramRun run = RunVesk({"--headless", game.Path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(game.Exists("again"));
+    const size_t said = run.err.find("iconv -f UTF-8 -t CP932");
+    EXPECT_EQ(said != std::string::npos, utf8) << run.err;
+    EXPECT_EQ(run.err.find("iconv", said + 1), std::string::npos) << "said once: " << run.err;
+    EXPECT_EQ(run.out.find("messagebox: Vesk | The script is saved as UTF-8") != std::string::npos,
+              utf8)
+        << run.out;
+  }
 }
 
 TEST(ShellEndToEnd, FileInsideAGameFolderPlaysThatFolder) {

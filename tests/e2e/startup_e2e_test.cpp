@@ -60,18 +60,24 @@ TEST(StartupEndToEnd, SameGameTwiceIsRefusedAnotherGameRunsBesideIt) {
   EXPECT_EQ(beside.status, 0) << beside.out << beside.err;
 }
 
+// A wrong option shows the usage text; a wrong input file is named with its own message only.
 TEST(StartupEndToEnd, UsageErrorsExitWithTwo) {
   ScratchDir game;
   game.Write("bad.input", "click 1\n");
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--bogus"},
-           {"--timeout", "soon"},
-           {"--headless", "--input", game.Path() + "/bad.input", game.Path()},
-           {"--headless", "--input", game.Path() + "/missing.input", game.Path()},
-           {"a", "b"}}) {
-    const ProgramRun run = RunVesk(args);
-    EXPECT_EQ(run.status, 2) << args[0];
-    EXPECT_NE(run.err.find("Usage: vesk"), std::string::npos);
+  const struct {
+    std::vector<std::string> args;
+    bool usageText;
+  } cases[] = {
+      {{"--bogus"}, true},
+      {{"--timeout", "soon"}, true},
+      {{"--headless", "--input", game.Path() + "/bad.input", game.Path()}, false},
+      {{"--headless", "--input", game.Path() + "/missing.input", game.Path()}, false},
+      {{"a", "b"}, true},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunVesk(c.args);
+    EXPECT_EQ(run.status, 2) << c.args[0];
+    EXPECT_EQ(run.err.find("Usage: vesk") != std::string::npos, c.usageText) << run.err;
   }
   EXPECT_NE(RunVesk({"--headless", "--input", game.Path() + "/bad.input", game.Path()})
                 .err.find("line 1"),

@@ -174,29 +174,6 @@ TEST(PictureToolsTest, PanoramatestBendsTheColumnsTowardsTheEdges) {
             Hex({0xff0000, 0xff0000, 0, 0xff0000, 0}));
 }
 
-struct EscapeCase {
-  const char* name;
-  bool escapes;
-};
-
-class EscapeTest : public testing::TestWithParam<EscapeCase> {};
-
-TEST_P(EscapeTest, NamesLeavingTheGameFolderAreRecognised) {
-  EXPECT_EQ(EscapesGameFolder(GetParam().name), GetParam().escapes) << GetParam().name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EscapeTest,
-    testing::Values(EscapeCase{"out.bmp", false}, EscapeCase{"a\\b.bmp", false},
-                    EscapeCase{"..a.bmp", false}, EscapeCase{"_..\\x.bmp", false},
-                    EscapeCase{"..", true}, EscapeCase{"..\\x.bmp", true},
-                    EscapeCase{"out/../../x.bmp", true}, EscapeCase{"/tmp/x.bmp", true},
-                    EscapeCase{"\\x.bmp", true}, EscapeCase{"C:\\x.bmp", true},
-                    EscapeCase{"", true}, EscapeCase{"_:c;p.bmp", false},
-                    // The second byte of a double-byte character is no
-                    // separator: "ソ" is 0x83 0x5c.
-                    EscapeCase{"\x83\x5c..", false}));
-
 TEST(PictureToolsTest, NamesOutsideTheGameFolderAreRefused) {
   ScratchDir dir;
   for (const char* line :

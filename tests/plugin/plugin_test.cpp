@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "graphics/effect.h"
 #include "platform/surface.h"
+#include "plugin/abi_stamp.h"
 #include "plugin/plugin_library.h"
 #include "shell/lifetime.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"
 #include "support/screen_fixture.h"
+#include "vesk/plugin.h"
 
 namespace {
 
@@ -66,7 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedLibrary{"missing.dll", "no such library"},
                     RefusedLibrary{"snow.dll", "a layer plug-in has no VeskPlugInMain"},
                     RefusedLibrary{"other_abi.dll", "built for another ABI version"},
-                    RefusedLibrary{"no_abi.dll", "built without the header"}));
+                    RefusedLibrary{"no_abi.dll", "built without the header"},
+                    RefusedLibrary{"marker.dll", "without the header, with a constructor"}));
+
+// A library without the stamp is never loaded: its constructor does not run.
+TEST(OneShotPluginTest, ALibraryWithoutTheStampIsNotLoaded) {
+  PluginGame game;
+  const ScriptRun run = game.Run("", "exec_dll \"marker.dll/x\"");
+  EXPECT_EQ(run.ErrorMessage(), "exec_dllへのDLL指定が不正です");
+  EXPECT_FALSE(game.dir.Exists("constructor-ran.txt"));
+}
+
+// The stamp comes from the file; cut or damaged files have none, and reading them never fails.
+TEST(AbiStampTest, IsReadFromTheLibraryFile) {
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string stamped = read(std::string(VESK_SAMPLE_PLUGINS) + "/fill.so");
+  EXPECT_EQ(ReadAbiStamp(stamped), VESK_PLUGIN_ABI_VERSION);
+  EXPECT_EQ(ReadAbiStamp(read(VESK_TEST_OTHER_ABI)), 999);
+  EXPECT_EQ(ReadAbiStamp(read(VESK_TEST_NO_ABI)), std::nullopt);
+  EXPECT_EQ(ReadAbiStamp(read(VESK_TEST_MARKER)), std::nullopt);
+  EXPECT_EQ(ReadAbiStamp(""), std::nullopt);
+  EXPECT_EQ(ReadAbiStamp("\x7f"
+                         "ELF"),
+            std::nullopt);
+  for (size_t length = 0; length < stamped.size(); length += 97)
+    EXPECT_NE(ReadAbiStamp(stamped.substr(0, length)), 999) << length;
+  std::string flipped = stamped;
+  for (size_t at = 0; at < flipped.size(); at += 61) flipped[at] = static_cast<char>(~flipped[at]);
+  (void)ReadAbiStamp(flipped);
+}
 
 TEST(OneShotPluginTest, ArgumentIsTheTextAfterTheFirstSlash) {
   PluginGame game;

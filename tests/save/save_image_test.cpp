@@ -43,7 +43,7 @@ SaveImage SmallImage() {
   return image;
 }
 
-const SaveLayout kSmallLayout{3, 3, 1000};
+const SaveLayout kSmallLayout{3, 3, 1000, 4096};
 
 // Builds a file field by field, as a save written by another engine would be.
 struct HandWriter {
@@ -213,6 +213,38 @@ TEST(SaveImage, HostileFilesAreRefused) {
       {"empty file", "", kSmallLayout},
   };
   for (const Case& c : cases) EXPECT_FALSE(DecodeSaveImage(c.bytes, c.layout)) << c.what;
+}
+
+// The call stack holds return positions and loop frames (variable, bound, step, negated body
+// position); a file loads when its stack, read from the top, is a pile of whole frames.
+TEST(SaveImage, CallStacksLoadWhenTheyAreWholeFrames) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> stack;
+    bool loads;
+  } cases[] = {
+      {"a return position", {42}, true},
+      {"a loop frame", {3, 10, 1, -50}, true},
+      {"a loop frame with a negative bound and step", {4095, -7, -2, -999}, true},
+      {"returns around a loop frame", {100, 3, 10, 1, -50, 200}, true},
+      {"nested loops inside a subroutine", {100, 1, 2, 1, -60, 2, 2, 1, -70}, true},
+      {"a return position 0 alone", {0}, true},
+      {"a negative slot alone", {-5}, false},
+      {"a loop frame cut short", {1, 1, -5}, false},
+      {"a loop variable beyond the variables", {4096, 1, 1, -50}, false},
+      {"a negative loop variable", {-1, 1, 1, -50}, false},
+      {"a loop body beyond the script", {3, 1, 1, -1001}, false},
+      {"a return position beyond the script", {3, 1, 1, -50, 1001}, false},
+  };
+  for (const Case& c : cases) {
+    SaveImage image = SmallImage();
+    image.callStack = c.stack;
+    const std::optional<SaveImage> read = DecodeSaveImage(EncodeSaveImage(image), kSmallLayout);
+    EXPECT_EQ(read.has_value(), c.loads) << c.what;
+    if (read) {
+      EXPECT_EQ(read->callStack, c.stack) << c.what;
+    }
+  }
 }
 
 }  // namespace

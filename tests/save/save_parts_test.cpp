@@ -155,7 +155,8 @@ TEST(SaveParts, ScreenshotFilesAreWrittenWhileTheScreenshotIsKept) {
 TEST(SaveParts, AScreenshotNameOutsideTheGameFolderIsRefused) {
   const ScriptRun run =
       RunScript(GameScript("", "getscreenshot 4,3:savescreenshot \"../shot.bmp\""));
-  EXPECT_EQ(run.ErrorMessage(), "ファイル../shot.bmpはゲームのフォルダの外には書き込めません。");
+  EXPECT_EQ(run.ErrorMessage(),
+            "savescreenshot: \"../shot.bmp\"はゲームのフォルダの外を指しているので使えません。");
 }
 
 // The first pass starts the case's sounds, saves, then loops effect channel 3 and loads: the load

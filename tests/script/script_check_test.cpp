@@ -7,6 +7,7 @@
 #include "archive/archive_fixture.h"
 #include "platform/encoding.h"
 #include "shell/game_check.h"
+#include "support/bmp_bytes.h"
 
 namespace {
 
@@ -16,16 +17,25 @@ struct CheckCase {
   const char* report;
 };
 
-// The folder holds bg.bmp loose and se/ding.wav in arc.vpk.
-std::string CheckIn(const ScratchDir& dir, const std::string& script) {
-  dir.Write("0.txt", Utf8ToSjis(script));
-  dir.Write("bg.bmp", "BM");
-  dir.Write("arc.vpk", ArchiveBytes({Stored("se\\ding.wav", "RIFF")}));
+// Checks the folder as it is.
+std::string CheckFolder() {
   TestEngine test;
   std::ostringstream out;
   const int status = CheckGame(*test.engine, out);
   EXPECT_EQ(status, out.str() == "no problems found\n" ? 0 : 1) << out.str();
   return out.str();
+}
+
+// The folder holds bg.bmp and broken.png loose, se/ding.wav, voice/hello.wav and a broken
+// cg/torn.bmp in arc.vpk.
+std::string CheckIn(const ScratchDir& dir, const std::string& script) {
+  dir.Write("0.txt", Utf8ToSjis(script));
+  dir.Write("bg.bmp", Bmp24(1, {0x102030}));
+  dir.Write("broken.png", "\x89PNG\r\n\x1a\n not really");
+  dir.Write("arc.vpk",
+            ArchiveBytes({Stored("se\\ding.wav", "RIFF"), Stored("voice\\hello.wav", "RIFF"),
+                          Stored("cg\\torn.bmp", "BM")}));
+  return CheckFolder();
 }
 
 class ScriptCheck : public testing::TestWithParam<CheckCase> {};
@@ -61,6 +71,27 @@ const CheckCase kCases[] = {
      "mesbox \"a.bmp is not a file here\",\"x\"\nend\n",
      "0.txt:3: file not found: \"music.ogg\"\n0.txt:8: file not found: \"cg\\room.jpg\"\n"
      "0.txt:9: file not found: \"sprite.bmp\"\n0.txt:10: file not found: \"op.mpg\"\n"},
+    {"MissingCommas",
+     "*define\ngame\n*start\nmov %1 10\nselect \"はい\" *yes,\"いいえ\",*no\n*yes\n*no\n"
+     "mov %2,%1 * 3 : mov %3,%1 mod 2 : mov %4, - 1\nend\n",
+     "0.txt:4: missing comma before \"10\"\n0.txt:5: missing comma before \"*yes\"\n"},
+    {"EffectsNoLineDefines",
+     "*define\neffect 2,10,500\ngame\n*start\nbg #304080,10\nbg black,2\nld c,\"bg.bmp\",7\n"
+     "print 1\nprint 9,300\ncl c,0\nend\n",
+     "0.txt:5: effect 10 is not defined by an effect line\n"
+     "0.txt:7: effect 7 is not defined by an effect line\n"},
+    {"LayerSpriteCoordinatesLeftOver",
+     "*define\ngame\n*start\nlsp 21,\"*0\",5,5\nlsp 22,\"*1\"\nlsp 1,\"bg.bmp\",5,5\nend\n",
+     "0.txt:4: a layer sprite reads no coordinates: the operands after its name are shown as "
+     "text\n"},
+    {"PicturesThatDoNotDecode",
+     "*define\ngame\n*start\nbg \"broken.png\",1\nbg \"cg\\torn.bmp\",1\nend\n",
+     "0.txt:4: picture cannot be decoded: \"broken.png\"\n"
+     "0.txt:5: picture cannot be decoded: \"cg\\torn.bmp\"\n"},
+    {"VoiceShorthandsPlayTheirFiles", "*define\ngame\n*start\nvhello\ndvhello\nmvhello\nend\n",
+     "0.txt:6: file not found: \"voice\\hello.mp3\"\n"},
+    {"FindingsInLineOrder", "*define\ngame\n*start\nfor %1 = 1 to 2\nfrobnicate\nend\n",
+     "0.txt:4: for without a matching next\n0.txt:5: unknown command \"frobnicate\"\n"},
     {"CommentsAndBrokenText",
      "*define\ngame\n*start\n; frobnicate \"none.bmp\"\nwait 1 ; goto *none\nmov "
      "$1,\"unclosed\nend\n",
@@ -75,6 +106,24 @@ TEST(ScriptCheckFiles, NamesTheScriptFileOfEachFinding) {
   dir.Write("1.txt", "goto *missing\n");
   EXPECT_EQ(CheckIn(dir, "*define\ngame\n*start\nend\n"),
             "1.txt:1: label *missing does not exist\n");
+}
+
+TEST(ScriptCheckFiles, AScriptSavedAsUtf8OrEmptyIsFound) {
+  const struct {
+    const char* script;
+    const char* report;
+  } cases[] = {
+      {"*define\ngame\n*start\nこんにちは\\\nend\n",
+       "0.txt:4: the script is saved as UTF-8, but scripts are Shift-JIS: convert it with iconv -f "
+       "UTF-8 -t CP932\n"},
+      {"", "0.txt:1: the script is empty\n"},
+      {"\r\n\r\n", "0.txt:1: the script is empty\n"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    dir.Write("0.txt", c.script);  // as written, not converted
+    EXPECT_EQ(CheckFolder(), c.report);
+  }
 }
 
 TEST(ScriptCheckFiles, AFolderWithoutAScriptFails) {

@@ -182,3 +182,28 @@ TEST(SoundMusic, CdTracksComeFromTheCdFolder) {
 }
 
 }  // namespace
+
+// A CD fade-out lowers the volume in 99 steps of a hundredth of the fade time each (at least
+// 1 ms), stops the track, and keeps the script waiting one more second before the volume comes
+// back: the script's wait and the log's times on the virtual clock.
+TEST(SoundMusic, CdFadeOutTakesNinetyNineHundredthsOfItsTimeAndASecond) {
+  struct Case {
+    int fadeMs;
+    int stepsMs;  // the 99 steps together
+  };
+  const Case cases[] = {{500, 495}, {1000, 990}, {250, 198}, {50, 99}};
+  for (const Case& c : cases) {
+    SoundGame game;
+    game.dir.Write("cd/track02.wav", WavBytes({.frames = 441000}));
+    const ScriptRun run = game.Run(GameScript(
+        "", "cdfadeout " + std::to_string(c.fadeMs) +
+                "\nplay \"*2\"\nwait 100\nresettimer\nplaystop\ngettimer %1\ngetcdvol %2"));
+    ASSERT_FALSE(run.error) << run.ErrorMessage();
+    EXPECT_EQ(run.Num(1), c.stepsMs + 1000) << c.fadeMs;
+    const auto log = game.Log();
+    const int start = TimeOf(log, "cd fade to=100");
+    ASSERT_GE(start, 0) << c.fadeMs;
+    EXPECT_EQ(TimeOf(log, "cd stop") - start, c.stepsMs) << c.fadeMs;
+    EXPECT_EQ(run.Num(2), 65535) << c.fadeMs;
+  }
+}

@@ -2,6 +2,8 @@
 // extensions each route accepts, bad files, and the volume commands' checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "archive/archive_fixture.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
@@ -65,7 +67,9 @@ TEST(SoundFiles, ConverterPluginsTakeTheExtensionsTheRoutesRefuse) {
   game.dir.Write("arc.vpk", ArchiveBytes({Stored("se\\hit.rsw", source)}));
   game.dir.Write("loose.RSW", source);
   game.dir.Write("other.xyz", source);
-  const std::string library = std::string(VESK_SAMPLE_PLUGINS) + "/resample.so";
+  std::filesystem::copy_file(std::string(VESK_SAMPLE_PLUGINS) + "/resample.so",
+                             game.dir.Path() + "/resample.so");
+  const std::string library = "resample.dll";
   const ScriptRun run =
       game.Run(GameScript("vpk:soundpressplgin \"" + library + "|RSW\"",
                           "dwave 1,\"se\\hit.rsw\"\nwave \"loose.RSW\"\nwait 1000"));

@@ -55,6 +55,7 @@ PluginGame::PluginGame() {
   CopyLibrary(VESK_TEST_HOST_PROBE, dir, "probe");
   CopyLibrary(VESK_TEST_OTHER_ABI, dir, "other_abi");
   CopyLibrary(VESK_TEST_NO_ABI, dir, "no_abi");
+  CopyLibrary(VESK_TEST_MARKER, dir, "marker");
 }
 
 ScriptRun PluginGame::Run(const std::string& define, const std::string& body) const {

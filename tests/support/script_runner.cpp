@@ -4,11 +4,12 @@
 #include "script/executor.h"
 #include "shell/lifetime.h"
 
-void RunGame(ScriptRun& run) {
+void RunGame(ScriptRun& run, const std::function<void(Engine&)>& atStart) {
   Engine& engine = run.engine();
   try {
     GameInit(engine);
     RestartFromStart(engine);
+    if (atStart) atStart(engine);
     Execute(engine, false);
   } catch (const FatalError& error) {
     run.error = error;

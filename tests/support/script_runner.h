@@ -3,6 +3,7 @@
 // Tables of (script, expected variables or error) are then short.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,5 +38,6 @@ struct NumExpectation {
 ScriptRun RunScript(const std::string& script);
 // The same in a folder the caller prepared (other files already written).
 ScriptRun RunScriptIn(const ScratchDir& dir, const std::string& script);
-// Runs the game already in the current directory with the given engine (no files written).
-void RunGame(ScriptRun& run);
+// Runs the game already in the current directory with the given engine (no files written);
+// `atStart` runs once the run has started at *start (a load from the menu, say).
+void RunGame(ScriptRun& run, const std::function<void(Engine&)>& atStart = nullptr);

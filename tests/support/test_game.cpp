@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,7 +99,9 @@ ProgramRun FinishVesk(const StartedVesk& started) {
   ProgramRun run;
   if (started.pid > 0) {
     int wstatus = 0;
-    waitpid(started.pid, &wstatus, 0);
+    struct rusage usage {};
+    wait4(started.pid, &wstatus, 0, &usage);
+    run.peakMemoryKb = usage.ru_maxrss;
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }
   run.out = ReadFile(started.work + "/out");

@@ -38,6 +38,8 @@ struct ProgramRun {
   int status = -1;
   std::string out;
   std::string err;
+  // The program's peak resident memory, as `/usr/bin/time -v` reports it.
+  long peakMemoryKb = 0;
 };
 
 // Runs the vesk program with the arguments; XDG_RUNTIME_DIR points at a private folder unless

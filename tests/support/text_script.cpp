@@ -12,10 +12,14 @@ ScriptRun RunText(const std::string& define, const std::string& body, const std:
 ScriptRun RunTextIn(const ScratchDir& dir, const std::string& define, const std::string& body,
                     const std::string& input) {
   dir.Write("0.txt", Sjis("*define\n" + define + "\ngame\n*start\n" + body + "\nend\n"));
+  return PlayText(input);
+}
+
+ScriptRun PlayText(const std::string& input, const std::function<void(Engine&)>& atStart) {
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
   run.engine().text.fonts = std::make_shared<TestFont>();
   if (!input.empty()) run.test->platform.SetInput(InputFeeder(ParseInputScript(input)));
-  RunGame(run);
+  RunGame(run, atStart);
   return run;
 }

@@ -12,3 +12,6 @@ ScriptRun RunText(const std::string& define, const std::string& body,
 // The same in a folder the caller prepared (other files already written).
 ScriptRun RunTextIn(const ScratchDir& dir, const std::string& define, const std::string& body,
                     const std::string& input = "");
+// Plays the game already in the working folder the same way, on a fresh engine; `atStart` as
+// in RunGame.
+ScriptRun PlayText(const std::string& input, const std::function<void(Engine&)>& atStart = nullptr);
