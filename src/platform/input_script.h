@@ -72,6 +72,8 @@ class InputFeeder {
   std::optional<std::string> TakeChoice();
 
   bool Finished() const { return next_ >= events_.size(); }
+  // How many events have been delivered (or taken by a dialog) so far.
+  size_t Delivered() const { return next_; }
   // Events or held keys remain, so the feeder has more to deliver in time.
   bool Pending() const { return !Finished() || !holds_.empty(); }
 

@@ -19,6 +19,7 @@ void SnapshotAt(Engine& engine, int cursor) {
   WriteScriptPart(engine, image);
   WriteSoundPart(engine, image);
   WriteUiPart(engine, image);
+  if (PlayObserver* observer = engine.shell.observer) observer->SnapshotTaken();
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ void RestartFromStart(Engine& engine) {
   ClearButtons(engine);
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
+  if (engine.shell.observer) engine.shell.observer->RunStarts();
 }
 
 void DestroyHandling(Engine& engine) {

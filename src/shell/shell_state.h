@@ -8,6 +8,7 @@
 
 #include "platform/message.h"
 #include "platform/os.h"
+#include "shell/play_observer.h"
 
 // What the window procedure records for the interpreter.
 struct InputState {
@@ -69,5 +70,6 @@ struct ShellState {
   ProgramPolicy programs = ProgramPolicy::Refuse;
   // The executor's look at the window while a script runs without waiting (shell/liveness.h).
   uint32_t statementsSinceLook = 0;
-  uint32_t lastLookMs = 0;  // real time
+  uint32_t lastLookMs = 0;           // real time
+  PlayObserver* observer = nullptr;  // watches the run (tests); none in an ordinary run
 };

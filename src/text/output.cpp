@@ -105,6 +105,8 @@ void Typist::Run() {
   ruby.drawWidth = ruby.width == -1 ? w_.fontWidth / 2 : ruby.width;
   ruby.drawHeight = ruby.height == -1 ? w_.fontHeight / 2 : ruby.height;
   if (w_.column == 0 && w_.line == 0) w_.vertical = w_.pendingVertical;
+  // A game loaded before this text has been resumed: the flag must not end a later wait.
+  engine_.save.gameLoaded = false;
   page_.lastTextChars = static_cast<int>(text_.size() / 2);
   PlaceAtCell();
   const ScreenRect window = ClampedWindowRect(engine_);

@@ -121,6 +121,8 @@ void WaitClick(Engine& engine) {
     wait.waitKind = 0;
     return;
   }
+  if (PlayObserver* observer = engine.shell.observer)
+    observer->PlayerWaitBegins(PlayerWaitKind::Click);
   std::optional<CursorOverlay> cursor;
   if (wait.waitKind != 0 && HasPicture(wait.cursors[wait.activeCursor].slot))
     cursor.emplace(engine, wait.cursors[wait.activeCursor], wait.cursorX, wait.cursorY);

@@ -91,6 +91,8 @@ class ButtonWait {
 
   int Run() {
     if (std::optional<int> early = Prepare()) return *early;
+    if (PlayObserver* observer = engine_.shell.observer)
+      observer->PlayerWaitBegins(PlayerWaitKind::Buttons);
     start_ = engine_.platform.Ticks();
     startSkip_ = engine_.input.skipMode;
     startAuto_ = engine_.input.autoMode;

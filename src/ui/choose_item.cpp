@@ -298,6 +298,8 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
   rules.moveSound = ui.selectSounds.move;
   rules.arrowTarget = CyclingArrows(static_cast<int>(items.size()));
   engine.script.run.waitResume = false;
+  if (PlayObserver* observer = engine.shell.observer)
+    observer->PlayerWaitBegins(PlayerWaitKind::Choice);
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
   if (result.end == ChoiceEnd::Chosen) PlaySound(engine, ui.selectSounds.click);
   return Outcome(result);

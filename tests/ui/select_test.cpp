@@ -54,6 +54,18 @@ const SelectCase kSelectCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SelectChoice, testing::ValuesIn(kSelectCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A `loadgame` is spent by the text that follows it: a right-click menu closed later without
+// a load leaves the choice waiting.
+TEST(Select, AMenuClosedAfterALoadedPageLeavesTheChoiceWaiting) {
+  const ScriptRun run = RunUi("globalon\nrmenu \"ログ\",lookback",
+                              "savegame 1\nif %200==1 goto *loaded\nmov %200,1\nloadgame 1\n"
+                              "*loaded\nあ\\\nselect \"左へ\",*a,\"右へ\",*b" +
+                                  std::string(kLabels),
+                              "click 320 240\nrclick 40 30\nrclick 40 30\nclick 40 58");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), 2);
+}
+
 TEST(Select, ChoicesStartBelowTheText) {
   // One line of text first: the choices begin on line 1.
   const ScriptRun run =
