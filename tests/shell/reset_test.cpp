@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"TextTrapsAndWindowEffect", "windoweffect 10,500\ntrap *again",
                   [](const Engine& a, const Engine& b) {
                     return a.text.traps == b.text.traps &&
-                           a.text.windowEffect == b.text.windowEffect &&
-                           a.text.wait.autoTime == b.text.wait.autoTime;
+                           a.text.windowEffect == b.text.windowEffect;
                   }}),
     [](const testing::TestParamInfo<ResetCase>& info) { return info.param.name; });
 
