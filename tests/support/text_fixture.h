@@ -29,6 +29,8 @@ struct TextEngine {
   Engine& engine() { return *test.engine; }
   // The typed page as recorded for the backlog, UTF-8.
   std::string Record();
+  // The working folder while the engine lives: the files a long wait writes land here.
+  ScratchDir dir;
   TestEngine test;
   std::shared_ptr<TestFont> font = std::make_shared<TestFont>();
 };

@@ -2,6 +2,8 @@
 // of the headless platform.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/input_script.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
@@ -100,6 +102,27 @@ TEST(PacingTest, NegativeAutoTimeCountsTheCharactersOfTheLine) {
   const uint32_t ms = TypingTime(t, "あいうえおかきくけこさしすせそたちつてと@");
   EXPECT_GE(ms, 2000u);
   EXPECT_LT(ms, 2006u);
+}
+
+// A wait of more than a second writes the persistent files: they go into the engine's own
+// folder, and the folder the tests run in stays as it was.
+TEST(PacingTest, ALongWaitWritesItsFilesIntoItsOwnFolder) {
+  const std::filesystem::path here = std::filesystem::current_path() / "envdata";
+  const bool existed = std::filesystem::exists(here);
+  const auto before =
+      existed ? std::filesystem::last_write_time(here) : std::filesystem::file_time_type{};
+  {
+    TextEngine t;
+    Engine& engine = t.engine();
+    engine.text.window.textSpeed = 0;
+    engine.text.wait.autoclickMs = 1500;
+    EXPECT_GE(TypingTime(t, "あ@"), 1500u);
+    EXPECT_TRUE(std::filesystem::exists("envdata"));
+  }
+  EXPECT_EQ(std::filesystem::exists(here), existed);
+  if (existed) {
+    EXPECT_EQ(std::filesystem::last_write_time(here), before);
+  }
 }
 
 TEST(PacingTest, AutoclickIgnoresClicksAndSkipMode) {

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, YesNo, testing::ValuesIn(kYesNoCases),
 // 28 each, chosen up to x 320 + 221 = 540.
 struct SlotMenu {
   explicit SlotMenu(const std::string& input, int slots = 9) : screen(input) {
-    dir.Write("save2.dat", "");
+    screen.text.dir.Write("save2.dat", "");
     Engine& e = engine();
     e.save.slotCount = slots;
     e.save.saveTitle = Sjis("＜セーブ＞");
@@ -119,7 +119,6 @@ struct SlotMenu {
     e.text.page.textColour = 0x00ff00;
   }
   Engine& engine() { return screen.engine(); }
-  ScratchDir dir;
   MenuScreen screen;
 };
 
