@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -14,6 +13,7 @@
 #include "save/save_paths.h"
 #include "shell/engine.h"
 #include "support/long_game.h"
+#include "support/pack_tool.h"
 #include "support/test_game.h"
 #include "support/whole_play.h"
 #include "ui/menu_table.h"
@@ -52,8 +52,7 @@ std::vector<Game> Games() {
       {"long",
        LongGameFiles(),
        ParseInputScript(LongGameInput()),
-       {.saves = "a save made inside a for loop is refused as damaged",
-        .packing = "sounds in folders of an archive are not found"}},
+       {.saves = "a save at a choice shown again after the right-click routine does not go on"}},
   };
 }
 
@@ -128,13 +127,15 @@ std::optional<std::string> TakeFile(const std::string& path) {
   return bytes;
 }
 
-// The actions of the engine in an audio log from byte `from` on: the natural ends of sounds
-// aside, since a load restarts only the music and the looping sounds and a reset lets a short
-// sound play on, so that a short sound playing at that moment ends in one play and not in the
-// other.
+// The actions of the engine in an audio log from byte `from` on: the ends of sounds and the
+// stops of sound channels aside, since a load restarts only the music and the looping sounds and a
+// reset lets a short sound play on, so that a short sound playing at that moment ends in one play
+// and not in the other.
 std::vector<std::string> EngineAudioActions(const std::string& log, size_t from) {
   std::vector<std::string> actions = AudioActions(log, from);
-  std::erase_if(actions, [](const std::string& action) { return action.ends_with(" end"); });
+  std::erase_if(actions, [](const std::string& action) {
+    return action.ends_with(" end") || (action.starts_with("ch") && action.ends_with(" stop"));
+  });
   return actions;
 }
 
@@ -322,9 +323,8 @@ GameFiles Packed(const GameFiles& loose, const std::string& compression) {
       packed[name] = bytes;
     else
       work.Write("assets/" + name, bytes);
-  const std::string command = std::string(VESK_TOOLS_DIR) + "/vesk-pack/vesk-pack create " +
-                              "--compress " + compression + " arc.vpk assets > pack.out 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << work.Read("pack.out");
+  const ToolRun tool = RunPack(work, "create --compress " + compression + " arc.vpk assets");
+  EXPECT_EQ(tool.status, 0) << tool.out;
   packed["arc.vpk"] = work.Read("arc.vpk");
   return packed;
 }

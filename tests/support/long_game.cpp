@@ -8,6 +8,7 @@ namespace {
 
 // The first file: settings, the title with its image buttons and the first scene.
 constexpr const char* kScript0 = R"(*define
+vpk
 caption "長いテスト"
 savenumber 5
 effect 2,10,300
