@@ -11,27 +11,68 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-bool InstanceLock::Acquire(const std::string& name) {
+namespace {
+
+// The user's own lock folder, /tmp/vesk-UID; empty when that is not a private folder of ours
+// (another user may have planted it).
+std::string LockDirectory() {
+  const std::string dir = "/tmp/vesk-" + std::to_string(getuid());
+  mkdir(dir.c_str(), 0700);
+  return IsPrivateDirectory(dir) ? dir : "";
+}
+
+// The lock file still names the file the descriptor holds (a process that released its lock
+// removes the file; a lock taken on the removed file guards nothing).
+bool StillNamed(int fd, const std::string& path) {
+  struct stat held, named;
+  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+std::string InstanceLockPath(const std::string& folder) {
+  struct stat st;
+  const std::string dir = LockDirectory();
+  if (dir.empty() || stat(folder.c_str(), &st) != 0) return "";
+  char name[80];
+  std::snprintf(name, sizeof name, "/MutexDesu2-%llx-%llx.lock",
+                static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  return dir + name;
+}
+
+bool InstanceLock::Acquire(const std::string& folder) {
   Release();
-  const std::string dir = RuntimeDirectory();
-  if (dir.empty()) return true;  // no safe place for a lock: do not refuse to start
-  const std::string path = dir + "/" + name + ".lock";
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) return true;  // no lock can be taken: do not refuse to start
-  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    close(fd_);
-    fd_ = -1;
-    return false;
+  const std::string path = InstanceLockPath(folder);
+  if (path.empty()) return true;  // no safe place for a lock: do not refuse to start
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no lock can be taken: do not refuse to start
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      return false;
+    }
+    if (StillNamed(fd, path)) {
+      fd_ = fd;
+      path_ = path;
+      return true;
+    }
+    close(fd);  // released and removed meanwhile: take the lock anew
   }
   return true;
 }
 
 void InstanceLock::Release() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ < 0) return;
+  unlink(path_.c_str());  // while still held, so no one can lock the file being removed
+  close(fd_);
   fd_ = -1;
+  path_.clear();
 }
 
 bool PrivateTempDir::Create() {

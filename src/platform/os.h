@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-// Holds an exclusive lock on a file in the user's runtime directory for its lifetime, so that
-// only one copy of the engine runs per user at a time.
+// Holds an exclusive lock for one game folder for its lifetime, so that only one copy of the
+// engine plays a folder at a time. The lock file is named after the folder's device and inode,
+// so another path to the same folder (a link, a bind mount) finds the same lock, and it lives in
+// the user's lock folder in /tmp whatever the session's runtime folder is. It is removed when the
+// lock is released.
 class InstanceLock {
  public:
   InstanceLock() = default;
@@ -14,13 +17,18 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // False when another process holds the lock.
-  bool Acquire(const std::string& name);
+  // False when another process holds the lock of the folder.
+  bool Acquire(const std::string& folder);
   void Release();
 
  private:
   int fd_ = -1;
+  std::string path_;
 };
+
+// The lock file of a game folder; empty when the folder cannot be found or there is no safe
+// lock folder.
+std::string InstanceLockPath(const std::string& folder);
 
 // A directory private to this process under the system temporary directory, removed with its
 // contents by Remove() or at destruction.

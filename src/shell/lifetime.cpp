@@ -1,6 +1,5 @@
 #include "shell/lifetime.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -50,9 +49,7 @@ void WarnOfUtf8Script(Engine& engine) {
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
   engine.shell.instanceLock = std::make_unique<InstanceLock>();
-  std::error_code ignored;
-  const std::string folder = std::filesystem::weakly_canonical(".", ignored).string();
-  if (!engine.shell.instanceLock->Acquire(InstanceLockName(folder)))
+  if (!engine.shell.instanceLock->Acquire("."))
     return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
   engine.shell.tempDir = std::make_unique<PrivateTempDir>();
@@ -76,16 +73,6 @@ void RunGameLoop(Engine& engine) {
 }
 
 }  // namespace
-
-// One copy per game folder: the lock is named after the folder's canonical path, so two
-// different games (or two headless test runs in different folders) run side by side.
-std::string InstanceLockName(const std::string& canonicalFolder) {
-  uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const unsigned char c : canonicalFolder) hash = (hash ^ c) * 1099511628211ull;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::string("MutexDesu2-") + hex;
-}
 
 void ReadStartupFiles(Engine& engine) {
   if (auto config = ReadWholeFile("config.txt")) {

@@ -17,5 +17,3 @@ void RestartFromStart(Engine& engine);
 void DestroyHandling(Engine& engine);
 // Reads "config.txt" and notes "trace.582".
 void ReadStartupFiles(Engine& engine);
-// The name of the single-instance lock of the game in `canonicalFolder`.
-std::string InstanceLockName(const std::string& canonicalFolder);

@@ -1,13 +1,12 @@
 // End-to-end: the vesk program on small game folders.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "platform/os.h"
 #include "platform/png.h"
-#include "shell/lifetime.h"
 #include "support/test_game.h"
 
 namespace {
@@ -24,31 +23,66 @@ TEST(StartupEndToEnd, FolderWithoutScriptSaysSoWithoutALocation) {
       << run.out;
 }
 
-// Holds the single-instance lock of a game folder as a running copy would.
-class HeldLock {
+// A bind mount of a folder, made and removed by the test; mounting needs root.
+class BindMount {
  public:
-  HeldLock(const std::string& runtime, const std::string& folder) {
-    const std::string name = InstanceLockName(std::filesystem::canonical(folder).string());
-    fd_ = open((runtime + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
-    locked_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  BindMount(const std::string& from, const std::string& to) : to_(to) {
+    std::filesystem::create_directories(to);
+    mounted_ = std::system(("mount --bind '" + from + "' '" + to + "' 2>/dev/null").c_str()) == 0;
   }
-  ~HeldLock() {
-    if (fd_ >= 0) close(fd_);
+  ~BindMount() {
+    if (mounted_) std::system(("umount '" + to_ + "'").c_str());
   }
-  bool Locked() const { return locked_; }
+  bool Mounted() const { return mounted_; }
 
  private:
-  int fd_ = -1;
-  bool locked_ = false;
+  std::string to_;
+  bool mounted_ = false;
 };
+
+// Another path to a running game's folder, from another session: still the same game.
+TEST(StartupEndToEnd, TheSameFolderByAnotherPathOrSessionIsRefused) {
+  ScratchDir scratch;
+  const std::string game = scratch.Path() + "/game";
+  std::filesystem::create_directories(game);
+  std::ofstream(game + "/0.txt") << "*define\ngame\n*start\nend\n";
+  std::filesystem::create_symlink(game, scratch.Path() + "/link");
+  BindMount bound(game, scratch.Path() + "/bound");
+  std::vector<std::string> paths = {game, scratch.Path() + "/link"};
+  if (bound.Mounted()) paths.push_back(scratch.Path() + "/bound");
+  InstanceLock running;
+  ASSERT_TRUE(running.Acquire(game));
+  for (const std::string& path : paths) {
+    ScratchDir otherSession;
+    const ProgramRun again = RunVesk({"--headless", path}, otherSession.Path());
+    EXPECT_EQ(again.status, 1) << path;
+    EXPECT_NE(again.err.find("同時に二つ実行しないでください"), std::string::npos) << path;
+  }
+  if (!bound.Mounted()) GTEST_SKIP() << "a bind mount needs root; the other paths were refused";
+}
+
+// Runs that end leave no lock file behind, in the session's runtime folder or elsewhere.
+TEST(StartupEndToEnd, ALockFileIsRemovedAtExit) {
+  ScratchDir runtimeDir, game;
+  game.Write("0.txt", "*define\ngame\n*start\nend\n");
+  const std::string lock = InstanceLockPath(game.Path());
+  ASSERT_FALSE(lock.empty());
+  for (int run = 0; run < 3; ++run) {
+    const ProgramRun ended = RunVesk({"--headless", game.Path()}, runtimeDir.Path());
+    ASSERT_EQ(ended.status, 0) << ended.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  for (const auto& entry : std::filesystem::directory_iterator(runtimeDir.Path()))
+    EXPECT_NE(entry.path().extension(), ".lock") << entry.path();
+}
 
 TEST(StartupEndToEnd, SameGameTwiceIsRefusedAnotherGameRunsBesideIt) {
   ScratchDir runtimeDir;
   ScratchDir first, second;
   first.Write("0.txt", "*define\ngame\n*start\nend\n");
   second.Write("0.txt", "*define\ngame\n*start\nend\n");
-  HeldLock running(runtimeDir.Path(), first.Path());
-  ASSERT_TRUE(running.Locked());
+  InstanceLock running;
+  ASSERT_TRUE(running.Acquire(first.Path()));
   const ProgramRun again = RunVesk({"--headless", first.Path()}, runtimeDir.Path());
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.out.find("messagebox: 起動エラー | 同時に二つ実行しないでください"),
