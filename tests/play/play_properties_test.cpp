@@ -35,19 +35,13 @@ struct Game {
   Waits waits;
 };
 
-constexpr const char* kEnvironmentLevels =
-    "the music level chosen in the volume dialog is lost with envdata at a restart";
-
 GameFiles DemoFiles() {
   return ReadGameFiles(VESK_DEMO_GAME);
 }
 
 std::vector<Game> Games() {
   return {
-      {"demo",
-       DemoFiles(),
-       ReadInputFile(VESK_DEMO_INPUTS "/demo.input"),
-       {.saves = kEnvironmentLevels, .resets = kEnvironmentLevels}},
+      {"demo", DemoFiles(), ReadInputFile(VESK_DEMO_INPUTS "/demo.input"), {}},
       {"demo-title", DemoFiles(), ReadInputFile(VESK_DEMO_INPUTS "/demo-title.input"), {}},
       {"long",
        LongGameFiles(),
