@@ -18,7 +18,9 @@ class ExtremeOperands : public testing::TestWithParam<ExtremeCase> {};
 TEST_P(ExtremeOperands, RunToTheEnd) {
   const ScriptRun run = RunText(GetParam().define, GetParam().body, "click 10 10\nquit\n");
   // Text placed outside the window may end with the window's own error; nothing else.
-  if (run.error) EXPECT_EQ(run.ErrorMessage(), "文字がウィンドウからはみ出ました");
+  if (run.error) {
+    EXPECT_EQ(run.ErrorMessage(), "文字がウィンドウからはみ出ました");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
