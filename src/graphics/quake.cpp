@@ -10,6 +10,12 @@
 
 namespace {
 
+// A shift of a whole side or more leaves nothing of the picture on the screen: larger ones
+// are that.
+int ScreenShift(int side, int64_t shift) {
+  return static_cast<int>(std::clamp<int64_t>(shift, -side, side));
+}
+
 // Shows the display Surface shifted by (dx, dy); what the shift uncovers is black.
 void ShowShifted(Engine& engine, int dx, int dy) {
   GraphicsState& graphics = engine.graphics;
@@ -33,14 +39,15 @@ void ShowShiftedFor(Engine& engine, int dx, int dy, int64_t stepMs) {
 // −amplitude and back towards 0 in 16 positions; every cycle is smaller than the one before.
 void Swing(Engine& engine, int n, int ms, int amplitudePerCycle, bool vertical) {
   if (n <= 0) return;
-  const int64_t stepMs = ms / (16 * n);
+  const int64_t stepMs = ms / (int64_t{16} * n);
+  const int side = vertical ? engine.screen.height : engine.screen.width;
   for (int cycle = 0; cycle < n; ++cycle) {
-    const int stride = (n - cycle) * amplitudePerCycle / 4;
+    const int64_t stride = (int64_t{n} - cycle) * amplitudePerCycle / 4;
     for (int k = 0; k < 16; ++k) {
       // Positions in strides: 0 1 2 3 4 3 2 1 0 -1 -2 -3 -4 -3 -2 -1.
       const int phase = k % 8;
       const int magnitude = phase <= 4 ? phase : 8 - phase;
-      const int offset = (k < 8 ? magnitude : -magnitude) * stride;
+      const int offset = ScreenShift(side, (k < 8 ? magnitude : -magnitude) * stride);
       ShowShiftedFor(engine, vertical ? 0 : offset, vertical ? offset : 0, stepMs);
     }
   }
@@ -70,8 +77,8 @@ void StretchCentre(const Surface& from, Surface& to, const ScreenRect& area) {
 
 void Quake(Engine& engine, int n, int ms) {
   for (int step = 0; step < ms / 100; ++step) {
-    const int dx = n * (std::rand() % 7 - 3);
-    const int dy = n * (std::rand() % 7 - 3);
+    const int dx = ScreenShift(engine.screen.width, int64_t{n} * (std::rand() % 7 - 3));
+    const int dy = ScreenShift(engine.screen.height, int64_t{n} * (std::rand() % 7 - 3));
     ShowShiftedFor(engine, dx, dy, 100);
   }
   engine.platform.Present(engine.graphics.display);

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "graphics/dirty.h"
+#include "platform/screen_rect.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 
 namespace {
 
 void MarkSlotArea(Engine& engine, const SpriteSlot& slot, int x, int y) {
-  MarkDirty(engine, x, y, x + VisibleWidth(slot) + 1, y + slot.surface.height + 1);
+  MarkDirty(engine, x, y, ClampPosition(int64_t{x} + VisibleWidth(slot) + 1),
+            ClampPosition(int64_t{y} + slot.surface.height + 1));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
+#include "platform/screen_rect.h"
 #include "script/lexer.h"
 #include "script/variables.h"
 #include "shell/engine.h"
@@ -117,8 +118,8 @@ void MoveSprite(Engine& engine, bool relative) {
   ExpectComma(engine);
   const int y = ReadNumber(engine);
   if (sprite.visible) MarkSprite(engine, n);
-  sprite.x = relative ? sprite.x + x : x;
-  sprite.y = relative ? sprite.y + y : y;
+  sprite.x = relative ? ClampPosition(int64_t{sprite.x} + x) : x;
+  sprite.y = relative ? ClampPosition(int64_t{sprite.y} + y) : y;
   if (sprite.visible) MarkSprite(engine, n);
   if (!CommaFollows(engine)) return;
   ExpectComma(engine);

@@ -2,7 +2,18 @@
 // the compositor and the effects make between screen-sized 24-bit surfaces.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "platform/surface.h"
+
+// Positions far beyond any screen, where nothing is drawn. Positions computed from script
+// values are clamped to them, so that sums made with them later cannot overflow.
+inline constexpr int kFarOffScreen = 1 << 24;
+inline int ClampPosition(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, -kFarOffScreen, kFarOffScreen));
+}
 
 struct ScreenRect {
   int left = 0;
@@ -10,8 +21,13 @@ struct ScreenRect {
   int right = 0;   // inclusive
   int bottom = 0;  // inclusive
 
-  int Width() const { return right - left + 1; }
-  int Height() const { return bottom - top + 1; }
+  int Width() const { return Span(left, right); }
+  int Height() const { return Span(top, bottom); }
+
+ private:
+  static int Span(int from, int to) {
+    return static_cast<int>(std::min<int64_t>(int64_t{to} - from + 1, INT_MAX));
+  }
 };
 
 // The rectangle limited to a surface of the given size; Width() or Height() may then be 0 or less.

@@ -4,6 +4,7 @@
 
 #include "graphics/blend.h"
 #include "graphics/glyph_coverage.h"
+#include "platform/screen_rect.h"
 #include "shell/engine.h"
 #include "text/page.h"
 #include "text/window_screen.h"
@@ -28,9 +29,10 @@ void Quarter(Surface& s, int x, int y) {
 
 // The pixels a glyph and its shadow touch.
 ScreenRect GlyphArea(const GlyphDraw& draw) {
-  return {draw.x + std::min(draw.shadeDx, 0), draw.y + std::min(draw.shadeDy, 0),
-          draw.x + draw.cellWidth + std::max(draw.shadeDx, 1),
-          draw.y + draw.cellHeight + std::max(draw.shadeDy, 0)};
+  return {ClampPosition(int64_t{draw.x} + std::min(draw.shadeDx, 0)),
+          ClampPosition(int64_t{draw.y} + std::min(draw.shadeDy, 0)),
+          ClampPosition(int64_t{draw.x} + draw.cellWidth + std::max(draw.shadeDx, 1)),
+          ClampPosition(int64_t{draw.y} + draw.cellHeight + std::max(draw.shadeDy, 0))};
 }
 
 }  // namespace
@@ -69,10 +71,11 @@ const Surface& RasteriseGlyph(Engine& engine, std::string_view chars, const Glyp
 // The shade-distance shadow: the glyph's coverage darkens the target at the shade offset.
 void DarkenAtShadeDistance(Surface& target, const Surface& glyph, const GlyphDraw& draw) {
   if (draw.shadow != GlyphShadow::Distance) return;
+  const int x = ClampPosition(int64_t{draw.x} + draw.shadeDx);
+  const int y = ClampPosition(int64_t{draw.y} + draw.shadeDy);
   for (int j = 0; j < draw.cellHeight; ++j)
     for (int i = 0; i < draw.cellWidth; ++i)
-      Darken(target, draw.x + i + draw.shadeDx, draw.y + j + draw.shadeDy,
-             SmoothedCoverage(glyph, i, j));
+      Darken(target, x + i, y + j, SmoothedCoverage(glyph, i, j));
 }
 
 }  // namespace

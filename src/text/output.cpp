@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/encoding.h"
+#include "platform/screen_rect.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
 #include "shell/wait_loop.h"
@@ -95,9 +96,9 @@ void Typist::PlaceAtCell() {
   y_ = cell.y;
   if (!page_.ruby.on) return;
   if (w_.vertical)
-    x_ += w_.fontWidth - w_.advanceX;
+    x_ = ClampPosition(int64_t{x_} + w_.fontWidth - w_.advanceX);
   else
-    y_ += w_.advanceY - w_.fontHeight;
+    y_ = ClampPosition(int64_t{y_} + w_.advanceY - w_.fontHeight);
 }
 
 void Typist::Run() {
@@ -251,8 +252,10 @@ bool Typist::Character(const char* c) {
   const int cells = w_.vertical ? w_.lines : w_.charsPerLine;
   if (w_.column + KinsokuRun(ahead.characters) >= cells) {
     NewLine(engine_);
-    w_.column += w_.indent;
-    for (int i = 0; i < w_.indent; ++i) Record(kFullWidthSpace);
+    // An indent as wide as the line already puts the next character past its end.
+    const int indent = std::min(w_.indent, cells);
+    w_.column += indent;
+    for (int i = 0; i < indent; ++i) Record(kFullWidthSpace);
     PlaceAtCell();
   }
   const bool suppressed = noClickString_;
@@ -294,8 +297,8 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   wait.waitKind = pageEnd ? 2 : 1;
   wait.activeCursor = pageEnd ? 1 : 0;
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
-  wait.cursorX = cursor.offsetX + (cursor.relative ? x_ : 0);
-  wait.cursorY = cursor.offsetY + (cursor.relative ? y_ : 0);
+  wait.cursorX = ClampPosition(int64_t{cursor.offsetX} + (cursor.relative ? x_ : 0));
+  wait.cursorY = ClampPosition(int64_t{cursor.offsetY} + (cursor.relative ? y_ : 0));
   TakeRightClickEnd(engine_);
   WaitClick(engine_);
   swappedSizes_ = false;

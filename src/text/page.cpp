@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/dirty.h"
+#include "platform/screen_rect.h"
 #include "platform/surface.h"
 #include "shell/engine.h"
 #include "shell/error_box.h"
@@ -12,8 +13,10 @@
 CellPoint CellPosition(const Engine& engine, int column, int line) {
   const TextWindow& w = engine.text.window;
   if (w.vertical)
-    return {w.originX + (w.charsPerLine - line - 1) * w.advanceX, w.originY + column * w.advanceY};
-  return {w.originX + column * w.advanceX, w.originY + line * w.advanceY};
+    return {ClampPosition(w.originX + (int64_t{w.charsPerLine} - line - 1) * w.advanceX),
+            ClampPosition(w.originY + int64_t{column} * w.advanceY)};
+  return {ClampPosition(w.originX + int64_t{column} * w.advanceX),
+          ClampPosition(w.originY + int64_t{line} * w.advanceY)};
 }
 
 ScreenRect ClampedWindowRect(const Engine& engine) {
