@@ -9,27 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "block_font.h"
 #include "graphics/screen.h"
-#include "platform/font.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "text/output.h"
 
 namespace {
-
-class BlockFont : public FontRenderer {
- public:
-  void Draw(Surface& target, int x, int y, std::string_view, const FontRequest& font) override {
-    for (int j = 0; j < font.height; ++j)
-      for (int i = 0; i < 2 * font.width; ++i) {
-        const int px = x + i, py = y + j;
-        if (px < 0 || py < 0 || px >= target.width || py >= target.height) continue;
-        uint8_t* p = target.Row(py) + 3 * px;
-        p[0] = p[1] = p[2] = 255;
-      }
-  }
-};
 
 // The line with the timed waits ("!w", "!d") kept under a second, so that a run stays short.
 std::string ShortWaits(const uint8_t* data, size_t size) {

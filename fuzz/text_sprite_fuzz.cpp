@@ -7,28 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "block_font.h"
 #include "graphics/image_load.h"
-#include "platform/font.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
-
-namespace {
-
-class BlockFont : public FontRenderer {
- public:
-  void Draw(Surface& target, int x, int y, std::string_view, const FontRequest& font) override {
-    for (int j = 0; j < font.height; ++j)
-      for (int i = 0; i < 2 * font.width; ++i) {
-        const int px = x + i, py = y + j;
-        if (px < 0 || py < 0 || px >= target.width || py >= target.height) continue;
-        uint8_t* p = target.Row(py) + 3 * px;
-        p[0] = p[1] = p[2] = 255;
-      }
-  }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {
