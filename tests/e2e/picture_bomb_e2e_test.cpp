@@ -6,32 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "support/png_bytes.h"
 #include "support/test_game.h"
 
 namespace {
 
 constexpr long kMemoryCeilingKb = 1024 * 1024;
 
-std::string Be32(uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-          static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
 std::string Le16(uint32_t value) {
   return {static_cast<char>(value), static_cast<char>(value >> 8)};
-}
-
-uint32_t Crc32(const std::string& bytes) {
-  uint32_t crc = 0xffffffff;
-  for (const char c : bytes) {
-    crc ^= static_cast<uint8_t>(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
-
-std::string PngChunk(const std::string& type, const std::string& data) {
-  return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
 }
 
 // An RGB PNG of the claimed size whose image data is `rows` zero-filled rows in stored
