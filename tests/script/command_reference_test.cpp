@@ -17,7 +17,9 @@ std::string ReadText(const char* path) {
   return text.str();
 }
 
-std::string ReadEntries() { return ReadText(VESK_COMMAND_ENTRIES); }
+std::string ReadEntries() {
+  return ReadText(VESK_COMMAND_ENTRIES);
+}
 
 TEST(CommandReference, EveryRegisteredCommandHasAnEntry) {
   const CommandReference reference = ParseCommandReference(ReadEntries());
