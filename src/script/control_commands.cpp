@@ -232,20 +232,20 @@ void Conditional(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"game", true, Game},
-    {"goto", false, Goto},
-    {"gosub", false, Gosub},
-    {"return", false, Return},
-    {"noreturn", false, NoReturn},
-    {"tablegoto", false, TableGoto},
-    {"skip", false, Skip},
-    {"jumpf", false, JumpF},
-    {"jumpb", false, JumpB},
-    {"for", false, For},
-    {"next", false, Next},
-    {"break", false, Break},
-    {"if", false, Conditional<true>},
-    {"notif", false, Conditional<false>},
+    {"game", true, Game, ""},
+    {"goto", false, Goto, "l"},
+    {"gosub", false, Gosub, "l"},
+    {"return", false, Return, ""},
+    {"noreturn", false, NoReturn, ""},
+    {"tablegoto", false, TableGoto, "n{l}"},
+    {"skip", false, Skip, "n"},
+    {"jumpf", false, JumpF, ""},
+    {"jumpb", false, JumpB, ""},
+    {"for", false, For, "?"},
+    {"next", false, Next, ""},
+    {"break", false, Break, "[l]"},
+    {"if", false, Conditional<true>, "?"},
+    {"notif", false, Conditional<false>, "?"},
 };
 
 }  // namespace

@@ -18,8 +18,9 @@ struct CheckFinding {
 };
 
 // What is wrong with a picture, sound or movie the script names (Shift-JIS, as written): a
-// message such as "file not found: \"x.bmp\"", or empty when the file is fine.
-using DataFileProblem = std::function<std::string(std::string_view)>;
+// message such as "file not found: \"x.bmp\"", or empty when the file is fine. `pluginArchives`
+// says whether an `arc` line before it named a plug-in's archive, which may hold the file.
+using DataFileProblem = std::function<std::string(std::string_view name, bool pluginArchives)>;
 
 // Checks the loaded script (engine.script.buffer, with the label table built), findings in
 // script order.

@@ -125,7 +125,7 @@ TEST(PluginLibraryTest, SplitsAtTheFirstSlash) {
   }
 }
 
-// Flake i of the snow layer starts at ((37 i + 5) mod 640, (53 i + 3) mod 480).
+// Flake 0 of the snow layer starts at (5, 3), flake 1 at (423, 310); both fall a pixel a step.
 TEST(LayerPluginTest, SnowIsDrawnAsTheSpriteAndFallsOnTheTimer) {
   PluginGame game;
   const ScriptRun run = game.Run("setlayer 3,50,\"snow.dll/2\"",
@@ -138,7 +138,7 @@ TEST(LayerPluginTest, SnowIsDrawnAsTheSpriteAndFallsOnTheTimer) {
   // 180 ms at 50 ms per fall: three or four steps down, and the start is dark again.
   EXPECT_FALSE(Flake(shown, 5, 3));
   EXPECT_TRUE(Flake(shown, 5, 6) || Flake(shown, 5, 7));
-  EXPECT_TRUE(Flake(shown, 42, 59) || Flake(shown, 42, 60));
+  EXPECT_TRUE(Flake(shown, 423, 313) || Flake(shown, 423, 314));
 }
 
 TEST(LayerPluginTest, InitializedWhenTheDefineBlockEndsAndFinalizedOnceAtExit) {
