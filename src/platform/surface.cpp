@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstring>
 
 int SurfaceStride(int width, int bitsPerPixel) {
@@ -10,12 +11,21 @@ int SurfaceStride(int width, int bitsPerPixel) {
 
 Surface MakeSurface(int width, int height, int bitsPerPixel) {
   Surface surface;
+  ResetSurface(surface, width, height, bitsPerPixel);
+  return surface;
+}
+
+void ResetSurface(Surface& surface, int width, int height, int bitsPerPixel) {
   surface.width = width;
   surface.height = height;
   surface.bitsPerPixel = bitsPerPixel;
   surface.stride = SurfaceStride(width, bitsPerPixel);
-  surface.pixels.assign(static_cast<size_t>(surface.stride) * height, 0);
-  return surface;
+  surface.palette.clear();
+  const size_t bytes = static_cast<size_t>(surface.stride) * height;
+  if (surface.pixels.size() == bytes)
+    std::fill(surface.pixels.begin(), surface.pixels.end(), uint8_t{0});
+  else
+    surface.pixels = std::vector<uint8_t>(bytes, 0);
 }
 
 namespace {
