@@ -35,8 +35,18 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceFillOddWidth,
                          ::testing::Values(FillCase{"BlackOddWidth", 24, 5, 0},
                                            FillCase{"GreyOddWidth", 24, 7, 0x808080},
                                            FillCase{"Colour", 24, 6, 0x204060},
-                                           FillCase{"IndexOddWidth", 8, 5, 0x03}),
+                                           FillCase{"IndexOddWidth", 8, 5, 0x03},
+                                           FillCase{"OnePixel", 24, 1, 0x123456},
+                                           FillCase{"ColourOneWholeBlock", 24, 32, 0xabcdef},
+                                           FillCase{"ColourBlocksAndATail", 24, 641, 0xff0080},
+                                           FillCase{"WideIndex", 8, 13, 0xff}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(SurfaceFillEmpty, LeavesAnEmptySurfaceAlone) {
+  Surface surface = MakeSurface(0, 4);
+  FillSurface(surface, 0x123456);
+  EXPECT_TRUE(surface.pixels.empty());
+}
 
 TEST(SurfaceReset, SameSizeClearsThePixelsAndANewSizeOrDepthTakesIt) {
   Surface surface = MakeSurface(4, 2, 8);
