@@ -39,4 +39,7 @@ struct Surface {
 int SurfaceStride(int width, int bitsPerPixel);
 // A surface of the given size with every byte 0 (black).
 Surface MakeSurface(int width, int height, int bitsPerPixel = 24);
+// Makes `surface` that: its pixel buffer is kept when it already has the size, so a surface
+// made again at each new game (the screen, the background) costs no fresh memory.
+void ResetSurface(Surface& surface, int width, int height, int bitsPerPixel = 24);
 void FillSurface(Surface& surface, uint32_t rgb);

@@ -281,9 +281,9 @@ class Checker {
     }
   }
 
-  // Operands up to the end of the statement, split at the commas: labels and literal file
-  // names are checked, and two terms with only blanks between them are a missing comma. A
-  // line that ends in a comma continues on the next line.
+  // Operands up to the end of the statement (or the text that follows it on the line), split at the
+  // commas: labels and literal file names are checked, and two terms with only blanks between them
+  // are a missing comma. A line that ends in a comma continues on the next line.
   std::vector<Operand> Operands() {
     std::vector<Operand> operands;
     bool expectTerm = true;       // at the start, after a comma or an operator
@@ -302,6 +302,7 @@ class Checker {
         if (c == ';') SkipToLineEnd();
         break;
       }
+      if (static_cast<uint8_t>(c) >= 0x80) break;  // text after the command, shown as such
       if (c == ' ' || c == '\t' || c == '\r') {
         blankAfterTerm = !expectTerm;
         ++position_;

@@ -1,8 +1,9 @@
 // The static check of a whole script (`vesk --check`): reads every statement without running
 // it and reports unknown commands, missing labels, unbalanced for/next, missing commas between
-// operands, effect numbers no `effect` line defines, operands a command leaves unread, data
-// files named literally that cannot be found or read, and a script that is empty or saved as
-// UTF-8.
+// operands, operands that do not fit the shape the command table gives the command (one
+// missing, one of the wrong kind, some left unread), effect numbers no `effect` line defines,
+// data files named literally that cannot be found or read, and a script that is empty or saved
+// as UTF-8.
 #pragma once
 
 #include <functional>

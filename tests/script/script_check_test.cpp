@@ -116,6 +116,9 @@ const CheckCase kCases[] = {
      "setwindow 8,8,20,3,24,24,0,2,20,1,1,\"bg.bmp\",0,0\nrubyon : rubyon 10,10,\"x\"\n"
      "inputnum %1,\"n\" : inputnum %1,\"n\",1,2,3,4\nbreak\nend\n",
      "no problems found\n"},
+    {"TextAfterACommandOnItsLine",
+     "*define\ngame\n*start\ntextclear こんにちは\nwait 500 あいう\nbr　ね\nend\n",
+     "no problems found\n"},
     {"FilesAPlugInArchiveMayHold",
      "*define\nbg \"early.bmp\",1\narc \"game.tar|tarlike.dll\"\ngame\n*start\nbg "
      "\"cg\\red.bmp\",1\n"
