@@ -14,9 +14,9 @@ struct FillCase {
   uint32_t rgb;
 };
 
-class SurfaceFill : public ::testing::TestWithParam<FillCase> {};
+class SurfaceFillOddWidth : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(SurfaceFill, EveryPixelTakesTheColourAndThePaddingStays) {
+TEST_P(SurfaceFillOddWidth, EveryPixelTakesTheColourAndThePaddingStays) {
   const FillCase& c = GetParam();
   Surface surface = MakeSurface(c.width, 3, c.bitsPerPixel);
   const int bytesPerPixel = c.bitsPerPixel / 8;
@@ -31,7 +31,7 @@ TEST_P(SurfaceFill, EveryPixelTakesTheColourAndThePaddingStays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceFill,
+INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceFillOddWidth,
                          ::testing::Values(FillCase{"BlackOddWidth", 24, 5, 0},
                                            FillCase{"GreyOddWidth", 24, 7, 0x808080},
                                            FillCase{"Colour", 24, 6, 0x204060},
