@@ -21,6 +21,7 @@ void ResetSurface(Surface& surface, int width, int height, int bitsPerPixel) {
   surface.bitsPerPixel = bitsPerPixel;
   surface.stride = SurfaceStride(width, bitsPerPixel);
   surface.palette.clear();
+  surface.charge = {};  // the engine's own surface from now on, outside the picture budget
   const size_t bytes = static_cast<size_t>(surface.stride) * height;
   if (surface.pixels.size() == bytes)
     std::fill(surface.pixels.begin(), surface.pixels.end(), uint8_t{0});

@@ -35,6 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"SpriteMovedFarAway", "",
                     "lsp 1,\"*\",2147483647,2147483647:msp 1,2147483647,2147483647:print 1:"
                     "msp 1,-2147483647,-2147483647:print 1"},
+        ExtremeCase{"SpriteMovedPastTheRange", "",
+                    // A "*" sprite reads no position: the moves alone take it past the range.
+                    "lsp 1,\"*\":msp 1,2147483647,2147483647:msp 1,2147483647,2147483647:"
+                    "print 1:msp 1,-2147483647,-2147483647:msp 1,-2147483647,-2147483647:"
+                    "msp 1,-2147483647,-2147483647:print 1"},
         ExtremeCase{"QuakeOfHugeAmplitude", "", "quake 2147483647,200:quake -2147483647,200"},
         ExtremeCase{"SwingsOfHugeAmplitude", "", "quakex 2147483647,200:quakey -2147483647,200"},
         ExtremeCase{"SpriteDrawnScaledHugely", "",
