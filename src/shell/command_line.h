@@ -14,6 +14,8 @@ struct CommandLine {
   std::string screenshotFile;
   std::string audioLogFile;
   std::string audioOutFile;
+  std::string speechLogFile;
+  bool selfVoicing = false;  // --self-voicing: switch self-voicing on (and keep it on)
   std::optional<uint32_t> timeoutMs;
   std::string gameDir;
   bool help = false;
