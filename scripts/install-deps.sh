@@ -12,6 +12,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev libpixman-1-dev
   xvfb xauth
+  libspeechd-dev speech-dispatcher
 )
 
 missing=()

@@ -20,6 +20,7 @@
 #include "shell/lifetime.h"
 #include "sound/audio_log.h"
 #include "sound/sound_output.h"
+#include "ui/self_voicing.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   const std::string screenshot = Absolute(line.screenshotFile);
   const std::string audioLog = Absolute(line.audioLogFile);
   const std::string audioOut = Absolute(line.audioOutFile);
+  const std::string speechLog = Absolute(line.speechLogFile);
   if (!screenshot.empty())
     if (const std::string why = FileWriteProblem(screenshot); !why.empty())
       return Usage("cannot write the screenshot " + screenshot + ": " + why);
@@ -166,7 +168,11 @@ int main(int argc, char** argv) {
   if (const std::string why = EnterGameFolder(gameDir); !why.empty())
     return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
 
+  if (!speechLog.empty() && !platform->OpenSpeechLog(speechLog))
+    return Usage("cannot write the speech log " + speechLog);
   auto engine = std::make_unique<Engine>(*platform);
+  LoadSelfVoicing(*engine);
+  if (line.selfVoicing) SetSelfVoicing(*engine, true);
   if (!audioLog.empty() && !OpenAudioLog(*engine, audioLog))
     return Usage("cannot write the audio log " + audioLog);
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))

@@ -1,6 +1,7 @@
 #include "platform/input_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -57,6 +58,16 @@ std::string_view RestAfterWord(std::string_view line) {
   return line.substr(i, end - i + 1);
 }
 
+// A stick position from -1.0 to 1.0, in thousandths.
+bool ParseStickPosition(std::string_view text, int& out) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= -1.0 && value <= 1.0))
+    return false;
+  out = static_cast<int>(std::lround(value * kStickFull));
+  return true;
+}
+
 bool ParseInt(std::string_view text, int& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -102,6 +113,18 @@ InputEvent ParseLine(std::string_view line, int lineNumber) {
     event.key = found->key;
     event.character = found->character;
     event.ms = verb == "key" ? 50 : nonNegative(2);
+  } else if (verb == "pad" || verb == "padhold") {
+    argCount(verb == "pad" ? 1 : 2);
+    const std::optional<PadButton> button = PadButtonNamed(words[1]);
+    if (!button) Malformed(lineNumber, line, "unknown controller button");
+    event.kind = verb == "pad" ? InputEventKind::Pad : InputEventKind::PadHold;
+    event.key = static_cast<int>(*button);
+    event.ms = verb == "pad" ? 50 : nonNegative(2);
+  } else if (verb == "stick") {
+    argCount(2);
+    event.kind = InputEventKind::Stick;
+    if (!ParseStickPosition(words[1], event.x) || !ParseStickPosition(words[2], event.y))
+      Malformed(lineNumber, line, "stick position must lie from -1 to 1");
   } else if (verb == "wheel") {
     argCount(1);
     event.kind = InputEventKind::Wheel;
@@ -209,8 +232,17 @@ void InputFeeder::Deliver(const InputEvent& event, uint32_t now, std::deque<Mess
       push(MessageKind::KeyDown, event.key);
       if (event.kind == InputEventKind::Key && event.character)
         push(MessageKind::Character, event.character);
-      holds_.push_back(Hold{event.key, now + static_cast<uint32_t>(event.ms),
+      holds_.push_back(Hold{event.key, false, now + static_cast<uint32_t>(event.ms),
                             event.kind == InputEventKind::Key});
+      break;
+    case InputEventKind::Pad:
+    case InputEventKind::PadHold:
+      push(MessageKind::PadDown, event.key);
+      holds_.push_back(Hold{event.key, true, now + static_cast<uint32_t>(event.ms),
+                            event.kind == InputEventKind::Pad});
+      break;
+    case InputEventKind::Stick:
+      push(MessageKind::PadStick);
       break;
     case InputEventKind::Wheel:
       push(MessageKind::Wheel, event.count * 120);
@@ -250,7 +282,8 @@ void InputFeeder::Deliver(const InputEvent& event, uint32_t now, std::deque<Mess
 void InputFeeder::ReleaseKeys(uint32_t now, std::deque<Message>& queue) {
   for (size_t i = 0; i < holds_.size();) {
     if (static_cast<int32_t>(now - holds_[i].until) >= 0) {
-      queue.push_back(Message{MessageKind::KeyUp, 0, 0, holds_[i].key, {}});
+      const MessageKind release = holds_[i].pad ? MessageKind::PadUp : MessageKind::KeyUp;
+      queue.push_back(Message{release, 0, 0, holds_[i].key, {}});
       holds_.erase(holds_.begin() + static_cast<long>(i));
     } else {
       ++i;
@@ -266,7 +299,7 @@ bool InputFeeder::Blocked() const {
 
 bool InputFeeder::KeyHeld(int key, uint32_t now) const {
   for (const Hold& hold : holds_)
-    if (hold.key == key && static_cast<int32_t>(now - hold.until) < 0) return true;
+    if (!hold.pad && hold.key == key && static_cast<int32_t>(now - hold.until) < 0) return true;
   return false;
 }
 
@@ -275,6 +308,15 @@ std::optional<std::string> InputFeeder::TakeAnswer() {
   if (!Blocked() && next_ < events_.size() && events_[next_].kind == InputEventKind::Answer)
     return events_[next_++].text;
   return std::nullopt;
+}
+
+std::optional<PadButton> InputFeeder::TakePadAnswer() {
+  if (Blocked() || next_ >= events_.size() || events_[next_].kind != InputEventKind::Pad)
+    return std::nullopt;
+  const auto button = static_cast<PadButton>(events_[next_].key);
+  if (button != PadButton::A && button != PadButton::B) return std::nullopt;
+  ++next_;
+  return button;
 }
 
 std::optional<std::pair<std::string, int>> InputFeeder::TakeSliderMove() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/message.h"
+#include "platform/pad.h"
 
 enum class InputEventKind {
   Click,
@@ -28,13 +29,16 @@ enum class InputEventKind {
   Slider,
   Choose,
   Screenshot,
+  Pad,
+  PadHold,
+  Stick,
   Quit
 };
 
 struct InputEvent {
   InputEventKind kind = InputEventKind::Quit;
-  int x = 0, y = 0;
-  int key = 0;        // virtual-key code (Key, Hold)
+  int x = 0, y = 0;   // the pointer (Click, RightClick, Move), the stick in thousandths (Stick)
+  int key = 0;        // virtual-key code (Key, Hold), PadButton (Pad, PadHold)
   int character = 0;  // character the key types, 0 for none (Key)
   int ms = 0;         // Hold, Wait
   int count = 0;      // Wheel notches
@@ -63,6 +67,8 @@ class InputFeeder {
 
   // The answer for a message box: a pending "answer" event, else nothing (first button).
   std::optional<std::string> TakeAnswer();
+  // The controller's answer for a message box: the next event, when it is "pad a" or "pad b".
+  std::optional<PadButton> TakePadAnswer();
   // The text for a text-input dialog: a pending "type" event, else nothing.
   std::optional<std::string> TakeTypedText();
 
@@ -79,7 +85,8 @@ class InputFeeder {
 
  private:
   struct Hold {
-    int key;
+    int key;  // a virtual-key code, or a PadButton for a controller button
+    bool pad;
     uint32_t until;
     bool blocking;  // a "key" press holds back the next event until its release; "hold" does not
   };

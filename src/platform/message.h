@@ -26,6 +26,9 @@ enum class MessageKind {
   Screenshot,   // scripted input: write the display Surface as PNG to text
   DebugClosed,  // the debug window was closed
   Stop,         // SIGTERM or SIGINT: end as a confirmed close does, without asking
+  PadDown,      // a game-controller button pressed; param: PadButton
+  PadUp,        // a game-controller button released; param: PadButton
+  PadStick,     // the left stick moved; x, y: its position in thousandths (platform/pad.h)
 };
 
 struct Message {

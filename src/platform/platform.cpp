@@ -46,13 +46,13 @@ bool Platform::TakeMessage(Message& out, bool feedScriptedInput) {
   PollDevice(queue_);
   NoteStopSignal();
   const uint32_t now = Ticks();
-  feeder_.ReleaseKeys(now, queue_);
-  if (feedScriptedInput && queue_.empty()) {
-    feeder_.Feed(now, PlayerWaiting(), queue_);
-    for (const Message& m : queue_)
-      if (m.kind == MessageKind::MouseMove || m.kind == MessageKind::LeftButtonDown ||
-          m.kind == MessageKind::RightButtonDown)
-        MovePointer(m.x, m.y);
+  std::deque<Message> scripted;
+  feeder_.ReleaseKeys(now, scripted);
+  // A release the device plays must reach it before the next press does.
+  const bool devicePlaysRelease = QueueScripted(scripted);
+  if (feedScriptedInput && queue_.empty() && !devicePlaysRelease) {
+    feeder_.Feed(now, PlayerWaiting(), scripted);
+    QueueScripted(scripted);
   }
   if (!queue_.empty()) {
     out = std::move(queue_.front());
@@ -68,6 +68,24 @@ bool Platform::TakeMessage(Message& out, bool feedScriptedInput) {
     return true;
   }
   return false;
+}
+
+bool Platform::QueueScripted(std::deque<Message>& scripted) {
+  bool played = false;
+  for (Message& m : scripted) {
+    const bool pad = m.kind == MessageKind::PadDown || m.kind == MessageKind::PadUp ||
+                     m.kind == MessageKind::PadStick;
+    if (pad && PlayScriptedPad(m)) {
+      played = true;
+      continue;
+    }
+    if (m.kind == MessageKind::MouseMove || m.kind == MessageKind::LeftButtonDown ||
+        m.kind == MessageKind::RightButtonDown)
+      MovePointer(m.x, m.y);
+    queue_.push_back(std::move(m));
+  }
+  scripted.clear();
+  return played;
 }
 
 bool Platform::RemovePending(MessageKind kind) {
@@ -102,8 +120,12 @@ bool Platform::KeyDown(int key) {
 
 MessageBoxAnswer Platform::ShowMessageBox(const std::string& caption, const std::string& text,
                                           MessageBoxStyle style, MessageBoxIcon icon) {
+  if (speakBoxes_) Speak(caption + "。" + text);
   std::optional<MessageBoxAnswer> scripted;
   if (auto word = feeder_.TakeAnswer()) scripted = ParseAnswer(*word);
+  // A controller's A presses the first button, B the cancelling one.
+  else if (auto button = feeder_.TakePadAnswer())
+    scripted = *button == PadButton::A ? FirstButton(style) : LastButton(style);
   return DeviceMessageBox(caption, text, style, icon, scripted);
 }
 
@@ -132,8 +154,32 @@ std::optional<int> Platform::RunChoiceDialog(const ChoiceDialog& dialog) {
   return DeviceChoiceDialog(dialog, scripted);
 }
 
+void Platform::Speak(const std::string& utf8) {
+  if (speechLog_) *speechLog_ << Ticks() << ' ' << utf8 << std::endl;
+  DeviceSpeak(utf8);
+}
+
+bool Platform::OpenSpeechLog(const std::string& path) {
+  auto log = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+  if (!*log) return false;
+  speechLog_ = std::move(log);
+  return true;
+}
+
 MessageBoxAnswer FirstButton(MessageBoxStyle style) {
   return style == MessageBoxStyle::YesNo ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
+}
+
+MessageBoxAnswer LastButton(MessageBoxStyle style) {
+  switch (style) {
+    case MessageBoxStyle::YesNo:
+      return MessageBoxAnswer::No;
+    case MessageBoxStyle::OkCancel:
+      return MessageBoxAnswer::Cancel;
+    case MessageBoxStyle::Ok:
+      break;
+  }
+  return MessageBoxAnswer::Ok;
 }
 
 std::optional<MessageBoxAnswer> ParseAnswer(const std::string& word) {

@@ -11,7 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +26,9 @@
 #include "platform/surface.h"
 
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
+// How the window scales the game screen: chosen by the window's size, by whole steps only, or
+// smoothly to fit.
+enum class ScreenScaling { Automatic, WholeSteps, Fit };
 enum class MessageBoxIcon { None, Error, Question, Information, Warning };
 enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 
@@ -80,6 +86,8 @@ class Platform {
   // shows every one; without a window only the last one is kept, so a transition may leave out
   // the frames in between (the time they take and the pictures they leave stay the same).
   virtual bool ShowsPassingFrames() { return true; }
+  // The scaling of the game screen in the window (the player's choice in the menu bar).
+  virtual void SetScreenScaling(ScreenScaling scaling) { (void)scaling; }
   // Switches between desktop full screen and the window; false when the switch failed.
   virtual bool SetFullScreen(bool on) = 0;
   virtual void Minimize() = 0;
@@ -91,6 +99,11 @@ class Platform {
   // that first clears out stale clicks must not swallow the player's next one).
   bool TakePendingMessage(Message& out);
   void PostMessage(Message message) { queue_.push_back(std::move(message)); }
+  // Queues the messages, in order, before every message already waiting: what one input
+  // stands for is handled before the input that came after it.
+  void PostMessagesFirst(std::initializer_list<Message> messages) {
+    queue_.insert(queue_.begin(), messages.begin(), messages.end());
+  }
   // Takes the first waiting close request (the close button or a stop signal), leaving every
   // other message queued: a busy script looks for these without waiting.
   std::optional<Message> TakeCloseRequest();
@@ -139,6 +152,21 @@ class Platform {
   // The menu bar above the game picture; a choice comes back as a Command message with the
   // item's identifier. Realisations without a window ignore it.
   virtual void ShowMenuBar(const MenuBarModel& model) { (void)model; }
+  // Moves the keyboard (and the controller) into the menu bar's first menu, as Alt does.
+  virtual void OpenMenuBar() {}
+  // A small label (UTF-8) in a corner of the window, over the picture but not part of it (the
+  // display Surface, screenshots and saves never hold it); empty for none. Realisations without
+  // a window ignore it.
+  virtual void SetModeLabel(const std::string& utf8) { (void)utf8; }
+
+  // Self-voicing: says the text (UTF-8) at once, cutting what was being said. With a speech
+  // log open each utterance is also written there, one a line: the time on the platform's
+  // clock, a space, the text.
+  void Speak(const std::string& utf8);
+  // Message boxes are said as they open (their caption and text) while this is on.
+  void SpeakMessageBoxes(bool on) { speakBoxes_ = on; }
+  // Opens (truncates) the speech log; false when it cannot be written.
+  bool OpenSpeechLog(const std::string& path);
 
   void SetInput(InputFeeder feeder) { feeder_ = std::move(feeder); }
   InputFeeder& Input() { return feeder_; }
@@ -167,11 +195,22 @@ class Platform {
   virtual std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
                                                 std::optional<int> scripted) = 0;
   virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
+  // Says the text on the machine's speech service; realisations without one ignore it.
+  virtual void DeviceSpeak(const std::string& utf8) { (void)utf8; }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;
+  // A scripted controller message (PadDown, PadUp, PadStick): true when the realisation plays
+  // it on a controller of its own, whose events then arrive as device input; false to queue it.
+  virtual bool PlayScriptedPad(const Message& message) {
+    (void)message;
+    return false;
+  }
 
  private:
   bool TakeMessage(Message& out, bool feedScriptedInput);
+  // Queues what the scripted input gave, as the realisation delivers it; true when the
+  // realisation played some of it on its own controller.
+  bool QueueScripted(std::deque<Message>& scripted);
   // Queues the Stop message once after a stop signal.
   void NoteStopSignal();
 
@@ -180,6 +219,8 @@ class Platform {
   std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
   bool stopQueued_ = false;
   std::string title_;
+  std::shared_ptr<std::ofstream> speechLog_;
+  bool speakBoxes_ = false;
   uint32_t timerPeriod_ = 0;
   uint32_t nextTick_ = 0;
   bool playerWaiting_ = false;
@@ -202,4 +243,6 @@ class PlayerWait {
 
 // The first button of a message box of the given style (what Enter would choose).
 MessageBoxAnswer FirstButton(MessageBoxStyle style);
+// The last, cancelling button of a message box of the given style (what Escape would choose).
+MessageBoxAnswer LastButton(MessageBoxStyle style);
 std::optional<MessageBoxAnswer> ParseAnswer(const std::string& word);

@@ -25,6 +25,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.screenshotFile = value();
     } else if (arg == "--audio-log") {
       line.audioLogFile = value();
+    } else if (arg == "--speech-log") {
+      line.speechLogFile = value();
+    } else if (arg == "--self-voicing") {
+      line.selfVoicing = true;
     } else if (arg == "--audio-out") {
       line.audioOutFile = value();
     } else if (arg == "--timeout") {
@@ -72,6 +76,9 @@ std::string UsageText() {
          "  --screenshot FILE  write the screen as PNG on exit\n"
          "  --audio-log FILE   write one line per audio action (see docs/sound.md)\n"
          "  --audio-out FILE   write the mixed sound as a 16-bit stereo WAV file\n"
+         "  --self-voicing     read the game aloud (kept for the next runs; the v key and\n"
+         "                     the menu bar switch it too)\n"
+         "  --speech-log FILE  write what self-voicing says, one \"MS TEXT\" line each\n"
          "  --timeout MS       end with status 124 once MS milliseconds have passed\n"
          "                     (virtual time when headless; headless default 600000)\n"
          "  --picture-memory MB\n"

@@ -14,6 +14,8 @@ struct CommandLine {
   std::string screenshotFile;
   std::string audioLogFile;
   std::string audioOutFile;
+  std::string speechLogFile;
+  bool selfVoicing = false;  // --self-voicing: switch self-voicing on (and keep it on)
   std::optional<uint32_t> timeoutMs;
   std::optional<int64_t> pictureMemoryMb;  // --picture-memory: the budget of decoded pictures
   std::string gameDir;

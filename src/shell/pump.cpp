@@ -3,6 +3,7 @@
 #include "shell/engine.h"
 #include "shell/exit.h"
 #include "shell/liveness.h"
+#include "shell/pad_input.h"
 #include "shell/window_proc.h"
 
 bool PumpMessageNoSleep(Engine& engine) {
@@ -27,7 +28,7 @@ bool PumpMessage(Engine& engine) {
 }
 
 bool KeyDown(Engine& engine, int key) {
-  return engine.platform.KeyDown(key);
+  return engine.platform.KeyDown(key) || PadHoldsKey(engine.input, key);
 }
 
 bool SkipKeyDown(Engine& engine) {

@@ -9,7 +9,7 @@ bool PumpMessage(Engine& engine);
 bool PumpMessageNoSleep(Engine& engine);
 // Handles one message that is already waiting, without starting the next scripted event.
 bool PumpPendingMessage(Engine& engine);
-// The key (virtual-key code) is held and the window has the focus.
+// The key (virtual-key code) is held and the window has the focus, or the controller holds it.
 bool KeyDown(Engine& engine, int key);
 // The skip key is held: Ctrl, or Ctrl and Alt together after `ctrlalt`.
 bool SkipKeyDown(Engine& engine);

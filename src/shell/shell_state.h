@@ -10,6 +10,14 @@
 #include "platform/os.h"
 #include "shell/play_observer.h"
 
+// The game controller as the window procedure last heard of it.
+struct PadState {
+  uint32_t held = 0;           // one bit per PadButton
+  int stickX = 0, stickY = 0;  // the left stick, in thousandths
+  int stickArrow = 0;          // the arrow key the stick holds down, 0 for none
+  uint32_t lastStickMove = 0;  // when the stick last moved the pointer (engine clock)
+};
+
 // What the window procedure records for the interpreter.
 struct InputState {
   MessageKind lastMessage = MessageKind::Timer;
@@ -26,6 +34,7 @@ struct InputState {
   bool fullScreen = false;
   bool menuHidden = false;
   bool displayChange = false;
+  PadState pad;
 };
 
 // Requests that steer the game and run lifetimes.

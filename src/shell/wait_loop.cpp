@@ -4,12 +4,14 @@
 
 #include "save/snapshot.h"
 #include "shell/engine.h"
+#include "shell/pad_input.h"
 #include "shell/pump.h"
 #include "shell/wait_idle.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/window_screen.h"
 #include "ui/right_click.h"
+#include "ui/window_erase.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ class WaitPass {
     if (handled && input.lastMessage == MessageKind::KeyDown &&
         std::ranges::find(spec_.keys, input.lastKeyDown) != spec_.keys.end())
       return WaitResult{WaitEnd::Key, input.lastKeyDown};
+    // Where the system menu can open, the controller's X hides the text window while held.
+    if (spec_.rightClickRoutes && PadHeld(input, PadButton::X))
+      EraseWindowWhile(engine_, [this] { return PadHeld(engine_.input, PadButton::X); });
     if (auto end = RightClick()) return end;
     return Wheel(handled);
   }

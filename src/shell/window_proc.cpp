@@ -3,11 +3,14 @@
 #include "shell/debug.h"
 #include "shell/engine.h"
 #include "shell/exit.h"
+#include "shell/pad_input.h"
 #include "shell/timer_tick.h"
 #include "sound/wave.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
+#include "ui/mode_label.h"
+#include "ui/self_voicing.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ void HandleCharacter(Engine& engine, int character) {
     input.leftClick = true;
   else if (character == 'd' && engine.script.plainText)
     OpenDebugWindow(engine);
+  else if (character == 'v')
+    ToggleSelfVoicing(engine);
 }
 
 void PostPointerMoveToTop(Engine& engine) {
@@ -181,8 +186,14 @@ void WindowProc(Engine& engine, const Message& message) {
     case MessageKind::DebugClosed:
       CloseDebugWindow(engine);
       break;
+    case MessageKind::PadDown:
+    case MessageKind::PadUp:
+    case MessageKind::PadStick:
+      HandlePadMessage(engine, message);
+      break;
     case MessageKind::Timer:
       RefreshMenuBar(engine);  // items follow the engine's state (autoclick disables some)
+      ShowModeLabel(engine);
       TimerTick(engine);
       break;
   }

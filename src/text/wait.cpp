@@ -10,6 +10,7 @@
 #include "shell/wait_loop.h"
 #include "sound/sound_link.h"
 #include "text/window_screen.h"
+#include "ui/self_voicing.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void WaitClick(Engine& engine) {
     wait.waitKind = 0;
     return;
   }
+  SpeakNewPageText(engine);
   if (PlayObserver* observer = engine.shell.observer)
     observer->PlayerWaitBegins(PlayerWaitKind::Click);
   std::optional<CursorOverlay> cursor;

@@ -7,6 +7,7 @@
 #include "graphics/dirty.h"
 #include "save/persistent.h"
 #include "shell/engine.h"
+#include "shell/pad_input.h"
 #include "shell/pump.h"
 #include "shell/wait_loop.h"
 #include "sound/sound_link.h"
@@ -233,11 +234,21 @@ class ButtonWait {
     result_ = -4;
   }
 
+  // The arrows have a button to move to.
+  bool AnyFocusable() const {
+    if (settings_.keys.cursor) return false;
+    for (const auto& button : engine_.ui.saved.buttons)
+      if (button.x > 0 && button.y > 0) return true;
+    return false;
+  }
+
   // The keyboard moves the pointer between the buttons: Up to the previous, Down to the next.
   void Arrows(uint32_t now) {
-    if (settings_.keys.cursor || (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs)) return;
+    if (settings_.keys.cursor) return;
     const int step = KeyDown(engine_, key::kUp) ? -1 : KeyDown(engine_, key::kDown) ? 1 : 0;
-    if (step == 0) return;
+    // A held arrow repeats; each new press moves at once.
+    if (step == 0) lastArrow_.reset();
+    if (step == 0 || (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs)) return;
     lastArrow_ = now;
     const auto& buttons = engine_.ui.saved.buttons;
     const int count = static_cast<int>(buttons.size());
@@ -269,6 +280,7 @@ class ButtonWait {
     if (OutsideArea(y)) return LeaveArea();
     SetHighlight(e, ButtonAt(e, x, y));
     Arrows(now);
+    if (!AnyFocusable()) MovePointerWithStick(e, now);
     if (settings_.pressMode && e.input.lastMessage == MessageKind::LeftButtonDown) {
       result_ = HighlightedNumber();
       return;

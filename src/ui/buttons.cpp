@@ -7,6 +7,7 @@
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "shell/engine.h"
+#include "ui/self_voicing.h"
 #include "shell/error_box.h"
 #include "text/output.h"
 #include "ui/exbtn_string.h"
@@ -183,7 +184,10 @@ void SetHighlight(Engine& engine, int index) {
   highlight = index;
   if (old >= 0 && old < static_cast<int>(engine.ui.saved.buttons.size()))
     DrawSlotState(engine, old, false);
-  if (index >= 0) DrawSlotState(engine, index, true);
+  if (index < 0) return;
+  DrawSlotState(engine, index, true);
+  if (const Sprite* sprite = SpriteOfSlot(engine, engine.ui.saved.buttons[index]))
+    SpeakSjis(engine, TextSpriteText(sprite->slot.specText));
 }
 
 void DropHighlight(Engine& engine) {

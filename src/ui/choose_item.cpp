@@ -18,6 +18,7 @@
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/pointer_move.h"
+#include "ui/self_voicing.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct ChoiceItem {
   PointerPosition target;
   std::function<void(uint32_t colour)> draw;
   uint32_t rest = 0;
+  std::string_view text;  // Shift-JIS, said when it is highlighted (self-voicing)
 };
 
 struct ChoiceRules {
@@ -134,17 +136,21 @@ class ChoiceLoop {
     if (index >= 0) PlaySound(engine_, rules_.moveSound);
     if (highlight_ >= 0) items_[highlight_].draw(items_[highlight_].rest);
     highlight_ = index;
-    if (index >= 0) items_[index].draw(rules_.on);
+    if (index >= 0) {
+      items_[index].draw(rules_.on);
+      SpeakSjis(engine_, items_[index].text);
+    }
   }
 
   void Pass(uint32_t now) {
     Highlight(ItemAt(items_, engine_.input.pointerX, engine_.input.pointerY));
-    if (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs) return;
     const bool up =
         KeyDown(engine_, key::kUp) || (rules_.enterChooses && KeyDown(engine_, key::kLeft));
     const bool down =
         KeyDown(engine_, key::kDown) || (rules_.enterChooses && KeyDown(engine_, key::kRight));
-    if (!up && !down) return;
+    // A held arrow repeats; each new press moves at once.
+    if (!up && !down) lastArrow_.reset();
+    if ((!up && !down) || (lastArrow_ && now - *lastArrow_ < kArrowRepeatMs)) return;
     lastArrow_ = now;
     const int target = rules_.arrowTarget(highlight_, up ? -1 : 1);
     if (target < 0 || target >= static_cast<int>(items_.size())) return;
@@ -207,7 +213,7 @@ void DimScreen(Engine& engine) {
 ChoiceItem AbsoluteItem(Engine& engine, const MenuLine& line, ScreenRect box) {
   ChoiceItem item{box, PointerPosition{line.x, line.y},
                   [&engine, &line](uint32_t c) { DrawAt(engine, line.text, line.x, line.y, c); },
-                  line.colour};
+                  line.colour, line.text};
   item.draw(item.rest);
   return item;
 }
@@ -291,7 +297,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
                        int column = startColumn, itemLine = first;
                        DrawItemText(engine, text, column, itemLine, c);
                      },
-                     ui.selectOff});
+                     ui.selectOff, text});
   }
   ChoiceRules rules;
   rules.on = ui.selectOn;

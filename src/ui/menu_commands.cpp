@@ -9,6 +9,7 @@
 #include "sound/cd.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
+#include "ui/self_voicing.h"
 #include "ui/settings_dialogs.h"
 
 namespace {
@@ -30,6 +31,13 @@ void ChooseFace(Engine& engine, int item, const std::string& face) {
   engine.ui.menu.fontItem = item;
   engine.text.game.selectedFace = face;
   engine.text.window.currentFace = face;
+}
+
+// The scaling item chosen: its scaling, or back to the automatic one when it was checked.
+void ChooseScaling(Engine& engine, ScreenScaling scaling) {
+  ScreenScaling& chosen = engine.ui.menu.screenScaling;
+  chosen = chosen == scaling ? ScreenScaling::Automatic : scaling;
+  engine.platform.SetScreenScaling(chosen);
 }
 
 void RunMenuCommand(Engine& engine, int id) {
@@ -98,6 +106,15 @@ void RunMenuCommand(Engine& engine, int id) {
     case menu::kToggleFullScreen:
       engine.platform.PostMessage(Message{
           MessageKind::Command, 0, 0, engine.input.fullScreen ? menu::kWindow : menu::kFull, {}});
+      break;
+    case menu::kWholeSteps:
+      ChooseScaling(engine, ScreenScaling::WholeSteps);
+      break;
+    case menu::kFitScreen:
+      ChooseScaling(engine, ScreenScaling::Fit);
+      break;
+    case menu::kSelfVoicing:
+      ToggleSelfVoicing(engine);
       break;
     case menu::kCdDrive:
     case menu::kWaveVolume:

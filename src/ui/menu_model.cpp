@@ -34,6 +34,12 @@ bool Checked(const Engine& engine, int id) {
       return c.readSkip;
     case menu::kReadSkipOff:
       return !c.readSkip;
+    case menu::kWholeSteps:
+      return c.screenScaling == ScreenScaling::WholeSteps;
+    case menu::kFitScreen:
+      return c.screenScaling == ScreenScaling::Fit;
+    case menu::kSelfVoicing:
+      return engine.ui.voicing.on;
     default:
       return false;
   }

@@ -29,6 +29,10 @@ inline constexpr int kReset = 40028;
 inline constexpr int kToggleFullScreen = 40029;
 inline constexpr int kTextSpeed = 40030;
 inline constexpr int kAutoSpeed = 40031;
+// The player's own items, which no script names: the screen's scaling and the self-voicing.
+inline constexpr int kWholeSteps = 40032;
+inline constexpr int kFitScreen = 40033;
+inline constexpr int kSelfVoicing = 40034;
 inline constexpr int kFontItems = 180;  // font items are the identifiers 0-179
 }  // namespace menu
 

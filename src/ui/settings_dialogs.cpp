@@ -40,9 +40,9 @@ void VolumeDialog(Engine& engine) {
   const bool musicSlider = !engine.sound.game.musicSliderDisabled;
   SliderDialog dialog{"volume", "ボリュームの設定", {}};
   dialog.sliders = {
-      {"voice", "ボイス", "", "", 0, 100, levels.voice, true, true},
-      {"effect", "効果音", "", "", 0, 100, levels.effect, true, true},
-      {"bgm", "ＢＧＭ", "", "", 0, 100, levels.musicSetting, musicSlider, true},
+      {"voice", "ボイス", "大", "小", 0, 100, levels.voice, true, true},
+      {"effect", "効果音", "大", "小", 0, 100, levels.effect, true, true},
+      {"bgm", "ＢＧＭ", "大", "小", 0, 100, levels.musicSetting, musicSlider, true},
   };
   const std::vector<int> closed = engine.platform.RunSliderDialog(
       dialog, [&](const std::vector<int>& values) { ApplyLevels(engine, values, false); });

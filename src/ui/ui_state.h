@@ -11,6 +11,7 @@
 
 #include "graphics/sprite_slot.h"
 #include "platform/menu_bar.h"
+#include "platform/platform.h"
 
 inline constexpr int kButtonSlots = 512;
 inline constexpr int kMaxButtons = kButtonSlots - 1;
@@ -92,6 +93,7 @@ struct MenuChoices {
   bool cdOn = true;
   bool readSkip = true;
   int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
+  ScreenScaling screenScaling = ScreenScaling::Automatic;
 };
 
 // One item of the engine's menu bar: a command item, or a popup (id -3) with items of its own.
@@ -147,6 +149,13 @@ struct UiRunState {
   bool operator==(const UiRunState&) const = default;
 };
 
+// Self-voicing: the player's switch (kept in the configuration folder) and how much of the
+// page's text has been spoken; for the process.
+struct SelfVoicing {
+  bool on = false;
+  size_t spokenBytes = 0;  // of the page's record
+};
+
 struct UiState {
   MenuChoices menu;
   int rightClickMode = 0;  // 0 none, 1 rmenu, 2 rgosub, -1 rlookback, -2 roff
@@ -159,4 +168,5 @@ struct UiState {
   bool fontsListed = false;
   MenuBarModel shownBar;
   InputRequest input;
+  SelfVoicing voicing;
 };

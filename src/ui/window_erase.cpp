@@ -18,9 +18,8 @@ void ShowWithWindowEffect(Engine& engine) {
   PresentDirtyWithWindowEffect(engine);
 }
 
-}  // namespace
-
-void EraseWindowUntilInput(Engine& engine) {
+// Hides the window, runs `wait` (false when the wait was interrupted) and shows it again.
+void EraseWindowDuring(Engine& engine, const std::function<bool()>& wait) {
   TextWindow& w = engine.text.window;
   const bool shown = w.shown, drawn = w.drawn;
   SetWindowChipsVisible(engine, false);
@@ -28,18 +27,35 @@ void EraseWindowUntilInput(Engine& engine) {
   ShowWithWindowEffect(engine);
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
-  WaitSpec spec;
-  spec.playerWait = true;
-  spec.clickEnds = spec.rightClickEnds = true;
-  spec.until = [&engine] { return SpaceOrEscapeDown(engine); };
-  if (Wait(engine, spec).end == WaitEnd::Interrupted) return;
-  WaitSpec release;
-  release.until = [&engine] { return !SpaceOrEscapeDown(engine); };
-  if (Wait(engine, release).end == WaitEnd::Interrupted) return;
+  if (!wait()) return;
   engine.input.leftClick = engine.input.rightClick = false;
   DiscardClickMessages(engine);
   SetWindowChipsVisible(engine, true);
   w.shown = shown;
   w.drawn = drawn;
   ShowWithWindowEffect(engine);
+}
+
+}  // namespace
+
+void EraseWindowUntilInput(Engine& engine) {
+  EraseWindowDuring(engine, [&engine] {
+    WaitSpec spec;
+    spec.playerWait = true;
+    spec.clickEnds = spec.rightClickEnds = true;
+    spec.until = [&engine] { return SpaceOrEscapeDown(engine); };
+    if (Wait(engine, spec).end == WaitEnd::Interrupted) return false;
+    WaitSpec release;
+    release.until = [&engine] { return !SpaceOrEscapeDown(engine); };
+    return Wait(engine, release).end != WaitEnd::Interrupted;
+  });
+}
+
+void EraseWindowWhile(Engine& engine, const std::function<bool()>& held) {
+  EraseWindowDuring(engine, [&engine, &held] {
+    WaitSpec spec;
+    spec.playerWait = true;
+    spec.until = [&held] { return !held(); };
+    return Wait(engine, spec).end != WaitEnd::Interrupted;
+  });
 }

@@ -75,6 +75,34 @@ constexpr auto kDimmed = [](uint32_t rgb) {
          (rgb & 0xff) * 0x60 / 255;
 };
 
+// Twice to the end, asked each time whether to go back to the title; the script's own save
+// before the first choice, and the player's at the choice.
+void ExpectStoryEnds(const DemoCopy& demo, const ProgramRun& run) {
+  size_t asked = 0;
+  for (size_t at = run.out.find("タイトルに戻りますか？"); at != std::string::npos;
+       at = run.out.find("タイトルに戻りますか？", at + 1))
+    ++asked;
+  EXPECT_EQ(asked, 2u) << run.out;
+  EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
+  EXPECT_TRUE(demo.scratch.Exists("save2.dat"));
+}
+
+// The pictures the story's input takes on its way.
+void ExpectStoryPictures(const std::string& dir) {
+  ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
+  // The auto mode ran up to the first choice over the room's wall, with the gauge at 20 of 100.
+  ExpectPixels(dir + "/choice1.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
+  // The backlog shows the page before the choice in the lookback colour.
+  ExpectColourInside(dir + "/backlog.png", {38, 344, 600, 372}, 0xffff40);
+  // The question before saving dims the scene.
+  ExpectPixels(dir + "/saving.png", {{70, 25, kDimmed(0xe3cfa7)}});
+  // The hill path and the stars fill the gauge to 90; the room and sleep only to 50.
+  ExpectPixels(dir + "/ending.png", {{190, 25, kGauge}});
+  ExpectPixels(dir + "/ending2.png", {{110, 25, kGauge}});
+  // The end: the title's picture without the gauge.
+  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}, {300, 20, 0x0a0b2a}, {25, 20, 0x0a0b2a}});
+}
+
 TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {
   DemoCopy demo;
   const ProgramRun run = Play(demo, "demo.input");
@@ -82,14 +110,7 @@ TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {
   const std::string& dir = demo.Path();
   // The settings dialogs of the menu bar, then twice to the end and "no" to the title.
   EXPECT_NE(run.out.find("dialog: volume\ndialog: textspeed\n"), std::string::npos) << run.out;
-  size_t asked = 0;
-  for (size_t at = run.out.find("タイトルに戻りますか？"); at != std::string::npos;
-       at = run.out.find("タイトルに戻りますか？", at + 1))
-    ++asked;
-  EXPECT_EQ(asked, 2u) << run.out;
-  // The script's own save before the first choice, and the player's at the choice.
-  EXPECT_TRUE(demo.scratch.Exists("save1.dat"));
-  EXPECT_TRUE(demo.scratch.Exists("save2.dat"));
+  ExpectStoryEnds(demo, run);
 
   // The title's intro-and-loop music turned down in the volume dialog, the MIDI piece in the
   // room at that music volume with a voice and an effect, the OGG piece fading in by night to the
@@ -110,18 +131,50 @@ TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {
        "midi play loop=1 att=20 file=theme.mid", "midi stop",
        "midi play loop=1 att=20 file=theme.mid", "movie play loop=0 att=20 file=sunrise.mpg"});
 
-  ExpectPixels(dir + "/title.png", {{480, 120, kMoon}});
-  // The auto mode ran up to the first choice over the room's wall, with the gauge at 20 of 100.
-  ExpectPixels(dir + "/choice1.png", {{25, 25, kGauge}, {70, 25, 0xe3cfa7}});
-  // The backlog shows the page before the choice in the lookback colour.
-  ExpectColourInside(dir + "/backlog.png", {38, 344, 600, 372}, 0xffff40);
-  // The question before saving dims the scene.
-  ExpectPixels(dir + "/saving.png", {{70, 25, kDimmed(0xe3cfa7)}});
-  // The hill path and the stars fill the gauge to 90; the room and sleep only to 50.
-  ExpectPixels(dir + "/ending.png", {{190, 25, kGauge}});
-  ExpectPixels(dir + "/ending2.png", {{110, 25, kGauge}});
-  // The end: the title's picture without the gauge.
-  ExpectPixels(dir + "/end.png", {{480, 120, kMoon}, {300, 20, 0x0a0b2a}, {25, 20, 0x0a0b2a}});
+  ExpectStoryPictures(dir);
+}
+
+// The same story with controller input alone: the D-pad moves the focus, A chooses and
+// answers, B opens the right-click menu and closes the backlog, Y opens it, Back runs the auto
+// mode. It takes the same ways as the mouse and keyboard do, to the same pictures.
+TEST(DemoEndToEnd, AControllerAlonePlaysTheStoryThroughBothSaves) {
+  DemoCopy demo;
+  const ProgramRun run = Play(demo, "demo-pad.input");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  ExpectStoryEnds(demo, run);
+  ExpectStoryPictures(demo.Path());
+}
+
+// Self-voicing says each page's text as it appears, ruby by its reading and without the
+// control sequences, one line of the speech log each, on the virtual clock.
+TEST(DemoEndToEnd, SelfVoicingSaysTheFirstPagesInOrder) {
+  DemoCopy demo;
+  const ProgramRun run =
+      RunVesk({"--headless", "--self-voicing", "--speech-log", demo.Path() + "/speech.log",
+               "--input", VESK_DEMO_INPUTS "/demo-pad.input", demo.Path()});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  std::vector<std::string> texts;
+  std::istringstream lines(demo.scratch.Read("speech.log"));
+  long previous = -1;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t space = line.find(' ');
+    ASSERT_NE(space, std::string::npos) << line;
+    const long ms = std::stol(line.substr(0, space));
+    EXPECT_GE(ms, previous) << line;
+    previous = ms;
+    texts.push_back(line.substr(space + 1));
+  }
+  auto at = texts.begin();
+  for (const char* page :
+       {"ようこそ、Ｖｅｓｋのデモへ。", "文字は一文字ずつ表示され、クリックで先へ進みます。",
+        "こんにちは。わたしはユキ。この部屋を案内するね。", "漢字にはふりがなを付けられるよ。",
+        "文字の色も変えられるし、ちょっと待つこともゆっくり話すこともできるの。"}) {
+    at = std::find(at, texts.end(), page);
+    ASSERT_NE(at, texts.end()) << "not said, or out of order: " << page;
+  }
+  // The question at the end is said as its box opens.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Vesk デモ。タイトルに戻りますか？"),
+            texts.end());
 }
 
 TEST(DemoEndToEnd, SettingsContinueWithoutASaveSkipTheMenuResetAndEnd) {

@@ -22,13 +22,15 @@ TEST_P(MalformedInputTest, IsAUsageErrorNamingTheLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, MalformedInputTest,
-                         testing::Values(BadLine{"clack 1 2"}, BadLine{"click 1"},
-                                         BadLine{"click a b"}, BadLine{"key ctrl"},
-                                         BadLine{"key f13"}, BadLine{"hold ctrl"},
-                                         BadLine{"wait -5"}, BadLine{"answer maybe"},
-                                         BadLine{"wheel"}, BadLine{"quit now"},
-                                         BadLine{"slider voice"}, BadLine{"slider voice loud"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedInputTest,
+    testing::Values(BadLine{"clack 1 2"}, BadLine{"click 1"}, BadLine{"click a b"},
+                    BadLine{"key ctrl"}, BadLine{"key f13"}, BadLine{"hold ctrl"},
+                    BadLine{"wait -5"}, BadLine{"answer maybe"}, BadLine{"wheel"},
+                    BadLine{"quit now"}, BadLine{"slider voice"}, BadLine{"slider voice loud"},
+                    BadLine{"pad z"}, BadLine{"pad"}, BadLine{"pad a 5"}, BadLine{"padhold a"},
+                    BadLine{"padhold start -1"}, BadLine{"stick 1"}, BadLine{"stick 1.5 0"},
+                    BadLine{"stick 0 x"}, BadLine{"stick nan 0"}));
 
 TEST(InputScriptTest, ParsesEveryEventKind) {
   const auto events = ParseInputScript(
@@ -134,6 +136,52 @@ TEST(InputFeederTest, KeyIsHeldForFiftyMillisecondsAndTypesItsCharacter) {
   EXPECT_EQ(m.kind, MessageKind::KeyUp);
   ASSERT_TRUE(platform.TakeMessage(m));
   EXPECT_EQ(m.param, 'N');
+}
+
+TEST(InputScriptTest, ParsesControllerEventsWithSdlNames) {
+  const auto events =
+      ParseInputScript("pad a\npad dpdown\npad righttrigger\npadhold x 400\nstick -1 0.25\n");
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].kind, InputEventKind::Pad);
+  EXPECT_EQ(events[0].key, static_cast<int>(PadButton::A));
+  EXPECT_EQ(events[1].key, static_cast<int>(PadButton::DpadDown));
+  EXPECT_EQ(events[2].key, static_cast<int>(PadButton::RightTrigger));
+  EXPECT_EQ(events[3].kind, InputEventKind::PadHold);
+  EXPECT_EQ(events[3].ms, 400);
+  EXPECT_EQ(events[4].kind, InputEventKind::Stick);
+  EXPECT_EQ(events[4].x, -kStickFull);
+  EXPECT_EQ(events[4].y, kStickFull / 4);
+}
+
+// A press is held for 50 ms and holds back the next event until its release; a padhold does not.
+TEST(InputFeederTest, PadPressIsReleasedAfterFiftyMilliseconds) {
+  HeadlessPlatform platform;
+  platform.SetInput(InputFeeder(ParseInputScript("pad b\npadhold x 100\nstick 0.5 -0.5\n")));
+  const std::vector<Message> seen = Pump(platform, 40, true);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].kind, MessageKind::PadDown);
+  EXPECT_EQ(seen[0].param, static_cast<int>(PadButton::B));
+  const std::vector<Message> later = Pump(platform, 200, true);
+  ASSERT_EQ(later.size(), 4u);
+  EXPECT_EQ(later[0].kind, MessageKind::PadUp);
+  EXPECT_EQ(later[1].kind, MessageKind::PadDown);
+  EXPECT_EQ(later[1].param, static_cast<int>(PadButton::X));
+  EXPECT_EQ(later[2].kind, MessageKind::PadStick);
+  EXPECT_EQ(later[2].x, 500);
+  EXPECT_EQ(later[2].y, -500);
+  EXPECT_EQ(later[3].kind, MessageKind::PadUp);
+  EXPECT_FALSE(platform.KeyDown(key::kEscape));  // a controller button is no key of the keyboard
+}
+
+TEST(InputFeederTest, PadAAndBAnswerTheNextMessageBox) {
+  HeadlessPlatform platform;
+  platform.SetInput(InputFeeder(ParseInputScript("pad b\npad a\npad b\n")));
+  EXPECT_EQ(platform.ShowMessageBox("c", "t", MessageBoxStyle::YesNo, MessageBoxIcon::Question),
+            MessageBoxAnswer::No);
+  EXPECT_EQ(platform.ShowMessageBox("c", "t", MessageBoxStyle::YesNo, MessageBoxIcon::Question),
+            MessageBoxAnswer::Yes);
+  EXPECT_EQ(platform.ShowMessageBox("c", "t", MessageBoxStyle::OkCancel, MessageBoxIcon::None),
+            MessageBoxAnswer::Cancel);
 }
 
 TEST(InputFeederTest, AnswerGoesToTheNextMessageBox) {

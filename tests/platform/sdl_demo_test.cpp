@@ -1,7 +1,8 @@
 // The demo in the real window: the committed input sets the volume and the text speed in the
 // menu bar's dialogs, lets the auto mode run, saves and loads through the right-click menu and
 // plays both choices to the end, as a player would see it; the other input goes the title's
-// other ways.
+// other ways. The controller's input plays the story on a virtual controller, whose events come
+// through SDL's game-controller API as a real one's do.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,8 @@ struct DemoRun {
 };
 
 class SdlDemo : public testing::TestWithParam<DemoRun> {};
+
+constexpr const char* kRunNames[] = {"Story", "Title", "Controller"};
 
 TEST_P(SdlDemo, PlaysToTheEndInTheWindow) {
   const char* display = std::getenv("DISPLAY");
@@ -41,9 +44,8 @@ TEST_P(SdlDemo, PlaysToTheEndInTheWindow) {
 // right-click menu's reset and the end from the title.
 INSTANTIATE_TEST_SUITE_P(Inputs, SdlDemo,
                          testing::Values(DemoRun{"demo.input", {"save1.dat", "save2.dat"}},
-                                         DemoRun{"demo-title.input", {"save1.dat"}}),
-                         [](const auto& info) {
-                           return info.index == 0 ? std::string("Story") : std::string("Title");
-                         });
+                                         DemoRun{"demo-title.input", {"save1.dat"}},
+                                         DemoRun{"demo-pad.input", {"save1.dat", "save2.dat"}}),
+                         [](const auto& info) { return std::string(kRunNames[info.index]); });
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/pad.h"
 #include "platform/screen_rect.h"
 #include "support/bmp_bytes.h"
 #include "support/test_game.h"
@@ -122,6 +124,39 @@ TEST_F(SdlPlatformTest, TheMenuBarStripGrowsTheWindowAndAChoicePostsItsCommand) 
   EXPECT_EQ(height, 480);
 }
 
+// A controller plugged in while the game runs is opened; its buttons, triggers and left stick
+// come as controller messages, and it is let go when unplugged.
+TEST_F(SdlPlatformTest, AHotPluggedControllerGivesItsButtonsTriggersAndStick) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  Drain();  // the controller is opened as it arrives
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  ASSERT_NE(pad, nullptr);
+  auto after = [&](auto set) {
+    set();
+    return Drain();
+  };
+  const int a = static_cast<int>(PadButton::A), rt = static_cast<int>(PadButton::RightTrigger);
+  ExpectMessages(after([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1); }),
+                 {{MessageKind::PadDown, 0, 0, a, {}}});
+  ExpectMessages(after([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0); }),
+                 {{MessageKind::PadUp, 0, 0, a, {}}});
+  // A trigger is a button pressed past half-way (its axis rests at the lowest value).
+  ExpectMessages(
+      after([&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -20000); }),
+      {});
+  ExpectMessages(
+      after([&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000); }),
+      {{MessageKind::PadDown, 0, 0, rt, {}}});
+  ExpectMessages(after([&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32767); }),
+                 {{MessageKind::PadStick, 0, -kStickFull, 0, {}}});
+  SDL_JoystickDetachVirtual(index);
+  Drain();
+  EXPECT_EQ(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)), nullptr);
+}
+
 TEST_F(SdlPlatformTest, WindowTakesTheScreenSize) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -176,6 +211,16 @@ TEST_F(SdlPlatformTest, PointerPositionsAreGamePixelsOfTheScaledScreen) {
   ExpectMessages(After(wheel), {{MessageKind::Wheel, 0, 0, -240, {}}});
 }
 
+// The window surface's pixel at (x, y) has the colour of the picture's pixel (BGR bytes).
+bool SamePixel(SDL_Surface* shown, int x, int y, const uint8_t* bgr) {
+  Uint8 r = 0, g = 0, b = 0;
+  const auto* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
+  SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+  return r == bgr[2] && g == bgr[1] && b == bgr[0];
+}
+
 // The window's own pixels (the software renderer draws into the window surface) against the
 // picture drawn at `scale`; the number of window pixels that differ.
 int PixelsDifferingFromPicture(SDL_Window* window, const Surface& picture, int scale) {
@@ -184,13 +229,7 @@ int PixelsDifferingFromPicture(SDL_Window* window, const Surface& picture, int s
   int differing = 0;
   for (int y = 0; y < picture.height * scale; ++y)
     for (int x = 0; x < picture.width * scale; ++x) {
-      const uint8_t* p = picture.Row(y / scale) + 3 * (x / scale);
-      Uint8 r = 0, g = 0, b = 0;
-      const auto* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
-      Uint32 pixel = 0;
-      std::memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
-      SDL_GetRGB(pixel, shown->format, &r, &g, &b);
-      if (r != p[2] || g != p[1] || b != p[0]) ++differing;
+      if (!SamePixel(shown, x, y, picture.Row(y / scale) + 3 * (x / scale))) ++differing;
     }
   return differing;
 }
@@ -223,6 +262,42 @@ TEST_F(SdlPlatformTest, TheWindowShowsTheLastPictureAfterPartialPresents) {
   EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 2), 0);
   platform_->PresentWhole(picture);
   EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 2), 0);
+}
+
+// The smallest rectangle of window pixels (one to one) that differ from the picture; empty (right
+// before left) when none does.
+ScreenRect DifferingRect(SDL_Window* window, const Surface& picture) {
+  ScreenRect rect{picture.width, picture.height, -1, -1};
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  for (int y = 0; shown && y < std::min(picture.height, shown->h); ++y)
+    for (int x = 0; x < std::min(picture.width, shown->w); ++x) {
+      if (SamePixel(shown, x, y, picture.Row(y) + 3 * x)) continue;
+      rect = {std::min(rect.left, x), std::min(rect.top, y), std::max(rect.right, x),
+              std::max(rect.bottom, y)};
+    }
+  return rect;
+}
+
+// The skip or auto mode's label lies over the picture's top-right corner, in the window only:
+// the picture presented stays as it was, and without a label the window shows it whole again.
+TEST_F(SdlPlatformTest, TheModeLabelLiesInTheWindowsCornerOnly) {
+  platform_->ShowWindow(true);
+  Drain();
+  Surface picture = MakeSurface(640, 480);
+  FillSurface(picture, 0x336699);
+  const Surface presented = picture;
+  platform_->Present(picture);
+  platform_->SetModeLabel("スキップ");
+  platform_->Present(picture);
+  const ScreenRect label = DifferingRect(window_, picture);
+  EXPECT_GE(label.left, 480);
+  EXPECT_LE(label.right, 639);
+  EXPECT_LE(label.bottom, 60);
+  EXPECT_LT(label.left, label.right);
+  EXPECT_EQ(picture.pixels, presented.pixels);
+  platform_->SetModeLabel("");
+  platform_->Present(picture);
+  EXPECT_EQ(PixelsDifferingFromPicture(window_, picture, 1), 0);
 }
 
 TEST_F(SdlPlatformTest, ClosingTheWindowOrQuittingAsksToClose) {

@@ -9,13 +9,16 @@ namespace {
 
 struct PlacementCase {
   int windowWidth, windowHeight, screenWidth, screenHeight;
+  ScreenScaling scaling;
   ScreenPlacement expected;
 };
 
 // Test names (and what gtest prints for a parameter) say the case.
 std::string Name(const PlacementCase& c) {
+  const char* scalings[] = {"automatic", "wholesteps", "fit"};
   return "window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) +
-         "_screen" + std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight);
+         "_screen" + std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight) + "_" +
+         scalings[static_cast<int>(c.scaling)];
 }
 void PrintTo(const PlacementCase& c, std::ostream* out) {
   *out << Name(c);
@@ -26,7 +29,7 @@ class PlaceScreenTest : public testing::TestWithParam<PlacementCase> {};
 TEST_P(PlaceScreenTest, ScalesKeepingTheAspectRatioAndCentres) {
   const PlacementCase& c = GetParam();
   const ScreenPlacement p =
-      PlaceScreen(c.windowWidth, c.windowHeight, c.screenWidth, c.screenHeight);
+      PlaceScreen(c.windowWidth, c.windowHeight, c.screenWidth, c.screenHeight, c.scaling);
   EXPECT_EQ(p.x, c.expected.x);
   EXPECT_EQ(p.y, c.expected.y);
   EXPECT_EQ(p.width, c.expected.width);
@@ -34,24 +37,38 @@ TEST_P(PlaceScreenTest, ScalesKeepingTheAspectRatioAndCentres) {
   EXPECT_EQ(p.wholeMultiple, c.expected.wholeMultiple);
 }
 
+constexpr ScreenScaling kAuto = ScreenScaling::Automatic;
+constexpr ScreenScaling kWhole = ScreenScaling::WholeSteps;
+constexpr ScreenScaling kFit = ScreenScaling::Fit;
+
 INSTANTIATE_TEST_SUITE_P(
     Placements, PlaceScreenTest,
     testing::Values(
         // Exactly the screen size: one to one.
-        PlacementCase{640, 480, 640, 480, {0, 0, 640, 480, true}},
+        PlacementCase{640, 480, 640, 480, kAuto, {0, 0, 640, 480, true}},
         // Twice the size fits: doubled, no border.
-        PlacementCase{1280, 960, 640, 480, {0, 0, 1280, 960, true}},
-        // Larger, but not twice: stays at one to one, centred with a border.
-        PlacementCase{1000, 700, 640, 480, {180, 110, 640, 480, true}},
-        // Wide window (full screen 1920x1080): the height limits the multiple to 2.
-        PlacementCase{1920, 1080, 640, 480, {320, 60, 1280, 960, true}},
-        PlacementCase{1920, 1080, 800, 600, {560, 240, 800, 600, true}},
-        // Smaller than the screen: shrunk to the limiting side, bars on the other.
-        PlacementCase{320, 400, 640, 480, {0, 80, 320, 240, false}},
-        PlacementCase{600, 300, 640, 480, {100, 0, 400, 300, false}},
-        PlacementCase{500, 480, 800, 600, {0, 52, 500, 375, false}},
+        PlacementCase{1280, 960, 640, 480, kAuto, {0, 0, 1280, 960, true}},
+        PlacementCase{1280, 960, 640, 480, kFit, {0, 0, 1280, 960, true}},
+        // Larger, but not twice: one to one would leave most of the window empty, so it is
+        // fitted; by whole steps it stays one to one, centred with a border.
+        PlacementCase{1000, 700, 640, 480, kAuto, {33, 0, 933, 700, false}},
+        PlacementCase{1000, 700, 640, 480, kWhole, {180, 110, 640, 480, true}},
+        // Full screen 1280x800: fitted to the height.
+        PlacementCase{1280, 800, 640, 480, kAuto, {107, 0, 1066, 800, false}},
+        PlacementCase{1280, 800, 640, 480, kWhole, {320, 160, 640, 480, true}},
+        // Full screen 1920x1080: doubling fills most of the height, so it is doubled; fitted on
+        // the player's choice.
+        PlacementCase{1920, 1080, 640, 480, kAuto, {320, 60, 1280, 960, true}},
+        PlacementCase{1920, 1080, 640, 480, kFit, {240, 0, 1440, 1080, false}},
+        PlacementCase{1920, 1080, 800, 600, kAuto, {240, 0, 1440, 1080, false}},
+        PlacementCase{1920, 1080, 800, 600, kWhole, {560, 240, 800, 600, true}},
+        // Smaller than the screen: shrunk to the limiting side, bars on the other, whatever the
+        // choice.
+        PlacementCase{320, 400, 640, 480, kAuto, {0, 80, 320, 240, false}},
+        PlacementCase{600, 300, 640, 480, kWhole, {100, 0, 400, 300, false}},
+        PlacementCase{500, 480, 800, 600, kAuto, {0, 52, 500, 375, false}},
         // Degenerate sizes (a minimised window) place nothing.
-        PlacementCase{0, 0, 640, 480, {0, 0, 0, 0, false}}),
+        PlacementCase{0, 0, 640, 480, kAuto, {0, 0, 0, 0, false}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return Name(info.param); });
 
 struct PointerCase {

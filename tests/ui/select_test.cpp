@@ -46,6 +46,18 @@ const SelectCase kSelectCases[] = {
      "key down\nwait 200\nkey down\nwait 200\nkey enter", 2},
     {"KeyboardUpFromNothingIsTheLast", "select \"左へ\",*a,\"右へ\",*b,\"上へ\",*c",
      "key up\nwait 200\nkey enter", 3},
+    // Each new press of an arrow moves at once; only a held one waits before it repeats.
+    {"KeyboardQuickTaps", "select \"左へ\",*a,\"右へ\",*b,\"上へ\",*c",
+     "key down\nkey down\nkey down\nkey enter", 3},
+    // The controller's D-pad and stick are the arrows, A is Enter.
+    {"PadDownAndA", "select \"左へ\",*a,\"右へ\",*b,\"上へ\",*c", "pad dpdown\npad dpdown\npad a",
+     2},
+    {"PadUpFromNothingIsTheLast", "select \"左へ\",*a,\"右へ\",*b,\"上へ\",*c", "pad dpup\npad a",
+     3},
+    {"StickDownAndA", "select \"左へ\",*a,\"右へ\",*b,\"上へ\",*c",
+     "stick 0.1 0.9\nstick 0 0\nstick -0.2 0.7\nstick 0 0.2\npad a", 2},
+    {"StickAtRestIsNoArrow", "select \"左へ\",*a,\"右へ\",*b", "stick 0.3 0.4\npad dpdown\npad a",
+     1},
     {"RightClickWithRmodeOffGoesOn", "rmode 0:select \"左へ\",*a,\"右へ\",*b",
      "rclick 40 30\nclick 40 58", 2},
     {"WheelDoesNotChoose", "select \"左へ\",*a,\"右へ\",*b", "wheel -1\nclick 40 58", 2},

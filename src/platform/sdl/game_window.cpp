@@ -71,6 +71,26 @@ void GameWindow::SetMenuBar(const MenuBarModel& model) {
   Repaint();
 }
 
+void GameWindow::SetScreenScaling(ScreenScaling scaling) {
+  if (scaling == scaling_) return;
+  scaling_ = scaling;
+  Repaint();
+}
+
+void GameWindow::SetModeLabel(const std::string& utf8) {
+  if (utf8 == modeLabel_) return;
+  modeLabel_ = utf8;
+  Repaint();
+}
+
+void GameWindow::OpenMenuBar() {
+  if (!menuBar_.shown || menuCaptures_) return;
+  altOpens_ = true;
+  pointerAtTop_ = true;
+  Repaint();
+  Repaint();
+}
+
 bool GameWindow::MenuBarTakes(const SDL_Event& event) {
   if (!menuBar_.shown) return false;
   if (event.type == SDL_MOUSEMOTION) pointerAtTop_ = event.motion.y < kMenuStripHeight;
@@ -179,10 +199,29 @@ ScreenPlacement GameWindow::PicturePlacement() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const int strip = StripHeight();
-  ScreenPlacement placement = PlaceScreen(width, height - strip, textureWidth_, textureHeight_);
+  ScreenPlacement placement =
+      PlaceScreen(width, height - strip, textureWidth_, textureHeight_, scaling_);
   placement.y += strip;
   return placement;
 }
+
+namespace {
+
+constexpr float kLabelMargin = 8, kLabelPadding = 4;
+
+// The mode label: light text on a dark box, in the picture's top-right corner.
+void DrawModeLabel(const std::string& text, const ScreenPlacement& picture) {
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+  const float right = static_cast<float>(picture.x + picture.width) - kLabelMargin;
+  const float top = static_cast<float>(picture.y) + kLabelMargin;
+  const ImVec2 corner{right - size.x - 2 * kLabelPadding, top};
+  draw->AddRectFilled(corner, {right, top + size.y + 2 * kLabelPadding}, IM_COL32(0, 0, 0, 200), 4);
+  draw->AddText({corner.x + kLabelPadding, corner.y + kLabelPadding}, IM_COL32(255, 255, 160, 255),
+                text.c_str());
+}
+
+}  // namespace
 
 void GameWindow::Paint(const std::function<void()>& overlay, bool interface) {
   // A hidden window shows nothing; it is drawn whole when shown.
@@ -200,9 +239,11 @@ void GameWindow::Paint(const std::function<void()>& overlay, bool interface) {
   const bool bar = interface && MenuBarVisible();
   // Over the picture lie a box, the bar in full screen and the bar's open menus (also in the
   // frame that opens or closes one).
-  bool covered = static_cast<bool>(overlay);
-  if (overlay || bar) {
+  const bool label = interface && !modeLabel_.empty();
+  bool covered = overlay || label;
+  if (overlay || bar || label) {
     Overlay().BeginFrame();
+    if (label) DrawModeLabel(modeLabel_, PicturePlacement());
     if (bar) {
       const bool wasCapturing = menuCaptures_;
       if (auto chosen = DrawMenuBarStrip(menuBar_, std::exchange(altOpens_, false)))
@@ -231,7 +272,7 @@ GameWindow::Layout GameWindow::CurrentLayout() const {
   const int shownWidth = texture_ ? textureWidth_ : screenWidth_;
   const int shownHeight = texture_ ? textureHeight_ : screenHeight_;
   const int strip = StripHeight();
-  ScreenPlacement placement = PlaceScreen(width, height - strip, shownWidth, shownHeight);
+  ScreenPlacement placement = PlaceScreen(width, height - strip, shownWidth, shownHeight, scaling_);
   placement.y += strip;
   return {placement, shownWidth, shownHeight};
 }

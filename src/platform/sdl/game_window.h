@@ -47,12 +47,19 @@ class GameWindow {
   // Passes an input event of this window to the overlay's ImGui.
   void HandleOverlayEvent(const SDL_Event& event);
   bool SetFullScreen(bool on);
+  void SetScreenScaling(ScreenScaling scaling);
+  // The label in the window's top-right corner, over the picture (empty for none).
+  void SetModeLabel(const std::string& utf8);
   // The menu bar: in a window a strip above the picture (the window grows by its height), in
   // full screen drawn over the picture while the pointer is at the top edge or a menu is open.
   void SetMenuBar(const MenuBarModel& model);
   // Passes a game-window event to the menu bar; true when the bar takes it (the game does not
   // see it). The bar is drawn again.
   bool MenuBarTakes(const SDL_Event& event);
+  // Moves the keyboard into the bar's first menu, as Alt pressed alone does.
+  void OpenMenuBar();
+  // A menu is open or the keyboard is in the bar.
+  bool MenuBarCaptures() const { return menuCaptures_; }
   // The item the player chose in the menu bar since the last call.
   std::optional<int> TakeMenuChoice() { return std::exchange(menuChoice_, std::nullopt); }
   // A window position (as in mouse events) as a game pixel.
@@ -95,6 +102,8 @@ class GameWindow {
   bool showsPicture_ = false;
   int paintedWidth_ = 0, paintedHeight_ = 0;  // the window's size when last drawn whole
   int screenWidth_, screenHeight_;
+  ScreenScaling scaling_ = ScreenScaling::Automatic;
+  std::string modeLabel_;
   MenuBarModel menuBar_;
   std::optional<int> menuChoice_;
   bool menuCaptures_ = false;  // a popup is open or the keyboard is in the bar

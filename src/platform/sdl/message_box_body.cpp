@@ -67,10 +67,6 @@ void DrawIcon(const IconLook& look) {
 
 }  // namespace
 
-MessageBoxAnswer CancellingAnswer(MessageBoxStyle style) {
-  return ButtonsOf(style).back().answer;
-}
-
 ImVec2 MessageBoxBodySize(const std::string& text, MessageBoxStyle style) {
   const ImFont* font = SharedFontAtlas().Fonts[0];
   const ImVec2 textSize = font->CalcTextSizeA(font->FontSize, FLT_MAX, kMaxTextWidth, text.c_str());

@@ -21,5 +21,3 @@ std::optional<MessageBoxAnswer> DrawMessageBoxBody(const std::string& text, Mess
 // Taken from the key event itself, so that a press and release within one frame still count.
 std::optional<MessageBoxAnswer> AnswerForKey(const SDL_Event& event, MessageBoxStyle style,
                                              size_t& focused);
-// The answer of a box closed without a button: the cancelling one.
-MessageBoxAnswer CancellingAnswer(MessageBoxStyle style);

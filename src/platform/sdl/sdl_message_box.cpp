@@ -40,12 +40,17 @@ std::optional<MessageBoxAnswer> DrawOverGame(const BoxContent& box) {
       {viewport->Pos.x + viewport->Size.x / 2, viewport->Pos.y + viewport->Size.y / 2},
       ImGuiCond_Always, {0.5f, 0.5f});
   std::optional<MessageBoxAnswer> answer;
+  // The box itself is opaque: only the dimmed game around it shows.
+  ImVec4 background = ImGui::GetStyleColorVec4(ImGuiCol_PopupBg);
+  background.w = 1;
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, background);
   if (ImGui::BeginPopupModal(id.c_str(), nullptr,
                              ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                                  ImGuiWindowFlags_NoSavedSettings)) {
     answer = DrawMessageBoxBody(box.text, box.style, box.icon, box.focused);
     ImGui::EndPopup();
   }
+  ImGui::PopStyleColor();
   return answer;
 }
 
@@ -55,7 +60,7 @@ template <typename Handle, typename Draw>
 MessageBoxAnswer Run(const BoxContent& box, Handle handle, Draw draw) {
   std::optional<MessageBoxAnswer> answer;
   while (!answer) {
-    if (StopSignalled()) return CancellingAnswer(box.style);
+    if (StopSignalled()) return LastButton(box.style);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kFrameWaitMs)) {
       do {
@@ -102,7 +107,7 @@ MessageBoxAnswer ShowInOwnWindow(BoxContent& box,
       return std::nullopt;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
-      return CancellingAnswer(box.style);
+      return LastButton(box.style);
     dialog->HandleEvent(event);
     return KeyAnswer(box, event);
   };

@@ -10,9 +10,11 @@
 #include "platform/sdl/game_pointer.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/pad_devices.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/settings_dialog_window.h"
+#include "platform/sdl/speech_service.h"
 #include "platform/sdl/taken_keys.h"
 #include "platform/sdl/text_entry_dialog.h"
 
@@ -22,6 +24,7 @@ constexpr int kWheelNotch = 120;
 constexpr uint32_t kDebugWindowPassMs = 10;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
+constexpr size_t kWarpsRemembered = 8;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
 
 // Left and right buttons only; the engine has no use for the others.
@@ -37,8 +40,11 @@ std::optional<MessageKind> ButtonMessageKind(const SDL_MouseButtonEvent& event) 
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(std::unique_ptr<GameWindow> window)
-      : window_(std::move(window)), pointer_(std::make_unique<GamePointer>(window_->Window())) {}
+      : window_(std::move(window)),
+        pointer_(std::make_unique<GamePointer>(window_->Window())),
+        pads_(std::make_unique<PadDevices>()) {}
   ~SdlPlatform() override {
+    pads_.reset();
     audio_.reset();
     debug_.reset();
     pointer_.reset();
@@ -70,6 +76,7 @@ class SdlPlatform : public Platform {
   void Present(const Surface& display) override;
   void PresentWhole(const Surface& display) override;
   bool SetFullScreen(bool on) override;
+  void SetScreenScaling(ScreenScaling scaling) override { window_->SetScreenScaling(scaling); }
   void Minimize() override;
   bool HasFocus() override;
   PointerPosition Pointer() override;
@@ -94,25 +101,36 @@ class SdlPlatform : public Platform {
   std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
                                         std::optional<int> scripted) override;
   void ShowMenuBar(const MenuBarModel& model) override { window_->SetMenuBar(model); }
+  void OpenMenuBar() override { window_->OpenMenuBar(); }
+  void SetModeLabel(const std::string& utf8) override { window_->SetModeLabel(utf8); }
+  bool PlayScriptedPad(const Message& message) override { return pads_->PlayScripted(message); }
   void DeviceSetTitle(const std::string& utf8) override;
+  void DeviceSpeak(const std::string& utf8) override { speech_.Say(utf8); }
   void MovePointer(int x, int y) override { scriptedPointer_ = PointerPosition{x, y}; }
 
  private:
   void Translate(const SDL_Event& event, std::deque<Message>& queue);
   void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& queue);
   void TranslateKey(const SDL_KeyboardEvent& event, std::deque<Message>& queue);
+  // Controller messages go to the game, or to the menu bar as keys while it has the keyboard.
+  void DeliverPad(std::deque<Message>& pad, std::deque<Message>& queue);
   Message PointerMessage(MessageKind kind, int x, int y);
+  // The motion event is the arrival of a warp made before (window units).
+  bool WarpArrived(int x, int y);
   // Events that arrive while a modal dialog runs: the game window only repaints.
   void HandleWhileModal(const SDL_Event& event);
   SDL_Window* ShownWindow() const;
 
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<GamePointer> pointer_;
+  std::unique_ptr<PadDevices> pads_;
   std::unique_ptr<SdlAudio> audio_;
   ClockAudio clockAudio_;
   std::unique_ptr<DebugWindow> debug_;
   std::optional<PointerPosition> scriptedPointer_;
+  std::deque<PointerPosition> warps_;  // warps whose motion has not come yet
   TakenKeys takenKeys_;
+  SpeechService speech_;
   bool minimized_ = false;
 };
 
@@ -172,6 +190,19 @@ void SdlPlatform::WarpPointer(int x, int y) {
   scriptedPointer_.reset();
   const PointerPosition at = window_->ToWindow(x, y);
   SDL_WarpMouseInWindow(window_->Window(), at.x, at.y);
+  if (warps_.size() == kWarpsRemembered) warps_.pop_front();
+  warps_.push_back(at);
+}
+
+// The motion of a warp comes from the window system later, when the engine has already moved
+// on (a second arrow press may have warped again): it is not reported as a move of the
+// player's, which would take the pointer back.
+bool SdlPlatform::WarpArrived(int x, int y) {
+  auto it = std::find_if(warps_.begin(), warps_.end(),
+                         [x, y](const PointerPosition& at) { return at.x == x && at.y == y; });
+  if (it == warps_.end()) return false;
+  warps_.erase(warps_.begin(), it + 1);
+  return true;
 }
 
 void SdlPlatform::SetPointerImage(const std::string& path) {
@@ -194,6 +225,10 @@ void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     takenKeys_.Note(event);
+    if (std::deque<Message> pad; pads_->Translate(event, pad)) {
+      DeliverPad(pad, queue);
+      continue;
+    }
     if (EventWindowId(event) == window_->Id() && window_->MenuBarTakes(event)) {
       takenKeys_.Take(event);
       continue;
@@ -205,6 +240,17 @@ void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   if (debug_) debug_->DrawIfDue();
   pointer_->Refresh();
   clockAudio_.Advance(Ticks());
+}
+
+void SdlPlatform::DeliverPad(std::deque<Message>& pad, std::deque<Message>& queue) {
+  for (Message& message : pad) {
+    if (!window_->MenuBarCaptures()) {
+      queue.push_back(std::move(message));
+    } else if (auto key = InterfaceKeyEvent(message, window_->Id())) {
+      takenKeys_.Note(*key);
+      window_->MenuBarTakes(*key);
+    }
+  }
 }
 
 void SdlPlatform::Translate(const SDL_Event& event, std::deque<Message>& queue) {
@@ -225,7 +271,8 @@ void SdlPlatform::Translate(const SDL_Event& event, std::deque<Message>& queue) 
       TranslateWindowEvent(event.window, queue);
       break;
     case SDL_MOUSEMOTION:
-      queue.push_back(PointerMessage(MessageKind::MouseMove, event.motion.x, event.motion.y));
+      if (!WarpArrived(event.motion.x, event.motion.y))
+        queue.push_back(PointerMessage(MessageKind::MouseMove, event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -353,8 +400,14 @@ std::optional<int> SdlPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,
                                [this](const SDL_Event& event) { HandleWhileModal(event); });
 }
 
+// A dialog answers the controller as it answers the keys its buttons stand for.
 void SdlPlatform::HandleWhileModal(const SDL_Event& event) {
   pointer_->Refresh();
+  if (std::deque<Message> pad; pads_->Translate(event, pad)) {
+    for (const Message& message : pad)
+      if (auto key = InterfaceKeyEvent(message, window_->Id())) SDL_PushEvent(&*key);
+    return;
+  }
   if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->Id() &&
       (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))

@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kVerticalSliderWidth = 44, kVerticalSliderHeight = 160;
 
-// One vertical slider: the label above, the minimum (full volume) at the top. The value follows
-// the pointer along the whole track, so that its two ends are the two ends of the range.
+// One vertical slider: the label above, the minimum (full volume) at the top, the volume it
+// gives (the maximum at full volume) below. The value follows the pointer along the whole track,
+// so that its two ends are the two ends of the range.
 bool VerticalSlider(const DialogSlider& slider, int& value) {
   ImGui::BeginGroup();
   // Every column's label sits at the same height, the first as those put beside it.
@@ -21,6 +22,8 @@ bool VerticalSlider(const DialogSlider& slider, int& value) {
   ImGui::TextUnformatted(slider.label.c_str());
   ImGui::BeginDisabled(!slider.enabled);
   const ImVec2 size(kVerticalSliderWidth, kVerticalSliderHeight);
+  // The loud end's word over the track, the quiet end's under it, then the volume itself.
+  ImGui::TextUnformatted(slider.lowEndLabel.c_str());
   const ImVec2 top = ImGui::GetCursorScreenPos();
   ImGui::InvisibleButton(("##" + slider.name).c_str(), size);
   const bool active = ImGui::IsItemActive();
@@ -44,6 +47,8 @@ bool VerticalSlider(const DialogSlider& slider, int& value) {
   draw->AddRectFilled(ImVec2(top.x + 2, thumbTop), ImVec2(bottom.x - 2, thumbTop + thumb),
                       ImGui::GetColorU32(active ? ImGuiCol_SliderGrabActive : ImGuiCol_SliderGrab),
                       style.GrabRounding);
+  ImGui::TextUnformatted(slider.highEndLabel.c_str());
+  ImGui::Text("%d", slider.maximum - value + slider.minimum);
   ImGui::EndDisabled();
   ImGui::EndGroup();
   return moved;
@@ -51,6 +56,8 @@ bool VerticalSlider(const DialogSlider& slider, int& value) {
 
 bool HorizontalSlider(const DialogSlider& slider, int& value) {
   ImGui::TextUnformatted(slider.label.c_str());
+  // The end words stand on the slider's own line, at the height of its text.
+  ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(slider.lowEndLabel.c_str());
   ImGui::SameLine();
   ImGui::SetNextItemWidth(-ImGui::CalcTextSize(slider.highEndLabel.c_str()).x - 12);
@@ -78,7 +85,7 @@ std::vector<int> RunSliderDialogWindow(SDL_Window* owner, const SliderDialog& di
   }
   // Without its music slider the volume dialog is 140 pixels wide.
   const int width = vertical ? 140 + 70 * (enabledColumns - 2) : 360;
-  const int height = vertical ? 230 : 110;
+  const int height = vertical ? 290 : 110;
   RunModalToolDialog(owner, dialog.caption.c_str(), width, height, true, otherEvent, [&] {
     bool changed = false;
     for (size_t i = 0; i < dialog.sliders.size(); ++i) {

@@ -14,23 +14,39 @@ int FloorDiv(long long a, long long b) {
 
 }  // namespace
 
-ScreenPlacement PlaceScreen(int windowWidth, int windowHeight, int screenWidth, int screenHeight) {
+namespace {
+
+// Whole steps are taken when they fill at least this share (in tenths) of the smooth fit's width.
+constexpr int kWholeStepsFillTenths = 8;
+
+}  // namespace
+
+ScreenPlacement PlaceScreen(int windowWidth, int windowHeight, int screenWidth, int screenHeight,
+                            ScreenScaling scaling) {
   ScreenPlacement placement;
   if (windowWidth <= 0 || windowHeight <= 0 || screenWidth <= 0 || screenHeight <= 0)
     return placement;
+  // The largest size of the screen's aspect ratio that fits.
+  int fitWidth = windowWidth, fitHeight = windowHeight;
+  if (static_cast<long long>(windowWidth) * screenHeight <=
+      static_cast<long long>(windowHeight) * screenWidth)
+    fitHeight = std::max(1, FloorDiv(1LL * screenHeight * windowWidth, screenWidth));
+  else
+    fitWidth = std::max(1, FloorDiv(1LL * screenWidth * windowHeight, screenHeight));
   const int scale = std::min(windowWidth / screenWidth, windowHeight / screenHeight);
-  if (scale >= 1) {
+  const bool wholeFills = 10LL * scale * screenWidth >= 1LL * kWholeStepsFillTenths * fitWidth;
+  const bool whole = scale >= 1 && (scaling == ScreenScaling::WholeSteps ||
+                                    (scaling == ScreenScaling::Automatic && wholeFills));
+  if (whole) {
     placement.width = screenWidth * scale;
     placement.height = screenHeight * scale;
-    placement.wholeMultiple = true;
-  } else if (static_cast<long long>(windowWidth) * screenHeight <=
-             static_cast<long long>(windowHeight) * screenWidth) {
-    placement.width = windowWidth;
-    placement.height = std::max(1, FloorDiv(1LL * screenHeight * windowWidth, screenWidth));
   } else {
-    placement.height = windowHeight;
-    placement.width = std::max(1, FloorDiv(1LL * screenWidth * windowHeight, screenHeight));
+    placement.width = fitWidth;
+    placement.height = fitHeight;
   }
+  placement.wholeMultiple = placement.width % screenWidth == 0 &&
+                            placement.height % screenHeight == 0 &&
+                            placement.width / screenWidth == placement.height / screenHeight;
   placement.x = (windowWidth - placement.width) / 2;
   placement.y = (windowHeight - placement.height) / 2;
   return placement;

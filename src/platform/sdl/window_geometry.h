@@ -14,9 +14,13 @@ struct ScreenPlacement {
   bool wholeMultiple = false;
 };
 
-// The largest whole multiple of the screen that fits the window; when not even one fits, the
-// largest size of the same aspect ratio. Centred; the rest of the window is black border.
-ScreenPlacement PlaceScreen(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
+// Centred, the rest of the window black border. By whole steps: the largest whole multiple of
+// the screen that fits the window. Fitted: the largest size of the same aspect ratio. The
+// automatic choice takes whole steps when they fill most of what the fit would (a 640x480 game
+// on a 1280x800 screen is fitted, on 1920x1080 doubled). Whole steps are fitted too when not
+// even one fits.
+ScreenPlacement PlaceScreen(int windowWidth, int windowHeight, int screenWidth, int screenHeight,
+                            ScreenScaling scaling = ScreenScaling::Automatic);
 
 // A position in window units (those of the placement) as a game pixel. Positions in the border
 // give coordinates outside 0 .. size - 1, as a pointer outside the client area would.
