@@ -7,10 +7,10 @@
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "shell/engine.h"
-#include "ui/self_voicing.h"
 #include "shell/error_box.h"
 #include "text/output.h"
 #include "ui/exbtn_string.h"
+#include "ui/self_voicing.h"
 
 namespace {
 
