@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "save/snapshot.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The shell's rows of the command table: define-block switches, window queries and debugging
 // aids.
+#include "kernel/debug.h"
+#include "kernel/engine.h"
 #include "platform/files.h"
 #include "script/command_table.h"
 #include "script/variables.h"
-#include "shell/debug.h"
-#include "shell/engine.h"
 
 namespace {
 

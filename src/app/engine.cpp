@@ -1,4 +1,4 @@
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 #include "plugin/layers.h"
 #include "text/text_layer.h"

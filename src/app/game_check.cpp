@@ -1,22 +1,22 @@
 // The game check: the script loaded as GameInit loads it, the label table built, then the
 // static check with the data files looked up loose and in the folder's archives, and the
 // pictures among them decoded.
-#include "shell/game_check.h"
+#include "app/game_check.h"
 
 #include "archive/archive_lookup.h"
 #include "archive/file_access.h"
 #include "graphics/bmp_decode.h"
 #include "graphics/image_decode.h"
 #include "graphics/spb.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
+#include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/picture_decoder.h"
 #include "script/labels.h"
 #include "script/loader.h"
 #include "script/script_check.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/script_location.h"
 
 namespace {
 

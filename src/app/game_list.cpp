@@ -1,4 +1,4 @@
-#include "shell/game_list.h"
+#include "app/game_list.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/lifetime.h"
+#include "app/lifetime.h"
 
 #include <filesystem>
 #include <iostream>
@@ -6,6 +6,9 @@
 
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/exit.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/layers.h"
@@ -15,9 +18,6 @@
 #include "script/labels.h"
 #include "script/loader.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/exit.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_output.h"
 #include "text/backlog.h"

@@ -4,6 +4,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/command_line.h"
+#include "app/game_check.h"
+#include "app/game_list.h"
+#include "app/lifetime.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/os.h"
@@ -12,12 +18,6 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/stop_signals.h"
 #include "script/loader.h"
-#include "shell/command_line.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/game_check.h"
-#include "shell/game_list.h"
-#include "shell/lifetime.h"
 #include "sound/audio_log.h"
 #include "sound/sound_output.h"
 

@@ -1,4 +1,4 @@
-#include "shell/timer_tick.h"
+#include "app/timer_tick.h"
 
 #include "plugin/layers.h"
 #include "sound/movie.h"

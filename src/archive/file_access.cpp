@@ -7,11 +7,11 @@
 #include "archive/archive_lookup.h"
 #include "archive/flat_archive.h"
 #include "archive/lzss.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/plugin_library.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

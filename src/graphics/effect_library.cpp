@@ -6,11 +6,11 @@
 
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "plugin/host_call.h"
 #include "plugin/picture_record.h"
 #include "plugin/plugin_library.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, ScreenRect rect) {
   const int w = engine.screen.width, h = engine.screen.height;

@@ -2,11 +2,11 @@
 
 #include "graphics/bmp_decode.h"
 #include "graphics/spb.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/picture_decoder.h"
 #include "plugin/converters.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

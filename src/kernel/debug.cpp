@@ -1,12 +1,12 @@
-#include "shell/debug.h"
+#include "kernel/debug.h"
 
 #include <cstdio>
 
+#include "kernel/engine.h"
+#include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/png.h"
-#include "shell/engine.h"
-#include "shell/script_location.h"
 
 namespace {
 

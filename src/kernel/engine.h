@@ -5,11 +5,11 @@
 
 #include "archive/archive_state.h"
 #include "graphics/graphics_state.h"
+#include "kernel/kernel_state.h"
 #include "platform/platform.h"
 #include "plugin/plugin_state.h"
 #include "save/save_state.h"
 #include "script/script_state.h"
-#include "shell/shell_state.h"
 #include "sound/sound_state.h"
 #include "text/text_state.h"
 #include "ui/ui_state.h"

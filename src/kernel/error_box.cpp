@@ -1,15 +1,15 @@
-#include "shell/error_box.h"
+#include "kernel/error_box.h"
 
 #include <cstdio>
 #include <iostream>
 
+#include "kernel/engine.h"
+#include "kernel/exit.h"
+#include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "script/script_keys.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/script_location.h"
 #include "sound/sound_lifetime.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "kernel/play_observer.h"
 #include "platform/message.h"
 #include "platform/os.h"
-#include "shell/play_observer.h"
 
 // What the window procedure records for the interpreter.
 struct InputState {
@@ -68,7 +68,7 @@ struct ShellState {
   std::string versionLine2 = "Vesk: a visual novel engine for every platform SDL2 reaches";
   uint32_t timeoutMs = 0;  // --timeout, of either clock; 0 = none
   ProgramPolicy programs = ProgramPolicy::Refuse;
-  // The executor's look at the window while a script runs without waiting (shell/liveness.h).
+  // The executor's look at the window while a script runs without waiting (kernel/liveness.h).
   uint32_t statementsSinceLook = 0;
   uint32_t lastLookMs = 0;           // real time
   PlayObserver* observer = nullptr;  // watches the run (tests); none in an ordinary run

@@ -1,9 +1,9 @@
 // Looking at the window from a script that runs without waiting: the timeout and close requests.
-#include "shell/liveness.h"
+#include "kernel/liveness.h"
 
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 
 namespace {
 

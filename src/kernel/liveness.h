@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 // Commands between reads of the clock.
 inline constexpr uint32_t kStatementsPerClockRead = 256;

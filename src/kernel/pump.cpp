@@ -1,9 +1,9 @@
-#include "shell/pump.h"
+#include "kernel/pump.h"
 
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/liveness.h"
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
+#include "kernel/liveness.h"
 
 bool PumpMessageNoSleep(Engine& engine) {
   Platform& platform = engine.platform;

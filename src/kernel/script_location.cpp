@@ -1,4 +1,4 @@
-#include "shell/script_location.h"
+#include "kernel/script_location.h"
 
 #include "script/script_state.h"
 

@@ -1,11 +1,11 @@
-#include "shell/wait_idle.h"
+#include "kernel/wait_idle.h"
 
 #include <algorithm>
 
+#include "app/timer_tick.h"
 #include "graphics/compose.h"
-#include "shell/engine.h"
-#include "shell/timer_tick.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/wait_loop.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/wait_loop.h"
+#include "kernel/wait_loop.h"
 
 #include <algorithm>
 
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_idle.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_idle.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/window_screen.h"

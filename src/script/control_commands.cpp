@@ -2,13 +2,13 @@
 // conditions.
 #include <cstring>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/for_loop.h"
 #include "script/labels.h"
 #include "script/name_log.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/output.h"
 #include "text/text_lifetime.h"
 

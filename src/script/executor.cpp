@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lifetime.h"
+#include "kernel/debug.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/liveness.h"
 #include "platform/encoding.h"
 #include "save/read_history.h"
 #include "save/snapshot.h"
@@ -17,11 +22,6 @@
 #include "script/labels.h"
 #include "script/lexer.h"
 #include "script/statement_forms.h"
-#include "shell/debug.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
-#include "shell/liveness.h"
 #include "text/output.h"
 #include "text/page.h"
 #include "text/traps.h"

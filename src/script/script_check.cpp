@@ -7,10 +7,10 @@
 #include <cstring>
 #include <set>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/labels.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "kernel/engine.h"
 #include "script/for_loop.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "sound/sound_file.h"
 
 #include "archive/file_access.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "plugin/converters.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "sound/sound_stream.h"
 
 namespace {

@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/lifetime.h"
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/wait_loop.h"
 #include "platform/files.h"
 #include "platform/os.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
-#include "shell/wait_loop.h"
 #include "text/text_commands.h"
 #include "text/traps.h"
 #include "text/wait.h"

@@ -1,12 +1,12 @@
 // Commands of the text window and its fonts: setwindow and its variants, writing direction,
 // position, faces and the define-block font settings.
+#include "app/lifetime.h"
 #include "graphics/image_load.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
 #include "text/backlog.h"
 #include "text/output.h"
 #include "text/page.h"

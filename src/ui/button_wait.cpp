@@ -5,10 +5,10 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 #include "save/persistent.h"
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/page.h"

@@ -6,8 +6,8 @@
 #include "graphics/dirty.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "text/output.h"
 #include "ui/exbtn_string.h"
 

@@ -1,10 +1,10 @@
 // The right-click configuration (`rmenu`, `roff`, `rmode`), `systemcall` and `reset`.
+#include "app/lifetime.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
 #include "text/wait.h"
 #include "ui/menu_table.h"
 #include "ui/system_menu.h"

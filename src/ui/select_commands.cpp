@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/lifetime.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/wait_loop.h"
 #include "script/labels.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
-#include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/window_screen.h"

@@ -1,5 +1,5 @@
 // The launcher's list of games played before: reading, writing and keeping it short.
-#include "shell/game_list.h"
+#include "app/game_list.h"
 
 #include <gtest/gtest.h>
 

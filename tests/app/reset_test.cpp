@@ -3,7 +3,7 @@
 // the one of a fresh engine that has just started the same game.
 #include <gtest/gtest.h>
 
-#include "shell/lifetime.h"
+#include "app/lifetime.h"
 #include "support/bmp_bytes.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"

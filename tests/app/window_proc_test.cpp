@@ -1,11 +1,11 @@
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 
 #include <gtest/gtest.h>
 
+#include "kernel/exit.h"
+#include "kernel/pump.h"
 #include "platform/message.h"
 #include "script/variables.h"
-#include "shell/exit.h"
-#include "shell/pump.h"
 #include "support/test_game.h"
 #include "ui/menu_table.h"
 

@@ -1,9 +1,9 @@
-#include "shell/error_box.h"
+#include "kernel/error_box.h"
 
 #include <gtest/gtest.h>
 
+#include "kernel/exit.h"
 #include "script/loader.h"
-#include "shell/exit.h"
 #include "support/test_game.h"
 
 namespace {

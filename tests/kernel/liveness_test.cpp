@@ -1,6 +1,6 @@
 // A script that runs without ever waiting still answers the window: the close button (with its
 // confirmation), a stop signal and the --timeout limit, which also counts real time.
-#include "shell/liveness.h"
+#include "kernel/liveness.h"
 
 #include <gtest/gtest.h>
 

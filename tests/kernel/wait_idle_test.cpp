@@ -1,10 +1,10 @@
-#include "shell/wait_idle.h"
+#include "kernel/wait_idle.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "shell/wait_loop.h"
+#include "kernel/wait_loop.h"
 #include "support/test_game.h"
 
 namespace {

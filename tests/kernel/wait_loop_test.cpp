@@ -1,4 +1,4 @@
-#include "shell/wait_loop.h"
+#include "kernel/wait_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,41 @@
+// The work the kernel hands to the subsystems above it: the message pump, the wait loop and the
+// fatal error run what the owners registered when the engine was made (app/engine.cpp), so
+// kernel/ never includes their folders.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct Engine;
+struct Message;
+
+// What the wait loop asks of the subsystems it waits for.
+struct WaitOwners {
+  // The right click or Escape in a wait that routes them: the right-click action. True when the
+  // wait ends.
+  bool (*rightClick)(Engine& engine) = nullptr;
+  // The forward wheel turn in a wait that routes it: the backlog.
+  bool (*wheelForward)(Engine& engine) = nullptr;
+  // A voice still plays: the auto mode waits for it to end.
+  bool (*voicePlaying)(Engine& engine) = nullptr;
+  // The cell animations of a refreshing wait: one step, and when the next cell changes.
+  void (*refreshScreen)(Engine& engine) = nullptr;
+  std::optional<uint32_t> (*nextCellChange)(const Engine& engine, uint32_t now) = nullptr;
+  // Whether the window timer's tick would find work now.
+  bool (*timerTickHasWork)(const Engine& engine) = nullptr;
+};
+
+using EngineStep = void (*)(Engine& engine);
+
+struct KernelHooks {
+  // Every message the pump takes goes to the window procedure.
+  void (*windowProc)(Engine& engine, const Message& message) = nullptr;
+  WaitOwners wait;
+  // The shut-down steps of a fatal error, in order: those before its box shows (the error
+  // save), those after (stopping the sound).
+  std::vector<EngineStep> beforeFatalErrorBox;
+  std::vector<EngineStep> afterFatalErrorBox;
+  // Starts the run afresh from *start.
+  EngineStep restartRun = nullptr;
+};
