@@ -8,9 +8,7 @@
 #include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "save/save_game.h"
 #include "script/script_keys.h"
-#include "sound/sound_lifetime.h"
 
 namespace {
 
@@ -76,12 +74,12 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
 [[noreturn]] void ErrorBox(Engine& engine, std::string_view caption, std::string_view message) {
   // A new copy of the engine may start while the box is open.
   if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
-  ErrorSave(engine);
+  for (const EngineStep step : engine.shell.hooks.beforeFatalErrorBox) step(engine);
   // The layer plug-ins are finalised by the destroy handling every way out passes through.
   const std::string text = ErrorBoxText(engine, message);
   std::cerr << caption << ": " << text << std::endl;
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,
                                  MessageBoxIcon::Error);
-  StopSoundForExit(engine);
+  for (const EngineStep step : engine.shell.hooks.afterFatalErrorBox) step(engine);
   throw FatalError{std::string(caption), text};
 }

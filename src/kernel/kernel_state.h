@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "kernel/kernel_hooks.h"
 #include "kernel/play_observer.h"
 #include "platform/message.h"
 #include "platform/os.h"
@@ -51,6 +52,7 @@ struct DebugState {
 enum class ProgramPolicy { Refuse, Ask, Allow };
 
 struct ShellState {
+  KernelHooks hooks;  // what the kernel hands to the subsystems above it
   LifetimeRequests requests;
   DebugState debug;
   std::unique_ptr<InstanceLock> instanceLock;

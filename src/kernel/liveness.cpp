@@ -1,7 +1,6 @@
 // Looking at the window from a script that runs without waiting: the timeout and close requests.
 #include "kernel/liveness.h"
 
-#include "app/window_proc.h"
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 
@@ -24,5 +23,6 @@ void LookAtWindow(Engine& engine) {
   if (now - shell.lastLookMs < kLookPeriodMs) return;
   shell.lastLookMs = now;
   if (TimeoutReached(engine)) throw ProcessExit{kExitTimeout};
-  if (auto request = engine.platform.TakeCloseRequest()) WindowProc(engine, *request);
+  if (auto request = engine.platform.TakeCloseRequest())
+    engine.shell.hooks.windowProc(engine, *request);
 }

@@ -1,6 +1,5 @@
 #include "kernel/pump.h"
 
-#include "app/window_proc.h"
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 #include "kernel/liveness.h"
@@ -10,14 +9,14 @@ bool PumpMessageNoSleep(Engine& engine) {
   if (TimeoutReached(engine)) throw ProcessExit{kExitTimeout};
   Message message;
   if (!platform.TakeMessage(message)) return false;
-  WindowProc(engine, message);
+  engine.shell.hooks.windowProc(engine, message);
   return true;
 }
 
 bool PumpPendingMessage(Engine& engine) {
   Message message;
   if (!engine.platform.TakePendingMessage(message)) return false;
-  WindowProc(engine, message);
+  engine.shell.hooks.windowProc(engine, message);
   return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/timer_tick.h"
-#include "graphics/compose.h"
 #include "kernel/engine.h"
 #include "kernel/wait_loop.h"
 
@@ -25,12 +23,13 @@ uint32_t WaitIdleMs(Engine& engine, const WaitSpec& spec, uint32_t now, bool tic
   const bool polls =
       spec.until || (spec.eachPass && !spec.nextPass) || (spec.autoEnds && engine.input.autoMode);
   if (polls) ms = kPollingPassMs;
-  if (polls || tickDue || TimerTickHasWork(engine))
+  if (polls || tickDue || engine.shell.hooks.wait.timerTickHasWork(engine))
     if (const auto tick = platform.UntilTimerTick()) ms = std::min(ms, *tick);
   if (spec.nextPass)
     if (const auto at = spec.nextPass()) ms = std::min(ms, MsUntil(*at, now));
   if (spec.refresh)
-    if (const auto at = NextCellChange(engine, now)) ms = std::min(ms, MsUntil(*at, now));
+    if (const auto at = engine.shell.hooks.wait.nextCellChange(engine, now))
+      ms = std::min(ms, MsUntil(*at, now));
   if (spec.deadline) ms = std::min(ms, MsUntil(*spec.deadline, now));
   return ms;
 }

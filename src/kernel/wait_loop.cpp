@@ -5,10 +5,6 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_idle.h"
-#include "sound/sound_link.h"
-#include "text/backlog.h"
-#include "text/window_screen.h"
-#include "ui/right_click.h"
 
 namespace {
 
@@ -16,7 +12,7 @@ namespace {
 // negative auto time counts per character of the last text.
 bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
   const int autoTime = engine.text.game.autoTime;
-  if (VoicePlaying(engine)) return false;
+  if (engine.shell.hooks.wait.voicePlaying(engine)) return false;
   const int64_t elapsed = static_cast<int64_t>(now) - start;
   if (autoTime >= 0) return elapsed >= autoTime;
   return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
@@ -62,7 +58,7 @@ class WaitPass {
     }
     if (!spec_.rightClickRoutes) return std::nullopt;
     if (!input.rightClick && !KeyDown(engine_, key::kEscape)) return std::nullopt;
-    if (RunRightClickAction(engine_)) return WaitResult{WaitEnd::RightClick};
+    if (engine_.shell.hooks.wait.rightClick(engine_)) return WaitResult{WaitEnd::RightClick};
     return std::nullopt;
   }
 
@@ -72,7 +68,7 @@ class WaitPass {
     if (spec_.wheelEnds) return WaitResult{WaitEnd::Wheel, input.lastKey};
     if (spec_.wheelRoutes && input.lastKey > 0) {
       input.lastMessage = MessageKind::Timer;
-      OpenLookback(engine_);
+      engine_.shell.hooks.wait.wheelForward(engine_);
     }
     return std::nullopt;
   }
@@ -111,7 +107,7 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
     if (handled) tickDue = engine.input.lastMessage != MessageKind::Timer;
     if (auto end = pass.AfterMessage(handled)) return *end;
     if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};
-    if (spec.refresh) RefreshScreen(engine);
+    if (spec.refresh) engine.shell.hooks.wait.refreshScreen(engine);
     if (spec.eachPass) spec.eachPass(platform.Ticks());
   }
 }

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/window_proc.h"
 #include "kernel/engine.h"
+#include "kernel/window_requests.h"
 #include "platform/encoding.h"
 #include "script/variables.h"
 #include "sound/cd.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/lifetime.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
+#include "kernel/run_restart.h"
 #include "kernel/wait_loop.h"
 #include "script/labels.h"
 #include "script/lexer.h"
@@ -65,7 +65,7 @@ std::optional<int> Choose(Engine& engine) {
   const TextWindow& w = engine.text.window;
   const int index = ChooseItem(engine, texts, w.column, w.line);
   if (engine.shell.requests.pendingRestart) {
-    RestartFromStart(engine);
+    RestartRun(engine);
     return std::nullopt;
   }
   if (WaitInterrupted(engine) || index < 0) {
