@@ -6,7 +6,10 @@
 #include "app/timer_tick.h"
 #include "app/window_proc.h"
 #include "graphics/compose.h"
+#include "plugin/converters.h"
+#include "plugin/effect_plugin.h"
 #include "plugin/layers.h"
+#include "plugin/plugin_library.h"
 #include "save/save_game.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
@@ -25,6 +28,10 @@ Engine::Engine(Platform& platform) : platform(platform) {
                           .refreshScreen = RefreshScreen,
                           .nextCellChange = NextCellChange,
                           .timerTickHasWork = TimerTickHasWork};
+  hooks.plugins = PluginServices{.procedure = GetPluginProc,
+                                 .loadPicture = LoadPictureWithPlugin,
+                                 .convertSound = ConvertSoundBytes,
+                                 .runEffect = RunEffectPlugin};
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;

@@ -6,7 +6,6 @@
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/picture_decoder.h"
-#include "plugin/converters.h"
 
 namespace {
 
@@ -49,5 +48,5 @@ std::optional<LoadedPicture> DecodePictureFile(Engine& engine, std::string_view 
   const std::optional<std::string> library = ImagePluginFor(engine, extension);
   known = library.has_value();
   if (!library) return std::nullopt;
-  return Wrap(LoadPictureWithPlugin(engine, *library, name));
+  return Wrap(engine.shell.hooks.plugins.loadPicture(engine, *library, name));
 }

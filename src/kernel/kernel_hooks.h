@@ -5,7 +5,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/screen_rect.h"
+#include "platform/surface.h"
 
 struct Engine;
 struct Message;
@@ -26,12 +31,32 @@ struct WaitOwners {
   bool (*timerTickHasWork)(const Engine& engine) = nullptr;
 };
 
+// What the plug-in loaders do for the folders below them, which name a library but do not load
+// one.
+struct PluginServices {
+  // An exported procedure of the library (archive plug-ins); null when it has none or does not
+  // load.
+  void* (*procedure)(Engine& engine, std::string_view library, std::string_view name) = nullptr;
+  // Image plug-ins: the picture the library reads from the file.
+  std::optional<Surface> (*loadPicture)(Engine& engine, std::string_view library,
+                                        std::string_view fileName) = nullptr;
+  // Sound converters: the sound's bytes converted into PCM WAV bytes.
+  std::optional<std::string> (*convertSound)(Engine& engine, std::string_view library,
+                                             std::string_view extension,
+                                             std::string_view bytes) = nullptr;
+  // Effect libraries ("library/argument"): the library's transition from the display to the
+  // scene over the rectangle; false when the library has no effect procedure.
+  bool (*runEffect)(Engine& engine, std::string_view text, const ScreenRect& rect,
+                    int durationMs) = nullptr;
+};
+
 using EngineStep = void (*)(Engine& engine);
 
 struct KernelHooks {
   // Every message the pump takes goes to the window procedure.
   void (*windowProc)(Engine& engine, const Message& message) = nullptr;
   WaitOwners wait;
+  PluginServices plugins;
   // The shut-down steps of a fatal error, in order: those before its box shows (the error
   // save), those after (stopping the sound).
   std::vector<EngineStep> beforeFatalErrorBox;
