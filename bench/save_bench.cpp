@@ -1,6 +1,7 @@
 // The page-start snapshot and the save file: taking a snapshot of a full scene (every sprite
 // named, every local variable set) against a memcpy of the 130,000 bytes the snapshot buffer
-// of the original format reserves, and encoding and checking-decoding that snapshot.
+// of the original format reserves, encoding and checking-decoding that snapshot, and the whole
+// `loadgame` of a small save.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,9 +10,11 @@
 
 #include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
+#include "save/save_game.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "save/snapshot.h"
+#include "support/script_runner.h"
 
 namespace {
 
@@ -62,5 +65,25 @@ void EncodeAndDecodeSave(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 BENCHMARK(EncodeAndDecodeSave)->Unit(benchmark::kMicrosecond);
+
+// A game of a few statements saved on an empty page with a colour background, loaded again
+// and again: the fixed cost of `loadgame`.
+void LoadSmallSave(benchmark::State& state) {
+  ScratchDir dir;
+  dir.Write("0.txt", GameScript("",
+                                "bg #204060,1\nmov %1,5\nmov $1,\"text\"\nsavegame 1\n"
+                                "mov %1,0\nbg black,1"));
+  ScriptRun run;
+  run.test = std::make_unique<TestEngine>();
+  RunGame(run);
+  Engine& engine = run.engine();
+  if (run.error) state.SkipWithError(run.error->text.c_str());
+  for (auto _ : state) {
+    engine.script.numVars[1] = 0;
+    LoadGame(engine, 1);
+    if (engine.script.numVars[1] != 5) state.SkipWithError("not loaded");
+  }
+}
+BENCHMARK(LoadSmallSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

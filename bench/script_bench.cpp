@@ -54,6 +54,39 @@ void LuaLoop(benchmark::State& state) {
 }
 BENCHMARK(LuaLoop)->Unit(benchmark::kMillisecond);
 
+void LuaLocalLoop(benchmark::State& state) {
+  RunLua(state, "local x = 0 for i=1,1e7 do x=x+1 end");
+}
+BENCHMARK(LuaLocalLoop)->Unit(benchmark::kMillisecond);
+
+// A loop made of a label, two additions and a conditional jump back.
+void IfGotoLoop(benchmark::State& state) {
+  RunScript(
+      state,
+      "mov %2,0\n*top\nadd %1,1\nadd %2,1\nif %1 < " + std::to_string(kIterations) + " goto *top\n",
+      [](const Engine& engine) { return engine.script.numVars[2] == kIterations; });
+}
+BENCHMARK(IfGotoLoop)->Unit(benchmark::kMillisecond);
+
+void LuaGotoLoop(benchmark::State& state) {
+  RunLua(state, "local i = 0 local x = 0 ::top:: i = i + 1 x = x + 1 if i < 1e7 then goto top end");
+}
+BENCHMARK(LuaGotoLoop)->Unit(benchmark::kMillisecond);
+
+// A subroutine called from a counted loop.
+void GosubLoop(benchmark::State& state) {
+  RunScript(state,
+            "for %0=1 to " + std::to_string(kIterations) +
+                "\ngosub *sub\nnext\nend\n*sub\nadd %1,1\nreturn\n",
+            [](const Engine& engine) { return engine.script.numVars[1] == kIterations; });
+}
+BENCHMARK(GosubLoop)->Unit(benchmark::kMillisecond);
+
+void LuaCallLoop(benchmark::State& state) {
+  RunLua(state, "local x = 0 local function sub() x = x + 1 end for i=1,1e7 do sub() end");
+}
+BENCHMARK(LuaCallLoop)->Unit(benchmark::kMillisecond);
+
 // Strings: a literal stored, two strings joined, a part cut out and its length summed.
 void ScriptStringLoop(benchmark::State& state) {
   RunScript(state,

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const FatalError&) {
     return 0;  // a label table the engine refuses is reported before the check runs
   }
-  CheckScript(*engine, [](std::string_view name) {
+  CheckScript(*engine, [](std::string_view name, bool) {
     return name.size() % 2 == 0 ? std::string() : std::string("file not found");
   });
   return 0;

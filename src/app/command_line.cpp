@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "graphics/picture_memory.h"
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
@@ -32,6 +34,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (ec != std::errc() || end != text.data() + text.size())
         throw UsageError("--timeout needs a number of milliseconds: " + text);
       line.timeoutMs = ms;
+    } else if (arg == "--picture-memory") {
+      const std::string text = value();
+      int64_t mb = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mb);
+      if (ec != std::errc() || end != text.data() + text.size() || mb < 1 ||
+          mb > kMaxPictureMemoryMb)
+        throw UsageError("--picture-memory needs a number of megabytes from 1 to " +
+                         std::to_string(kMaxPictureMemoryMb) + ": " + text);
+      line.pictureMemoryMb = mb;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else if (arg == "--version") {
@@ -63,6 +74,9 @@ std::string UsageText() {
          "  --audio-out FILE   write the mixed sound as a 16-bit stereo WAV file\n"
          "  --timeout MS       end with status 124 once MS milliseconds have passed\n"
          "                     (virtual time when headless; headless default 600000)\n"
+         "  --picture-memory MB\n"
+         "                     let the decoded pictures a game holds at once take up to MB\n"
+         "                     megabytes (default 1024); a picture beyond them is a load error\n"
          "  --allow-programs   let the game start programs (winexec, shell) without asking;\n"
          "                     headless, they are refused unless this is given\n"
          "  --help             show this help\n"

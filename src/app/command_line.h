@@ -15,6 +15,7 @@ struct CommandLine {
   std::string audioLogFile;
   std::string audioOutFile;
   std::optional<uint32_t> timeoutMs;
+  std::optional<int64_t> pictureMemoryMb;  // --picture-memory: the budget of decoded pictures
   std::string gameDir;
   bool help = false;
   bool version = false;

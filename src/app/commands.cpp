@@ -31,16 +31,16 @@ void DebugLog(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"ctrlalt", true, [](Engine& e) { e.shell.ctrlAlt = true; }},
-    {"mode_ext", true, [](Engine& e) { e.shell.modeExt = true; }},
-    {"mode_kanade", true, [](Engine& e) { e.shell.modeKanade = true; }},
-    {"mode_saya", true, [](Engine& e) { e.shell.modeSaya = true; }},
-    {"errorsave", true, [](Engine& e) { e.shell.debug.errorSave = true; }},
-    {"chkdbg", true, ChkDbg},
-    {"createdebugwindow", true, OpenDebugWindow},
-    {"getwindowsize", false, GetWindowSize},
-    {"isfull", false, IsFull},
-    {"debuglog", false, DebugLog},
+    {"ctrlalt", true, [](Engine& e) { e.shell.ctrlAlt = true; }, ""},
+    {"mode_ext", true, [](Engine& e) { e.shell.modeExt = true; }, ""},
+    {"mode_kanade", true, [](Engine& e) { e.shell.modeKanade = true; }, ""},
+    {"mode_saya", true, [](Engine& e) { e.shell.modeSaya = true; }, ""},
+    {"errorsave", true, [](Engine& e) { e.shell.debug.errorSave = true; }, ""},
+    {"chkdbg", true, ChkDbg, "v"},
+    {"createdebugwindow", true, OpenDebugWindow, ""},
+    {"getwindowsize", false, GetWindowSize, "vv"},
+    {"isfull", false, IsFull, "v"},
+    {"debuglog", false, DebugLog, "n"},
 };
 
 }  // namespace

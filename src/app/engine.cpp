@@ -11,6 +11,7 @@
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
 #include "save/save_game.h"
+#include "save/snapshot.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
@@ -23,6 +24,7 @@ Engine::Engine(Platform& platform) : platform(platform) {
   KernelHooks& hooks = shell.hooks;
   hooks.windowProc = WindowProc;
   hooks.wait = WaitOwners{.rightClick = RunRightClickAction,
+                          .settlePageStart = SettlePendingSnapshot,
                           .wheelForward = OpenLookback,
                           .voicePlaying = VoicePlaying,
                           .refreshScreen = RefreshScreen,

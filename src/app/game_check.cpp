@@ -35,12 +35,14 @@ bool PictureDecodes(std::string_view name, std::string_view bytes) {
   return true;
 }
 
-std::string ProblemWithDataFile(Engine& engine, std::string_view name) {
+// A file in no archive the engine reads itself may lie in a plug-in's archive; the check runs
+// no plug-in to look.
+std::string ProblemWithDataFile(Engine& engine, std::string_view name, bool pluginArchives) {
   const std::string quoted = "\"" + SjisToUtf8(name) + "\"";
   std::optional<std::string> bytes = ReadWholeFile(name);
   if (!bytes) {
     const std::optional<ArchiveEntry> entry = FindArchiveEntry(engine, name);
-    if (!entry) return "file not found: " + quoted;
+    if (!entry) return pluginArchives ? "" : "file not found: " + quoted;
     if (entry->type == kEntrySpb) return "";  // decoded straight from the archive
     try {
       bytes = ReadDataFile(engine, name);
@@ -64,8 +66,10 @@ int CheckGame(Engine& engine, std::ostream& out) {
     return 1;
   }
   engine.archive.enabled = true;  // the check looks into the archives whether or not `vpk` asks
-  const std::vector<CheckFinding> findings = CheckScript(
-      engine, [&engine](std::string_view name) { return ProblemWithDataFile(engine, name); });
+  const std::vector<CheckFinding> findings =
+      CheckScript(engine, [&engine](std::string_view name, bool pluginArchives) {
+        return ProblemWithDataFile(engine, name, pluginArchives);
+      });
   for (const CheckFinding& finding : findings) {
     const ScriptLocation where = LocateInScript(engine.script, finding.position);
     out << ScriptFileName(engine.script, where.file) << ":" << where.line << ": " << finding.message

@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     return Usage("cannot write the audio log " + audioLog);
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
     return Usage("cannot write the audio output " + audioOut);
+  if (line.pictureMemoryMb) engine->graphics.pictureMemory->limit = *line.pictureMemoryMb << 20;
   engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
   engine->shell.programs = line.allowPrograms ? ProgramPolicy::Allow
                            : line.headless    ? ProgramPolicy::Refuse

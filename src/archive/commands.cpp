@@ -60,13 +60,13 @@ void FileLog(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"vpk", true, Vpk},
-    {"vp2", true, Vp2},
-    {"vp3", true, Vp3},
-    {"vpkdir", true, VpkDir},
-    {"addvpkdir", false, AddVpkDir},
-    {"arc", true, Arc},
-    {"filelog", true, FileLog},
+    {"vpk", true, Vpk, ""},
+    {"vp2", true, Vp2, ""},
+    {"vp3", true, Vp3, ""},
+    {"vpkdir", true, VpkDir, "s"},
+    {"addvpkdir", false, AddVpkDir, "s"},
+    {"arc", true, Arc, "s"},
+    {"filelog", true, FileLog, ""},
 };
 
 }  // namespace

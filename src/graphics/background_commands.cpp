@@ -177,15 +177,15 @@ void Underline(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"bg", false, Bg},
-    {"ld", false, Ld},
-    {"cl", false, Cl},
-    {"tal", false, Tal},
-    {"humanorder", false, HumanOrder},
-    {"humanz", true, Humanz},
-    {"humanpos", true, HumanPos},
-    {"bgalia", true, BgAlia},
-    {"underline", true, Underline},
+    {"bg", false, Bg, "ce"},
+    {"ld", false, Ld, "ase"},
+    {"cl", false, Cl, "ae"},
+    {"tal", false, Tal, "ane"},
+    {"humanorder", false, HumanOrder, "se"},
+    {"humanz", true, Humanz, "n"},
+    {"humanpos", true, HumanPos, "nnn"},
+    {"bgalia", true, BgAlia, "nnnn"},
+    {"underline", true, Underline, "n"},
 };
 
 }  // namespace

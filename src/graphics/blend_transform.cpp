@@ -160,8 +160,8 @@ void BlitSlotScaled(const SpriteSlot& source, SpriteSlot& destination, int cx, i
   m.m12 = xScale == 100 ? sine : sine * 100 / xScale;
   m.m21 = yScale == 100 ? -sine : -sine * 100 / yScale;
   m.m22 = yScale == 100 ? cosine : cosine * 100 / yScale;
-  const double scaledWidth = VisibleWidth(source) * xScale * 0.01;
-  const double scaledHeight = source.surface.height * yScale * 0.01;
+  const double scaledWidth = VisibleWidth(source) * 0.01 * xScale;
+  const double scaledHeight = source.surface.height * 0.01 * yScale;
   const auto radius = static_cast<int64_t>(
       0.5 * std::sqrt(scaledWidth * scaledWidth + scaledHeight * scaledHeight));
   DrawThrough(source, destination, cx, cy, m, ClipBox(destination, cx, cy, radius, radius));

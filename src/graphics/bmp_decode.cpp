@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -43,37 +44,46 @@ struct Header {
   size_t pixelOffset = 0;
 };
 
-std::optional<Header> ReadHeader(const Reader& in) {
-  if (!in.Has(0, 54) || in.U8(0) != 'B' || in.U8(1) != 'M') return std::nullopt;
+std::optional<Header> ReadHeader(const Reader& in, std::string& failure) {
+  auto refuse = [&](std::string why) -> std::optional<Header> {
+    failure = std::move(why);
+    return std::nullopt;
+  };
+  if (!in.Has(0, 54)) return refuse("shorter than a BMP header");
+  if (in.U8(0) != 'B' || in.U8(1) != 'M') return refuse("no BMP signature");
   const uint32_t infoSize = in.U32(14);
-  if (infoSize < 40 || !in.Has(14, infoSize)) return std::nullopt;
+  if (infoSize < 40 || !in.Has(14, infoSize))
+    return refuse("an information header of " + std::to_string(infoSize) + " bytes");
   Header h;
   const auto width = static_cast<int32_t>(in.U32(18));
   const auto height = static_cast<int32_t>(in.U32(22));
   h.bits = in.U16(28);
   h.compression = in.U32(30);
-  if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (width <= 0 || height == 0 || height == INT32_MIN) return refuse("a size of " + size);
   h.width = width;
   h.topDown = height < 0;
   h.height = h.topDown ? -height : height;
   if (h.width > kMaxPictureSide || h.height > kMaxPictureSide ||
       int64_t{h.width} * h.height > kMaxPicturePixels)
-    return std::nullopt;
+    return refuse("a size of " + size + " pixels, more than a picture may have");
 
   const bool paletted = h.bits == 1 || h.bits == 4 || h.bits == 8;
   const bool direct = h.bits == 16 || h.bits == 24 || h.bits == 32;
-  if (!paletted && !direct) return std::nullopt;
+  if (!paletted && !direct) return refuse(std::to_string(h.bits) + " bits per pixel");
   const bool rle =
       (h.compression == kRle8 && h.bits == 8) || (h.compression == kRle4 && h.bits == 4);
   const bool fields = h.compression == kBitFields && (h.bits == 16 || h.bits == 32);
-  if (h.compression != kRgb && !rle && !fields) return std::nullopt;
-  if (rle && h.topDown) return std::nullopt;
+  if (h.compression != kRgb && !rle && !fields)
+    return refuse("compression " + std::to_string(h.compression) + " at " + std::to_string(h.bits) +
+                  " bits per pixel");
+  if (rle && h.topDown) return refuse("run-length rows stored top-down");
 
   size_t offset = 14 + infoSize;
   if (fields) {
     // Version 2+ headers hold the masks; a 40-byte header is followed by them.
     const size_t masksAt = infoSize >= 52 ? 54 : offset;
-    if (!in.Has(masksAt, 12)) return std::nullopt;
+    if (!in.Has(masksAt, 12)) return refuse("the colour masks run past the end of the file");
     for (int i = 0; i < 3; ++i) h.masks[i] = in.U32(masksAt + 4 * i);
     if (infoSize < 52) offset += 12;
   } else if (h.bits == 16) {
@@ -84,7 +94,9 @@ std::optional<Header> ReadHeader(const Reader& in) {
   const uint32_t used = in.U32(46);
   h.paletteCount = used != 0 ? used : (paletted ? size_t{1} << h.bits : 0);
   h.paletteOffset = offset;
-  if (h.paletteCount > in.Size() / 4 || !in.Has(offset, 4 * h.paletteCount)) return std::nullopt;
+  if (h.paletteCount > in.Size() / 4 || !in.Has(offset, 4 * h.paletteCount))
+    return refuse("a palette of " + std::to_string(h.paletteCount) +
+                  " colours runs past the end of the file");
   h.pixelOffset = offset + 4 * h.paletteCount;
   return h;
 }
@@ -139,12 +151,17 @@ void ConvertDirectRow(const uint8_t* row, const Header& h, uint8_t* out) {
   }
 }
 
-std::optional<Surface> DecodeRows(const Reader& in, const Header& h) {
+std::optional<Surface> DecodeRows(const Reader& in, const Header& h, std::string& failure) {
   const size_t rowBytes = RowBytes(h);
   const size_t needed = rowBytes * h.height;
   // Some writers leave out the padding of the last row; nothing more may be missing.
   const size_t lastRowData = (static_cast<size_t>(h.bits) * h.width + 7) / 8;
-  if (!in.Has(h.pixelOffset, needed - (rowBytes - lastRowData))) return std::nullopt;
+  if (!in.Has(h.pixelOffset, needed - (rowBytes - lastRowData))) {
+    failure = "the pixel rows end after " +
+              std::to_string(in.Size() - std::min(in.Size(), h.pixelOffset)) + " of " +
+              std::to_string(needed) + " bytes";
+    return std::nullopt;
+  }
   const bool paletted = h.bits <= 8;
   Surface surface = paletted ? IndexedSurface(in, h) : MakeSurface(h.width, h.height);
   for (int i = 0; i < h.height; ++i) {
@@ -203,10 +220,15 @@ std::optional<Surface> DecodeRle(const Reader& in, const Header& h) {
 
 }  // namespace
 
-std::optional<Surface> DecodeBmp(std::string_view bytes) {
+std::optional<Surface> DecodeBmp(std::string_view bytes, std::string* failure) {
   const Reader in(bytes);
-  const std::optional<Header> header = ReadHeader(in);
-  if (!header) return std::nullopt;
-  if (header->compression == kRle8 || header->compression == kRle4) return DecodeRle(in, *header);
-  return DecodeRows(in, *header);
+  std::string why;
+  const std::optional<Header> header = ReadHeader(in, why);
+  std::optional<Surface> surface;
+  if (header && (header->compression == kRle8 || header->compression == kRle4))
+    surface = DecodeRle(in, *header);
+  else if (header)
+    surface = DecodeRows(in, *header, why);
+  if (!surface && failure) *failure = std::move(why);
+  return surface;
 }

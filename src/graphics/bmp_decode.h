@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -14,5 +15,5 @@ inline constexpr int kMaxPictureSide = 32767;
 inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 
 // The picture, or nothing when the bytes are not a BMP this decoder reads (a header, size,
-// palette or pixel block that does not fit the bytes).
-std::optional<Surface> DecodeBmp(std::string_view bytes);
+// palette or pixel block that does not fit the bytes); `failure`, when given, then says why.
+std::optional<Surface> DecodeBmp(std::string_view bytes, std::string* failure = nullptr);

@@ -149,13 +149,20 @@ void BgCopy(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"drawclear", false, DrawClear}, {"drawfill", false, DrawFill},
-    {"drawbg", false, DrawBg},       {"drawbg2", false, DrawBg2},
-    {"drawsp", false, DrawSp},       {"drawsp2", false, DrawSp2},
-    {"drawsp3", false, DrawSp3},     {"drawtext", false, DrawText},
-    {"draw", false, Draw},           {"blt", false, Blt},
-    {"ofscpy", false, OfsCpy},       {"ofscopy", false, OfsCpy},
-    {"bgcopy", false, BgCopy},       {"bgcpy", false, BgCopy},
+    {"drawclear", false, DrawClear, ""},
+    {"drawfill", false, DrawFill, "nnn"},
+    {"drawbg", false, DrawBg, ""},
+    {"drawbg2", false, DrawBg2, "nnnnn"},
+    {"drawsp", false, DrawSp, "nnnnn"},
+    {"drawsp2", false, DrawSp2, "nnnnnnnn"},
+    {"drawsp3", false, DrawSp3, "nnnnnnnnn"},
+    {"drawtext", false, DrawText, ""},
+    {"draw", false, Draw, ""},
+    {"blt", false, Blt, "nnnnnn[nn]"},
+    {"ofscpy", false, OfsCpy, ""},
+    {"ofscopy", false, OfsCpy, ""},
+    {"bgcopy", false, BgCopy, ""},
+    {"bgcpy", false, BgCopy, ""},
 };
 
 }  // namespace

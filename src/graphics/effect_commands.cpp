@@ -70,18 +70,18 @@ void FlushOutCommand(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"effect", true, Effect},
-    {"effectblank", true, EffectBlank},
-    {"effectcut", true, EffectCut},
-    {"seteffectspeed", false, SetEffectSpeed},
-    {"geteffectspeed", false, GetEffectSpeed},
-    {"print", false, Print},
-    {"repaint", false, Repaint},
-    {"quake", false, ShakeCommand<Quake>},
-    {"quakex", false, ShakeCommand<QuakeX>},
-    {"quakey", false, ShakeCommand<QuakeY>},
-    {"flushout", false, FlushOutCommand},
-    {"yugami", false, FlushOutCommand},
+    {"effect", true, Effect, "nn[n[s]]"},
+    {"effectblank", true, EffectBlank, "n"},
+    {"effectcut", true, EffectCut, ""},
+    {"seteffectspeed", false, SetEffectSpeed, "n"},
+    {"geteffectspeed", false, GetEffectSpeed, "v"},
+    {"print", false, Print, "e"},
+    {"repaint", false, Repaint, ""},
+    {"quake", false, ShakeCommand<Quake>, "nn"},
+    {"quakex", false, ShakeCommand<QuakeX>, "nn"},
+    {"quakey", false, ShakeCommand<QuakeY>, "nn"},
+    {"flushout", false, FlushOutCommand, "n"},
+    {"yugami", false, FlushOutCommand, "n"},
 };
 
 }  // namespace

@@ -140,13 +140,13 @@ void GetScreenshot(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"bar", false, Bar},
-    {"barclear", false, BarClear},
-    {"prnum", false, PrNum},
-    {"prnumclear", false, PrNumClear},
-    {"monocro", false, Monocro},
-    {"nega", false, Nega},
-    {"getscreenshot", false, GetScreenshot},
+    {"bar", false, Bar, "nnnnnnnc"},
+    {"barclear", false, BarClear, ""},
+    {"prnum", false, PrNum, "nnnnnnc"},
+    {"prnumclear", false, PrNumClear, ""},
+    {"monocro", false, Monocro, "c"},
+    {"nega", false, Nega, "n"},
+    {"getscreenshot", false, GetScreenshot, "nn"},
 };
 
 }  // namespace

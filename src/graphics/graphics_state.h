@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/image_settings.h"
+#include "graphics/picture_memory.h"
 #include "graphics/scene_layers.h"
 #include "graphics/sprite_table.h"
 #include "platform/screen_rect.h"
@@ -92,4 +93,7 @@ struct GraphicsState {
   bool notEraseMan = false;   // allsphide leaves the standing pictures
   bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn
   SceneLayers layers;         // the layers other subsystems draw
+  // The budget of the decoded pictures (process lifetime; `--picture-memory` sets it). Shared
+  // with the charges of the surfaces, so that it outlives every one of them.
+  std::shared_ptr<MemoryLedger> pictureMemory = NewPictureLedger(kDefaultPictureMemoryMb);
 };

@@ -47,10 +47,10 @@ void NoloaderrorCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"transmode", true, TransmodeCommand},
-    {"spi", true, SpiCommand},
-    {"jpegmode", true, JpegmodeCommand},
-    {"noloaderror", true, NoloaderrorCommand},
+    {"transmode", true, TransmodeCommand, "a"},
+    {"spi", true, SpiCommand, "s"},
+    {"jpegmode", true, JpegmodeCommand, ""},
+    {"noloaderror", true, NoloaderrorCommand, ""},
 };
 
 }  // namespace

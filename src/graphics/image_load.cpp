@@ -10,6 +10,7 @@
 #include "graphics/image_decode.h"
 #include "graphics/image_filters.h"
 #include "graphics/image_mask.h"
+#include "graphics/picture_memory.h"
 #include "graphics/spb.h"
 #include "graphics/sprite_slot.h"
 #include "graphics/text_sprite.h"
@@ -106,15 +107,14 @@ bool LoadArchivedPicture(Engine& engine, SpriteSlot& slot, const std::string& fi
   std::optional<LoadedPicture> picture;
   bool known = true;
   if (storedJpeg) {
-    picture = DecodePictureFile(engine, "entry.jpg", bytes, known);
+    picture = DecodePictureFile(engine, fileName, bytes, known);
   } else if (jpeg) {
-    picture =
-        DecodePictureFile(engine, "entry.jpg", LzssDecode(bytes, entry->unpackedLength), known);
+    picture = DecodePictureFile(engine, fileName, LzssDecode(bytes, entry->unpackedLength), known);
   } else if (entry->type == kEntrySpb) {
     if (std::optional<Surface> surface = SpbDecode(bytes)) picture = LoadedPicture{*surface, {}};
   } else {
     const std::string unpacked = LzssDecode(bytes, uint64_t{entry->unpackedLength} + 20);
-    picture = DecodePictureFile(engine, "entry.bmp", unpacked, known);
+    picture = DecodePictureFile(engine, fileName, unpacked, known);
   }
   if (picture) TakePicture(slot, std::move(*picture));
   return true;
@@ -175,6 +175,7 @@ void LoadOnce(Engine& engine, SpriteSlot& slot, std::string_view specText) {
   if (!LoadFile(engine, slot, spec.fileName)) return;
   if (!spec.maskFile.empty()) ApplyMaskFile(engine, slot, spec.maskFile);
   if (!HasPicture(slot) && !Silenced(engine)) ErrorBox(engine, "エラー", "ロード失敗!");
+  ChargePicture(engine, slot.surface);
   ApplyColourFilter(engine, slot, spec.filter);
 }
 

@@ -241,11 +241,11 @@ void Font2Bmp(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"bw2a", false, Bw2a},         {"bw2a2", false, Bw2a2},
-    {"bw2a3", false, Bw2a3},       {"bmpcut", false, BmpCut},
-    {"chainbmp", false, ChainBmp}, {"createdummy", true, CreateDummy},
-    {"convgif", false, ConvGif},   {"panoramatest", false, PanoramaTest},
-    {"font2bmp", false, Font2Bmp},
+    {"bw2a", false, Bw2a, "s"},           {"bw2a2", false, Bw2a2, "s"},
+    {"bw2a3", false, Bw2a3, "s"},         {"bmpcut", false, BmpCut, "snn"},
+    {"chainbmp", false, ChainBmp, "s"},   {"createdummy", true, CreateDummy, "s"},
+    {"convgif", false, ConvGif, "s"},     {"panoramatest", false, PanoramaTest, ""},
+    {"font2bmp", false, Font2Bmp, "snn"},
 };
 
 }  // namespace

@@ -41,7 +41,14 @@ void Swing(Engine& engine, int n, int ms, int amplitudePerCycle, bool vertical) 
   if (n <= 0) return;
   const int64_t stepMs = ms / (int64_t{16} * n);
   const int side = vertical ? engine.screen.height : engine.screen.width;
-  for (int cycle = 0; cycle < n; ++cycle) {
+  // Frames held for no time are seen only where they differ. The first cycles of a huge swing
+  // shift every frame past the screen's side and so look alike: only the last of those is shown.
+  int first = 0;
+  if (stepMs == 0 && amplitudePerCycle > 0) {
+    const int64_t withinSide = int64_t{side} * 4 / amplitudePerCycle;
+    first = static_cast<int>(std::max<int64_t>(0, n - withinSide - 1));
+  }
+  for (int cycle = first; cycle < n; ++cycle) {
     const int64_t stride = (int64_t{n} - cycle) * amplitudePerCycle / 4;
     for (int k = 0; k < 16; ++k) {
       // Positions in strides: 0 1 2 3 4 3 2 1 0 -1 -2 -3 -4 -3 -2 -1.

@@ -7,9 +7,9 @@
 void CreateScreenSurfaces(Engine& engine) {
   GraphicsState& graphics = engine.graphics;
   const int width = engine.screen.width, height = engine.screen.height;
-  graphics.display = MakeSurface(width, height);
-  graphics.scene = MakeSurface(width, height);
-  graphics.scratch = MakeSurface(width, height);
+  ResetSurface(graphics.display, width, height);
+  ResetSurface(graphics.scene, width, height);
+  ResetSurface(graphics.scratch, width, height);
   ClearDirty(engine);
   InitSpriteLayout(engine);
 }

@@ -69,7 +69,7 @@ void GrpTest(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"grptest", false, GrpTest},
+    {"grptest", false, GrpTest, "s"},
 };
 
 }  // namespace

@@ -84,14 +84,19 @@ void StorePlane(const std::vector<uint8_t>& values, Surface& surface, int plane)
 
 }  // namespace
 
-std::optional<Surface> SpbDecode(std::string_view stream) {
+std::optional<Surface> SpbDecode(std::string_view stream, std::string* failure) {
   BitInput in(stream);
   const int width = static_cast<int>(in.Read(16));
   const int height = static_cast<int>(in.Read(16));
   if (width == 0 || height == 0) return Surface{};
   const uint64_t pixels = static_cast<uint64_t>(width) * height;
   const uint64_t leastBits = 32 + 3 * (8 + 3 * SpbGroupCount(pixels));
-  if (stream.size() * 8 < leastBits) return std::nullopt;
+  if (stream.size() * 8 < leastBits) {
+    if (failure)
+      *failure = std::to_string(stream.size()) + " bytes, too few for the " +
+                 std::to_string(width) + "x" + std::to_string(height) + " picture it declares";
+    return std::nullopt;
+  }
   const uint64_t groups = SpbGroupCount(pixels);
   Surface surface = MakeSurface(width, height, 24);
   std::vector<uint8_t> values(1 + 4 * groups);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -36,5 +37,5 @@ inline uint64_t SpbGroupCount(uint64_t pixels) {
 // The decoded 24-bit picture (empty for a zero width or height). Reading past the end of the
 // stream yields one bits; nothing when the stream is too short to hold the picture it declares
 // even at the smallest coding (3 bits per group), so that a lying header cannot make a huge
-// picture out of a few bytes.
-std::optional<Surface> SpbDecode(std::string_view stream);
+// picture out of a few bytes; `failure`, when given, then says so.
+std::optional<Surface> SpbDecode(std::string_view stream, std::string* failure = nullptr);

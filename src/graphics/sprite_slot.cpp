@@ -1,6 +1,7 @@
 #include "graphics/sprite_slot.h"
 
 #include <algorithm>
+#include <utility>
 
 bool HasPicture(const SpriteSlot& slot) {
   return !slot.surface.pixels.empty();
@@ -29,8 +30,10 @@ void ReleaseSlot(SpriteSlot& slot) {
 }
 
 void CreateSurface(SpriteSlot& slot, int width, int height) {
+  Surface surface = std::move(slot.surface);  // its buffer serves again at the same size
   ReleaseSlot(slot);
-  slot.surface = MakeSurface(width, height);
+  ResetSurface(surface, width, height);
+  slot.surface = std::move(surface);
 }
 
 void PutMaskedCell(Surface& picture, int cell, const Surface& colour, const Surface& mask) {

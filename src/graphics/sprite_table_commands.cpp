@@ -264,19 +264,19 @@ void SpRgbGradation(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"lsp", false, Lsp},
-    {"lsph", false, Lsph},
-    {"csp", false, Csp},
-    {"vsp", false, Vsp},
-    {"cell", false, Cell},
-    {"msp", false, Msp},
-    {"amsp", false, Amsp},
-    {"allsphide", false, AllSpHide},
-    {"allspresume", false, AllSpResume},
-    {"getspmode", false, GetSpMode},
-    {"getspsize", false, GetSpSize},
-    {"spreload", false, SpReload},
-    {"sp_rgb_gradation", false, SpRgbGradation},
+    {"lsp", false, Lsp, "np[n]"},
+    {"lsph", false, Lsph, "np[n]"},
+    {"csp", false, Csp, "n"},
+    {"vsp", false, Vsp, "nn"},
+    {"cell", false, Cell, "nn"},
+    {"msp", false, Msp, "nnn[n]"},
+    {"amsp", false, Amsp, "nnn[n]"},
+    {"allsphide", false, AllSpHide, ""},
+    {"allspresume", false, AllSpResume, ""},
+    {"getspmode", false, GetSpMode, "vn"},
+    {"getspsize", false, GetSpSize, "nvv[v]"},
+    {"spreload", false, SpReload, "n"},
+    {"sp_rgb_gradation", false, SpRgbGradation, "nnnnnnnnnnn"},
 };
 
 }  // namespace

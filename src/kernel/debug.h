@@ -10,7 +10,8 @@ void OpenDebugWindow(Engine& engine);
 void CloseDebugWindow(Engine& engine);
 // Shows the command about to run with its script line (debug window open only).
 void TraceCommand(Engine& engine, std::string_view word);
-// Appends one variable access to the trace (debug window open only). Shift-JIS.
+// Appends one line to the trace: a variable access, a picture that failed to load (debug
+// window open only). Shift-JIS.
 void TraceAccess(Engine& engine, std::string_view line);
 // After a command: with the debug window's step box checked, waits for an OK.
 void StepExecutionPause(Engine& engine);

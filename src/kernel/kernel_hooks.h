@@ -20,6 +20,9 @@ struct WaitOwners {
   // The right click or Escape in a wait that routes them: the right-click action. True when the
   // wait ends.
   bool (*rightClick)(Engine& engine) = nullptr;
+  // Before a wait that routes the right click: the routine it may start goes onto the call
+  // stack, so the page start noted before the wait is copied first (the save's snapshot).
+  void (*settlePageStart)(Engine& engine) = nullptr;
   // The forward wheel turn in a wait that routes it: the backlog.
   bool (*wheelForward)(Engine& engine) = nullptr;
   // A voice still plays: the auto mode waits for it to end.

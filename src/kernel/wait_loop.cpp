@@ -90,6 +90,10 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
   const PlayerWait waitingFor(platform, spec.playerWait);
   const uint32_t start = platform.Ticks();
   WaitPass pass(engine, spec);
+  // A right click here may start the right-click routine, whose return goes onto the call
+  // stack: the page start noted before the wait is copied first, so that a save made in the
+  // routine or after it resumes where the page began, with the call stack it had there.
+  if (spec.rightClickRoutes) engine.shell.hooks.wait.settlePageStart(engine);
   // The script ran before the wait began, so the first tick is due whatever else it finds.
   bool tickDue = true;
   for (;;) {

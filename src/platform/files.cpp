@@ -51,7 +51,7 @@ std::optional<std::string> MatchComponent(const std::string& dir, const std::str
   const std::string utf8 = SjisToUtf8(component);
   const std::string prefix = dir.empty() ? "" : dir + "/";
   if (Exists(prefix + component)) return component;
-  if (Exists(prefix + utf8)) return utf8;
+  if (utf8 != component && Exists(prefix + utf8)) return utf8;
   DIR* handle = opendir(dir.empty() ? "." : dir.c_str());
   if (!handle) return std::nullopt;
   const std::string lowerSjis = AsciiLower(component), lowerUtf8 = AsciiLower(utf8);
@@ -85,6 +85,15 @@ std::optional<std::string> ResolveExisting(std::string_view sjisName) {
   }
   if (path.empty() || !Exists(path)) return std::nullopt;
   return path;
+}
+
+std::unordered_set<std::string> LowerCaseEntryNames(const std::string& folder) {
+  std::unordered_set<std::string> names;
+  DIR* handle = opendir(folder.c_str());
+  if (!handle) return names;
+  while (dirent* entry = readdir(handle)) names.insert(AsciiLower(entry->d_name));
+  closedir(handle);
+  return names;
 }
 
 std::string ResolveForWriting(std::string_view sjisName) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 // The on-disk path of an existing file or directory, relative names against the current
 // directory; nothing when it does not exist.
@@ -21,6 +22,10 @@ std::string ResolveForWriting(std::string_view sjisName);
 bool StaysInGameFolder(std::string_view sjisName);
 
 bool FileExists(std::string_view sjisName);
+// The names of the entries of a folder (the game folder by default) with their ASCII letters in
+// lower case, read in one pass: for a caller that looks for many names of which most are absent
+// (the numbered script files), so that an absent name costs no search of the folder.
+std::unordered_set<std::string> LowerCaseEntryNames(const std::string& folder = ".");
 // The largest file read whole into memory, and any other content held in one piece (a
 // decoded archive entry).
 inline constexpr uint64_t kMaxContentFileBytes = uint64_t{256} << 20;

@@ -1,10 +1,16 @@
-// FluidSynth without an audio driver: the player follows the synthesiser's own sample clock,
-// so rendering is driven entirely by the mixer's pulls and a headless run stays deterministic.
+// FluidSynth without an audio driver: the player follows the synthesiser's own sample clock, so
+// the sound depends only on the frames rendered and a headless run stays deterministic. Every
+// FluidSynth call of a song is made on the song's render thread (platform/render_thread.h), so
+// a file that keeps the synthesiser busy holds up only that thread.
 #include "platform/midi_synth.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <cstdlib>
+#include <mutex>
+
+#include "platform/render_thread.h"
 
 namespace {
 
@@ -12,25 +18,45 @@ constexpr const char* kDefaultSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 void Quiet(int, const char*, void*) {}
 
+void SilenceFluidSynth() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, Quiet, nullptr);
+  });
+}
+
+// FluidSynth loads soundfonts and renders in OpenMP parallel sections, whose teams default to
+// one thread per core, and the idle team spins between the short sections: most of a headless
+// run's processor time went there. The sections of this thread get one thread: a song's
+// rendering is too small to share out.
+void UseOneOpenMpThread() {
+  void* openMp = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!openMp) return;  // FluidSynth built without OpenMP
+  using SetThreads = void (*)(int);
+  if (auto setThreads = reinterpret_cast<SetThreads>(dlsym(openMp, "omp_set_num_threads")))
+    setThreads(1);
+  dlclose(openMp);
+}
+
 std::string SoundfontPath() {
   const char* chosen = std::getenv("VESK_SOUNDFONT");
   return chosen && *chosen ? chosen : kDefaultSoundfont;
 }
 
-class MidiSource : public AudioSource {
+class FluidMidi : public BlockRenderer {
  public:
-  ~MidiSource() override {
+  ~FluidMidi() override {
     if (player_) delete_fluid_player(player_);
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
   }
 
   bool Open(const std::string& bytes, bool loop) {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, Quiet, nullptr);
     settings_ = new_fluid_settings();
     if (!settings_) return false;
     fluid_settings_setnum(settings_, "synth.sample-rate", kMixRate);
+    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
     synth_ = new_fluid_synth(settings_);
@@ -43,13 +69,10 @@ class MidiSource : public AudioSource {
     return fluid_player_play(player_) == FLUID_OK;
   }
 
-  std::size_t Pull(float* out, std::size_t frames) override {
-    if (Ended()) return 0;
+  bool Render(float* out, std::size_t frames) override {
     fluid_synth_write_float(synth_, static_cast<int>(frames), out, 0, 2, out, 1, 2);
-    return frames;
+    return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
   }
-
-  bool Ended() const override { return fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING; }
 
  private:
   fluid_settings_t* settings_ = nullptr;
@@ -60,7 +83,13 @@ class MidiSource : public AudioSource {
 }  // namespace
 
 std::unique_ptr<AudioSource> OpenMidiSource(const std::string& bytes, bool loop) {
-  auto source = std::make_unique<MidiSource>();
-  if (!source->Open(bytes, loop)) return nullptr;
-  return source;
+  return RenderOnThread(
+      [bytes, loop]() -> std::unique_ptr<BlockRenderer> {
+        SilenceFluidSynth();
+        UseOneOpenMpThread();
+        auto midi = std::make_unique<FluidMidi>();
+        if (!midi->Open(bytes, loop)) return nullptr;
+        return midi;
+      },
+      "the MIDI synthesiser");
 }

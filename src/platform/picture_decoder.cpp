@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
 #include "platform/picture_header.h"
 
@@ -36,23 +37,33 @@ bool Fits(int64_t width, int64_t height, int64_t maxPixels) {
 
 }  // namespace
 
-std::optional<PictureHeader> DecodablePictureHeader(std::string_view bytes, int64_t maxPixels) {
-  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
-  if (!header || !Fits(header->width, header->height, maxPixels)) return std::nullopt;
-  return header;
-}
-
-std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int64_t maxPixels) {
-  const std::optional<PictureHeader> header = DecodablePictureHeader(bytes, maxPixels);
-  if (!header || bytes.size() > INT_MAX) return std::nullopt;
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int64_t maxPixels,
+                                            std::string* failure) {
+  auto refuse = [&](std::string why) -> std::optional<DecodedPicture> {
+    if (failure) *failure = std::move(why);
+    return std::nullopt;
+  };
+  const std::optional<PictureHeader> claimed = ReadPictureHeader(bytes);
+  if (!claimed) return refuse("not a JPEG, PNG or GIF file, or its header is cut short");
+  if (!Fits(claimed->width, claimed->height, maxPixels))
+    return refuse("a size of " + std::to_string(claimed->width) + "x" +
+                  std::to_string(claimed->height) + " pixels, more than a picture may have");
+  if (bytes.size() > INT_MAX) return refuse("larger than the decoder reads");
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) return std::nullopt;
-  SdlSurface loaded(DecodeAs(header->format, stream));
+  if (!stream) return refuse(SDL_GetError());
+  SDL_ClearError();
+  SdlSurface loaded(DecodeAs(claimed->format, stream));
   SDL_RWclose(stream);
-  if (!loaded || !Fits(loaded->w, loaded->h, maxPixels)) return std::nullopt;
+  if (!loaded) {
+    const std::string why = IMG_GetError();
+    return refuse(why.empty() ? "the decoder gave no picture" : why);
+  }
+  if (!Fits(loaded->w, loaded->h, maxPixels))
+    return refuse("decoded to " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
+                  " pixels, more than a picture may have");
   SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0));
   loaded.reset();
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
+  if (!rgba || SDL_LockSurface(rgba.get()) != 0) return refuse(SDL_GetError());
 
   DecodedPicture picture;
   picture.colour = MakeSurface(rgba->w, rgba->h);

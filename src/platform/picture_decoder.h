@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +18,8 @@ struct DecodedPicture {
 // Sides the decoders are trusted with.
 inline constexpr int64_t kMaxDecodedSide = 32767;
 
-// The header of a JPEG, PNG or GIF whose claimed size is within the sides and `maxPixels`;
-// nothing for any other bytes.
-std::optional<PictureHeader> DecodablePictureHeader(std::string_view bytes, int64_t maxPixels);
 // The picture, or nothing when the bytes cannot be decoded (broken or unknown format, or a
-// claimed size above the bounds, which is refused before any pixel is decoded).
-std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int64_t maxPixels);
+// claimed size above the bounds, which is refused before any pixel is decoded); `failure`,
+// when given, then holds the reason (the image library's own message for a broken picture).
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int64_t maxPixels,
+                                            std::string* failure = nullptr);

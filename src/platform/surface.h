@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/memory_charge.h"
+
 // One colour of an 8-bit surface's palette, in the byte order of a DIB colour table.
 struct PaletteEntry {
   uint8_t blue = 0;
@@ -22,6 +24,9 @@ struct Surface {
   int stride = 0;  // bytes per row, padded to 4
   std::vector<uint8_t> pixels;
   std::vector<PaletteEntry> palette;  // 256 entries for 8-bit pictures, empty for 24-bit ones
+  // A decoded picture's bytes in the picture budget (none for the engine's own surfaces); they
+  // are given back when the surface is released or replaced.
+  MemoryCharge charge;
 
   bool Empty() const { return width <= 0 || height <= 0; }
   // Row y counted from the top of the picture.
@@ -34,4 +39,7 @@ struct Surface {
 int SurfaceStride(int width, int bitsPerPixel);
 // A surface of the given size with every byte 0 (black).
 Surface MakeSurface(int width, int height, int bitsPerPixel = 24);
+// Makes `surface` that: its pixel buffer is kept when it already has the size, so a surface
+// made again at each new game (the screen, the background) costs no fresh memory.
+void ResetSurface(Surface& surface, int width, int height, int bitsPerPixel = 24);
 void FillSurface(Surface& surface, uint32_t rgb);

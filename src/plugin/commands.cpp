@@ -80,9 +80,9 @@ void LayerMessage(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"exec_dll", false, ExecDll},
-    {"setlayer", true, SetLayer},
-    {"layermessage", false, LayerMessage},
+    {"exec_dll", false, ExecDll, "s"},
+    {"setlayer", true, SetLayer, "nns"},
+    {"layermessage", false, LayerMessage, "ns"},
 };
 
 }  // namespace

@@ -9,14 +9,20 @@ inline CachedCommand& CommandSlotAt(ScriptState& script) {
   return script.commandCache[static_cast<size_t>(script.cursor) & (kCommandCacheSize - 1)];
 }
 
-inline bool Remembered(const ScriptState& script, const CachedCommand& cached, bool defineMode) {
-  return cached.offset == script.cursor && cached.generation == script.commandCacheGeneration &&
+inline bool Remembered(const ScriptState& script, const CachedCommand& cached, int cursor,
+                       bool defineMode) {
+  return cached.offset == cursor && cached.generation == script.commandCacheGeneration &&
          cached.defineMode == defineMode;
 }
 
-// The compiled form of the remembered command at the cursor, or null. Inline: runs of compiled
+// The compiled form of the remembered command at `cursor`, or null. Inline: runs of compiled
 // statements look it up before each one.
-inline const StatementForm* CompiledStatementAt(ScriptState& script, bool defineMode) {
-  const CachedCommand& cached = CommandSlotAt(script);
-  return Remembered(script, cached, defineMode) && cached.form.run ? &cached.form : nullptr;
+inline const StatementForm* CompiledStatementAt(const ScriptState& script, int cursor,
+                                                bool defineMode) {
+  const CachedCommand& cached =
+      script.commandCache[static_cast<size_t>(cursor) & (kCommandCacheSize - 1)];
+  return Remembered(script, cached, cursor, defineMode) && cached.form.run ? &cached.form : nullptr;
+}
+inline const StatementForm* CompiledStatementAt(const ScriptState& script, bool defineMode) {
+  return CompiledStatementAt(script, script.cursor, defineMode);
 }

@@ -1,12 +1,11 @@
 // Control flow: the end of the define block, jumps, subroutines, counted loops and the
 // conditions.
-#include <cstring>
-
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/for_loop.h"
 #include "script/labels.h"
 #include "script/name_log.h"
+#include "script/relation.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
 #include "text/output.h"
@@ -172,24 +171,6 @@ void Break(Engine& engine) {
   LeaveForLoop(engine);
 }
 
-struct Relation {
-  std::string_view text;
-  bool (*holds)(int order);  // order: -1, 0 or 1 for left against right
-};
-
-// The comparison operator at `p`; the longer spellings first.
-const Relation* ReadRelation(const char* p) {
-  static constexpr Relation kRelations[] = {
-      {"==", [](int o) { return o == 0; }}, {"!=", [](int o) { return o != 0; }},
-      {"<>", [](int o) { return o != 0; }}, {">=", [](int o) { return o >= 0; }},
-      {"<=", [](int o) { return o <= 0; }}, {"=", [](int o) { return o == 0; }},
-      {">", [](int o) { return o > 0; }},   {"<", [](int o) { return o < 0; }},
-  };
-  for (const Relation& relation : kRelations)
-    if (std::strncmp(p, relation.text.data(), relation.text.size()) == 0) return &relation;
-  return nullptr;
-}
-
 // One condition of `if`/`notif`: fchk, lchk or a comparison.
 bool ReadCondition(Engine& engine) {
   constexpr std::string_view kMalformed = "if条件式が間違っています。";
@@ -219,18 +200,16 @@ bool ReadCondition(Engine& engine) {
   else
     left = ReadNumber(engine);
   SkipSpaces(engine);
-  const Relation* relation = ReadRelation(script.buffer.c_str() + script.cursor);
-  if (!relation) ErrorBox(engine, kErrorCaption, kMalformed);
-  script.cursor += static_cast<int>(relation->text.size());
-  int order;
+  Relation relation;
+  const int length = ReadRelation(script.buffer.c_str() + script.cursor, relation);
+  if (length == 0) ErrorBox(engine, kErrorCaption, kMalformed);
+  script.cursor += length;
   if (strings) {
     ReadString(engine, rightText);
-    order = leftText.compare(rightText);
-  } else {
-    right = ReadNumber(engine);
-    order = left < right ? -1 : left > right ? 1 : 0;
+    return RelationHolds(relation, leftText.compare(rightText));
   }
-  return relation->holds(order);
+  right = ReadNumber(engine);
+  return RelationHolds(relation, left, right);
 }
 
 // `if` runs the rest of the line when every condition holds, `notif` when none holds.
@@ -253,20 +232,20 @@ void Conditional(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"game", true, Game},
-    {"goto", false, Goto},
-    {"gosub", false, Gosub},
-    {"return", false, Return},
-    {"noreturn", false, NoReturn},
-    {"tablegoto", false, TableGoto},
-    {"skip", false, Skip},
-    {"jumpf", false, JumpF},
-    {"jumpb", false, JumpB},
-    {"for", false, For},
-    {"next", false, Next},
-    {"break", false, Break},
-    {"if", false, Conditional<true>},
-    {"notif", false, Conditional<false>},
+    {"game", true, Game, ""},
+    {"goto", false, Goto, "l"},
+    {"gosub", false, Gosub, "l"},
+    {"return", false, Return, ""},
+    {"noreturn", false, NoReturn, ""},
+    {"tablegoto", false, TableGoto, "n{l}"},
+    {"skip", false, Skip, "n"},
+    {"jumpf", false, JumpF, ""},
+    {"jumpb", false, JumpB, ""},
+    {"for", false, For, "?"},
+    {"next", false, Next, ""},
+    {"break", false, Break, "[l]"},
+    {"if", false, Conditional<true>, "?"},
+    {"notif", false, Conditional<false>, "?"},
 };
 
 }  // namespace

@@ -59,9 +59,11 @@ void RunRow(Engine& engine, const CommandRow& row) {
   row.handler(engine);
 }
 
-// A pending restart and the debug trace act on every dispatch, so they bypass the cache.
+// A pending restart and the debug trace act on every dispatch, so they bypass the cache, as
+// everything does while the memory of statements is off.
 bool Interposed(const Engine& engine) {
-  return engine.shell.requests.pendingRestart || engine.shell.debug.windowOpen;
+  return engine.shell.requests.pendingRestart || engine.shell.debug.windowOpen ||
+         !engine.script.rememberStatements;
 }
 
 }  // namespace
@@ -113,7 +115,7 @@ namespace {
 void DispatchStatement(Engine& engine, std::string& word, bool defineMode) {
   ScriptState& script = engine.script;
   CachedCommand& cached = CommandSlotAt(script);
-  if (!Remembered(script, cached, defineMode) || Interposed(engine)) {
+  if (!Remembered(script, cached, script.cursor, defineMode) || Interposed(engine)) {
     LookUpAndDispatch(engine, word, defineMode, cached);
     return;
   }

@@ -63,7 +63,7 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
     SettlePendingSnapshot(engine);
 }
 
-// Compiled statements change only variables, loop frames and the cursor: they cannot arm a
+// Compiled statements change only variables, the call stack and the cursor: they cannot arm a
 // trap, put text on the page, request a restart or an exit, or open the debug window. So while
 // none of those is pending before them, nothing of what the executor checks between statements
 // can change during a run of them.
@@ -103,13 +103,15 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
     int following = -1;
   } jump;
   if (history) PassMarkedSeparators(engine, notePageStarts);
-  while (const StatementForm* form = CompiledStatementAt(script, defineMode)) {
-    if (notePageStarts) engine.save.pendingSnapshotCursor = script.cursor;
+  // The cursor is kept here as well: a statement that does not move it continues at its
+  // `following` without the cursor being read back.
+  int cursor = script.cursor;
+  while (const StatementForm* form = CompiledStatementAt(script, cursor, defineMode)) {
+    if (notePageStarts) engine.save.pendingSnapshotCursor = cursor;
     if (history) MarkReadHistory(engine);
-    const int start = script.cursor;
     script.cursor = form->end;
     if (!form->run(engine, *form)) {
-      script.cursor = start;
+      script.cursor = cursor;
       return;
     }
     if (LookAtWindowIfDue(engine)) {
@@ -118,15 +120,21 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
     }
     if (history) {
       PassMarkedSeparators(engine, notePageStarts);
+      cursor = script.cursor;
+      continue;
+    }
+    if (!form->movesCursor) {
+      cursor = form->following;
     } else if (script.cursor == form->end) {
-      script.cursor = form->following;
+      cursor = form->following;
     } else if (script.cursor == jump.target) {
-      script.cursor = jump.following;
+      cursor = jump.following;
     } else {
       jump.target = script.cursor;
       SkipSeparators(script);
-      jump.following = script.cursor;
+      cursor = jump.following = script.cursor;
     }
+    script.cursor = cursor;
   }
 }
 

@@ -55,8 +55,8 @@ bool IsModOperator(const char* p) {
          (p[2] == 'd' || p[2] == 'D') && (IsBlank(p[3]) || p[3] == '\n');
 }
 
-// Whether pass 1 reads the byte at `p` as an operator or parenthesis (else, after an operand,
-// the expression ends there; where an operand is expected, a term is read).
+}  // namespace
+
 bool ContinuesExpression(const char* p) {
   switch (*p) {
     case '(':
@@ -73,6 +73,8 @@ bool ContinuesExpression(const char* p) {
       return false;
   }
 }
+
+namespace {
 
 Token OperatorToken(TokenKind kind, char op) {
   return {kind, op, TermSource::Other, 0, 0};

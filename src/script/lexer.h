@@ -70,6 +70,9 @@ inline int32_t CachedTermValue(const Engine& engine, TermSource source, int32_t 
 }
 // A whole expression.
 int32_t ReadNumber(Engine& engine);
+// Whether the expression reader takes the byte at `p` as an operator or parenthesis (else,
+// after an operand, the expression ends there; where an operand is expected, a term is read).
+bool ContinuesExpression(const char* p);
 // One string operand: a literal, $n, a string alias or a file/label-log conditional. Returns
 // the byte reached.
 char ReadString(Engine& engine, std::string& out);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
@@ -48,9 +51,14 @@ void LoadPacked(Engine& engine, const char* name, uint8_t key) {
 void LoadNumberedFiles(Engine& engine) {
   ScriptState& script = engine.script;
   script.plainText = true;
+  // One look at the folder, rather than a search of it for each of the 110 names.
+  const std::unordered_set<std::string> present = LowerCaseEntryNames();
+  const auto read = [&](const std::string& name) {
+    return present.count(name) ? ReadScriptFile(engine, name) : std::nullopt;
+  };
   for (int i = 0; i < 100; ++i) {
-    std::optional<std::string> raw = ReadScriptFile(engine, std::to_string(i) + ".txt");
-    if (!raw && i < 10) raw = ReadScriptFile(engine, "0" + std::to_string(i) + ".txt");
+    std::optional<std::string> raw = read(std::to_string(i) + ".txt");
+    if (!raw && i < 10) raw = read("0" + std::to_string(i) + ".txt");
     if (raw) script.buffer += TextModeBytes(*raw);
     script.fileEnds[i] = static_cast<int>(script.buffer.size());
     script.buffer += '\n';

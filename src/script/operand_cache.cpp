@@ -6,7 +6,8 @@
 namespace {
 
 bool Cacheable(const Engine& engine) {
-  return engine.script.operandNesting == 0 && !engine.shell.debug.windowOpen;
+  return engine.script.operandNesting == 0 && !engine.shell.debug.windowOpen &&
+         engine.script.rememberStatements;
 }
 
 }  // namespace

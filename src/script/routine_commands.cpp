@@ -192,17 +192,17 @@ void TestFunc(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"defsub", true, DefSub},
-    {"getparam", false, GetParam},
-    {"gettag", false, GetTag},
-    {"textgosub", true, SetHook<&ScriptGameState::textGosub>},
-    {"pretextgosub", true, SetHook<&ScriptGameState::pretextGosub>},
-    {"loadgosub", true, SetHook<&ScriptGameState::loadGosub>},
-    {"rgosub", true, RGosub},
-    {"texec", false, TExec},
-    {"end", false, End},
-    {"definereset", false, DefineReset},
-    {"testfunc", false, TestFunc},
+    {"defsub", true, DefSub, "a"},
+    {"getparam", false, GetParam, "?"},
+    {"gettag", false, GetTag, "?"},
+    {"textgosub", true, SetHook<&ScriptGameState::textGosub>, "l"},
+    {"pretextgosub", true, SetHook<&ScriptGameState::pretextGosub>, "l"},
+    {"loadgosub", true, SetHook<&ScriptGameState::loadGosub>, "l"},
+    {"rgosub", true, RGosub, "l"},
+    {"texec", false, TExec, ""},
+    {"end", false, End, ""},
+    {"definereset", false, DefineReset, ""},
+    {"testfunc", false, TestFunc, ""},
 };
 
 }  // namespace

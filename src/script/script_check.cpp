@@ -11,6 +11,7 @@
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/labels.h"
+#include "script/operand_shape.h"
 
 namespace {
 
@@ -50,15 +51,8 @@ bool StartsTerm(char c) {
   return IsWordByte(c) || c == '%' || c == '$' || c == '"' || c == '?' || c == '#' || c == '(';
 }
 
-// The commands that end in an effect operand, and the operand's index: a number that no
-// `effect` line defines stops the game, unless a duration follows it (then it is a type).
-struct EffectOperand {
-  std::string_view command;
-  size_t index;
-};
-constexpr EffectOperand kEffectOperands[] = {{"print", 0},      {"bg", 1}, {"cl", 1},
-                                             {"humanorder", 1}, {"ld", 2}, {"tal", 2}};
-constexpr int kBuiltInEffects = 2;  // 0 and 1
+// Effects 0 and 1 need no `effect` line.
+constexpr int kBuiltInEffects = 2;
 
 // The voice shorthands the dispatcher plays for words it does not know: prefix, extension.
 struct VoiceShorthandForm {
@@ -75,6 +69,27 @@ struct Operand {
   bool isNumber = false;
   int terms = 0;
 };
+
+// What the operand's first term is, by its first byte.
+OperandKind KindOf(char first) {
+  switch (first) {
+    case '"':
+      return OperandKind::StringLiteral;
+    case '$':
+      return OperandKind::StringVariable;
+    case '*':
+      return OperandKind::Label;
+    case '#':
+      return OperandKind::Colour;
+    case '%':
+    case '?':
+      return OperandKind::NumberVariable;
+    case '-':
+      return OperandKind::NumberLiteral;
+    default:
+      return first >= '0' && first <= '9' ? OperandKind::NumberLiteral : OperandKind::Other;
+  }
+}
 
 class Checker {
  public:
@@ -196,12 +211,17 @@ class Checker {
         Report(start, "next without a for before it");
       else
         openLoops_.pop_back();
-    } else if ((builtIn || !userCommands_.contains(word)) && !FindCommand(word, true) &&
-               !VoiceShorthand(start, word)) {
-      Report(start, "unknown command \"" + word + "\"");
     }
+    const CommandRow* row =
+        builtIn || !userCommands_.contains(word) ? FindCommand(word, true) : nullptr;
+    if (!row && (builtIn || !userCommands_.contains(word)) && !VoiceShorthand(start, word))
+      Report(start, "unknown command \"" + word + "\"");
+    commaMissing_ = false;
     const std::vector<Operand> operands = Operands();
-    CheckOperands(word, operands);
+    if (word == "effect" && !operands.empty() && operands[0].isNumber)
+      definedEffects_.insert(std::atoi(std::string(operands[0].literal).c_str()));
+    if (word == "arc") pluginArchives_ = true;
+    if (row && !commaMissing_) CheckShape(start, word, row->operands.Text(), operands);
   }
 
   // A word the dispatcher plays as a voice: its file must exist like any other.
@@ -211,29 +231,44 @@ class Checker {
       const std::string_view written =
           Span(start + static_cast<int>(form.prefix.size()), position_);
       const std::string file = "voice\\" + std::string(written) + std::string(form.extension);
-      if (const std::string problem = dataFileProblem_(file); !problem.empty())
+      if (const std::string problem = dataFileProblem_(file, pluginArchives_); !problem.empty())
         Report(start, problem);
       return true;
     }
     return false;
   }
 
-  // What the operands of a command tell on their own: effect numbers, and the coordinates a
-  // layer sprite does not read (they would be shown as text).
-  void CheckOperands(std::string_view word, const std::vector<Operand>& operands) {
-    if (word == "effect" && !operands.empty() && operands[0].isNumber)
-      definedEffects_.insert(std::atoi(std::string(operands[0].literal).c_str()));
-    for (const EffectOperand& effect : kEffectOperands) {
-      if (word != effect.command || operands.size() != effect.index + 1) continue;
-      const Operand& number = operands[effect.index];
-      if (number.isNumber)
-        effectUses_.emplace_back(number.start, std::atoi(std::string(number.literal).c_str()));
+  // The operands against the shape the command reads: one missing, one of the wrong kind, or
+  // some left over (the script would show them as text); and the effect numbers among them.
+  void CheckShape(int start, std::string_view word, std::string_view shape,
+                  const std::vector<Operand>& operands) {
+    std::vector<WrittenOperand> written;
+    for (const Operand& operand : operands)
+      written.push_back(
+          {KindOf(At(operand.start)), operand.isString && operand.literal.starts_with('*')});
+    const ShapeMatch match = MatchShape(shape, written);
+    for (size_t index : match.effectNumbers)
+      if (operands[index].isNumber)
+        effectUses_.emplace_back(operands[index].start,
+                                 std::atoi(std::string(operands[index].literal).c_str()));
+    if (!match.mismatch) return;
+    const ShapeMismatch& mismatch = *match.mismatch;
+    const std::string command = "\"" + std::string(word) + "\"";
+    const std::string expected(OperandDescription(mismatch.expected));
+    switch (mismatch.fault) {
+      case ShapeMismatch::Fault::Missing:
+        Report(start, command + " is missing an operand: " + expected);
+        break;
+      case ShapeMismatch::Fault::WrongKind: {
+        const int at = operands[mismatch.operand].start;
+        Report(at, command + " reads " + expected + " here, not " + TermTextAt(at));
+        break;
+      }
+      case ShapeMismatch::Fault::LeftOver:
+        Report(operands[mismatch.operand].start,
+               "operands left over after " + command + " has read its own are shown as text");
+        break;
     }
-    if (word == "lsp" && operands.size() > 2 && operands[1].isString &&
-        operands[1].literal.starts_with('*'))
-      Report(operands[2].start,
-             "a layer sprite reads no coordinates: the operands after its name are shown as "
-             "text");
   }
 
   // `for %v = start to end [step s]`: its words are part of it.
@@ -246,9 +281,9 @@ class Checker {
     }
   }
 
-  // Operands up to the end of the statement, split at the commas: labels and literal file
-  // names are checked, and two terms with only blanks between them are a missing comma. A
-  // line that ends in a comma continues on the next line.
+  // Operands up to the end of the statement (or the text that follows it on the line), split at the
+  // commas: labels and literal file names are checked, and two terms with only blanks between them
+  // are a missing comma. A line that ends in a comma continues on the next line.
   std::vector<Operand> Operands() {
     std::vector<Operand> operands;
     bool expectTerm = true;       // at the start, after a comma or an operator
@@ -267,6 +302,7 @@ class Checker {
         if (c == ';') SkipToLineEnd();
         break;
       }
+      if (static_cast<uint8_t>(c) >= 0x80) break;  // text after the command, shown as such
       if (c == ' ' || c == '\t' || c == '\r') {
         blankAfterTerm = !expectTerm;
         ++position_;
@@ -281,7 +317,7 @@ class Checker {
       }
       if (c == '*' && (expectTerm || (blankAfterTerm && lastWasString))) {
         if (!expectTerm) {
-          Report(position_, "missing comma before " + TermText());
+          ReportMissingComma();
           newOperand = true;
         }
         NewTerm(operands, newOperand, position_);
@@ -298,7 +334,7 @@ class Checker {
           continue;
         }
         position_ = save;
-        Report(position_, "missing comma before " + TermText());
+        ReportMissingComma();
         newOperand = true;
       }
       if (!StartsTerm(c) && c != '-' && static_cast<uint8_t>(c) < 0x80) {  // an operator
@@ -321,11 +357,16 @@ class Checker {
     return operands;
   }
 
-  // The term that starts here, as the report shows it.
-  std::string TermText() const {
-    int end = position_ + 1;
+  void ReportMissingComma() {
+    Report(position_, "missing comma before " + TermTextAt(position_));
+    commaMissing_ = true;
+  }
+
+  // The term that starts at `from`, as the report shows it.
+  std::string TermTextAt(int from) const {
+    int end = from + 1;
     while (end < Size() && !std::strchr(" \t\r\n,:;", text_[end])) ++end;
-    return "\"" + SjisToUtf8(Span(position_, std::min(end, position_ + 24))) + "\"";
+    return "\"" + SjisToUtf8(Span(from, std::min(end, from + 24))) + "\"";
   }
 
   // The term that starts here joins the last operand, or starts one after a comma, at the start
@@ -361,7 +402,7 @@ class Checker {
     if (Here() == '"') ++position_;
     const std::string_view name = FileNameOf(literal);
     if (NamesDataFile(name))
-      if (const std::string problem = dataFileProblem_(name); !problem.empty())
+      if (const std::string problem = dataFileProblem_(name, pluginArchives_); !problem.empty())
         Report(start, problem);
     return literal;
   }
@@ -465,6 +506,8 @@ class Checker {
   const DataFileProblem& dataFileProblem_;
   int position_ = 0;
   std::set<std::string> userCommands_;
+  bool commaMissing_ = false;    // in the statement being read
+  bool pluginArchives_ = false;  // an `arc` line came before
   std::vector<int> openLoops_;
   std::set<int> definedEffects_;
   std::vector<std::pair<int, int>> effectUses_;  // position, effect number

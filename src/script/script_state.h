@@ -130,6 +130,9 @@ struct ScriptState {
   uint32_t commandCacheGeneration = 1;
   // Operands already read, by position, in the same generation as the commands.
   std::vector<CachedOperand> operandCache = std::vector<CachedOperand>(kOperandCacheSize);
+  // Off: nothing is remembered, every statement is read from its text as the first time
+  // (comparing runs with and without the memory above). Set before a game runs.
+  bool rememberStatements = true;
 
   bool defineEnded = false;  // set by `game`
   bool defineMode = false;   // the executor runs the *define block

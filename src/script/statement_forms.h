@@ -1,6 +1,7 @@
 // Compiled forms of the most frequent statements: numeric and string variables set, changed,
 // cut or measured by literals and other variables ("add %1,%2", "mov $3,\"text\"",
-// "mid $1,$2,0,4"), and the counted loop ("for %0=1 to %9 step 2", "next"). The dispatcher
+// "mid $1,$2,0,4"), the counted loop ("for %0=1 to %9 step 2", "next"), and the jumps and
+// conditions ("if %1<10 goto *top", "gosub *sub", "return", "skip 2", "jumpf"). The dispatcher
 // keeps the form of such a statement beside its remembered command, so running it again reads
 // no text at all.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "script/operand_cache.h"
+#include "script/relation.h"
 
 struct Engine;
 
@@ -21,13 +23,27 @@ struct FormOperand {
   int32_t length = 0;
 };
 
+// One comparison of `if`/`notif`: two numbers or two strings.
+struct FormCondition {
+  FormOperand left, right;
+  Relation relation = Relation::Equal;
+  bool strings = false;
+};
+inline constexpr int kMaxFormConditions = 2;
+
 struct StatementForm {
   // Runs the statement, the cursor already at `end`. Returns false, having changed nothing,
   // where the statement has an error to report: the handler then runs and reports it.
   bool (*run)(Engine& engine, const StatementForm& form) = nullptr;  // null: no compiled form
-  int target = 0;  // the variable set (the loop variable of `for`)
+  // The variable set (the loop variable of `for`); for a jump, where it goes (for `if`, where
+  // a failing condition goes).
+  int target = 0;
   std::array<FormOperand, 3> operands{};
-  int end = 0;        // the cursor after the operands
+  std::array<FormCondition, kMaxFormConditions> conditions{};  // of `if` and `notif`
+  int conditionCount = 0;
+  int returnTo = 0;          // the position `gosub` pushes
+  bool movesCursor = false;  // the statement may continue elsewhere than at `following`
+  int end = 0;               // the cursor after the operands
   int following = 0;  // past the separators after `end`: the next statement, if it stays there
 };
 

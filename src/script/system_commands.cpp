@@ -177,20 +177,20 @@ void QuestionBox(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"fileexist", false, FileExist},
-    {"labelexist", false, LabelExist},
-    {"readfile", false, ReadFile},
-    {"filecreate", false, FileCreate},
-    {"fileremove", false, FileRemove},
-    {"getini", false, GetIni},
-    {"getreg", false, GetReg},
-    {"shell", false, Shell},
-    {"winexec", false, WinExec},
-    {"caption", false, Caption},
-    {"minimizewindow", false, MinimizeWindow},
-    {"mesbox", false, MesBox},
-    {"yesnobox", false, QuestionBox<MessageBoxStyle::YesNo>},
-    {"okcancelbox", false, QuestionBox<MessageBoxStyle::OkCancel>},
+    {"fileexist", false, FileExist, "vs"},
+    {"labelexist", false, LabelExist, "vl"},
+    {"readfile", false, ReadFile, "ts"},
+    {"filecreate", false, FileCreate, "s"},
+    {"fileremove", false, FileRemove, "s"},
+    {"getini", false, GetIni, "tsss"},
+    {"getreg", false, GetReg, "tss"},
+    {"shell", false, Shell, "s"},
+    {"winexec", false, WinExec, "sn"},
+    {"caption", false, Caption, "s"},
+    {"minimizewindow", false, MinimizeWindow, ""},
+    {"mesbox", false, MesBox, "ss"},
+    {"yesnobox", false, QuestionBox<MessageBoxStyle::YesNo>, "vss"},
+    {"okcancelbox", false, QuestionBox<MessageBoxStyle::OkCancel>, "vss"},
 };
 
 }  // namespace

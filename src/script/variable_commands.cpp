@@ -35,10 +35,10 @@ void Movl(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"dim", true, Dim},
-    {"intlimit", true, IntLimit},
-    {"globalon", true, [](Engine& e) { e.script.game.globalOn = true; }},
-    {"movl", false, Movl},
+    {"dim", true, Dim, "n"},
+    {"intlimit", true, IntLimit, "nnn"},
+    {"globalon", true, [](Engine& e) { e.script.game.globalOn = true; }, ""},
+    {"movl", false, Movl, "n{n}"},
 };
 
 }  // namespace

@@ -57,11 +57,11 @@ void MovieCommand(Engine& engine) {
 void SwfCommand(Engine&) {}
 
 const CommandRow kRows[] = {
-    {"avi", false, AviCommand},
-    {"mpegplay", false, MpegplayCommand},
-    {"mpegplay2", false, Mpegplay2Command},
-    {"movie", false, MovieCommand},
-    {"swf", false, SwfCommand},
+    {"avi", false, AviCommand, "sn"},
+    {"mpegplay", false, MpegplayCommand, "sn"},
+    {"mpegplay2", false, Mpegplay2Command, "vsn"},
+    {"movie", false, MovieCommand, "s[{a}]"},
+    {"swf", false, SwfCommand, ""},
 };
 
 }  // namespace

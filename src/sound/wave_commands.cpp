@@ -77,17 +77,17 @@ void ChvolCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"wave", false, [](Engine& e) { WaveCommand(e, false); }},
-    {"waveloop", false, [](Engine& e) { WaveCommand(e, true); }},
-    {"wavestop", false, StopWave},
-    {"dwave", false, [](Engine& e) { DwaveCommand(e, false); }},
-    {"dwaveloop", false, [](Engine& e) { DwaveCommand(e, true); }},
-    {"dwaveload", false, DwaveLoadCommand},
-    {"dwaveplay", false, [](Engine& e) { DwavePlayCommand(e, false); }},
-    {"dwaveplayloop", false, [](Engine& e) { DwavePlayCommand(e, true); }},
-    {"dwavestop", false, DwaveStopCommand},
-    {"chvol", false, ChvolCommand},
-    {"nodv", true, [](Engine& e) { e.sound.game.noDv = true; }},
+    {"wave", false, [](Engine& e) { WaveCommand(e, false); }, "s"},
+    {"waveloop", false, [](Engine& e) { WaveCommand(e, true); }, "s"},
+    {"wavestop", false, StopWave, ""},
+    {"dwave", false, [](Engine& e) { DwaveCommand(e, false); }, "ns"},
+    {"dwaveloop", false, [](Engine& e) { DwaveCommand(e, true); }, "ns"},
+    {"dwaveload", false, DwaveLoadCommand, "ns"},
+    {"dwaveplay", false, [](Engine& e) { DwavePlayCommand(e, false); }, "n"},
+    {"dwaveplayloop", false, [](Engine& e) { DwavePlayCommand(e, true); }, "n"},
+    {"dwavestop", false, DwaveStopCommand, "n"},
+    {"chvol", false, ChvolCommand, "nn"},
+    {"nodv", true, [](Engine& e) { e.sound.game.noDv = true; }, ""},
 };
 
 }  // namespace

@@ -63,22 +63,22 @@ void CheckpageCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"lookbackon", false, [](Engine& e) { e.text.page.recording = true; }},
-    {"lookbackoff", false, [](Engine& e) { e.text.page.recording = false; }},
-    {"textcommit", false, CommitPage},
-    {"lookbackflush", false, FlushBacklog},
-    {"maxkaisoupage", true, [](Engine& e) { e.text.game.lookback.capacity = ReadNumber(e); }},
-    {"lookbackbutton", true, LookbackbuttonCommand},
-    {"lookbackcolor", true, LookbackcolorCommand},
-    {"lookbacksp", true, LookbackspCommand},
-    {"lookbackvoice", true, [](Engine& e) { ReadString(e, e.text.game.lookback.pageSound); }},
-    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }},
-    {"getlog", false, GetlogCommand},
-    {"checkpage", false, CheckpageCommand},
-    {"logsp", false, [](Engine& e) { LogSpriteCommand(e, true, false); }},
-    {"logsph", false, [](Engine& e) { LogSpriteCommand(e, false, false); }},
-    {"logsp2", false, [](Engine& e) { LogSpriteCommand(e, true, true); }},
-    {"logsph2", false, [](Engine& e) { LogSpriteCommand(e, false, true); }},
+    {"lookbackon", false, [](Engine& e) { e.text.page.recording = true; }, ""},
+    {"lookbackoff", false, [](Engine& e) { e.text.page.recording = false; }, ""},
+    {"textcommit", false, CommitPage, ""},
+    {"lookbackflush", false, FlushBacklog, ""},
+    {"maxkaisoupage", true, [](Engine& e) { e.text.game.lookback.capacity = ReadNumber(e); }, "n"},
+    {"lookbackbutton", true, LookbackbuttonCommand, "ssss"},
+    {"lookbackcolor", true, LookbackcolorCommand, "c"},
+    {"lookbacksp", true, LookbackspCommand, "nn"},
+    {"lookbackvoice", true, [](Engine& e) { ReadString(e, e.text.game.lookback.pageSound); }, "s"},
+    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }, ""},
+    {"getlog", false, GetlogCommand, "tn"},
+    {"checkpage", false, CheckpageCommand, "vn"},
+    {"logsp", false, [](Engine& e) { LogSpriteCommand(e, true, false); }, "nsnn[{c}]"},
+    {"logsph", false, [](Engine& e) { LogSpriteCommand(e, false, false); }, "nsnn[{c}]"},
+    {"logsp2", false, [](Engine& e) { LogSpriteCommand(e, true, true); }, "nsnnnnnn[{c}]"},
+    {"logsph2", false, [](Engine& e) { LogSpriteCommand(e, false, true); }, "nsnnnnnn[{c}]"},
 };
 
 }  // namespace

@@ -143,20 +143,20 @@ void IspageCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"rubyon", false, RubyonCommand},
-    {"rubyoff", false, RubyoffCommand},
-    {"setcolor", false, SetcolorCommand},
-    {"textmode", false, TextmodeCommand},
-    {"erasetextwindow", false, ErasetextwindowCommand},
-    {"textoff", false, TextoffCommand},
-    {"texton", false, TextonCommand},
-    {"texthide", false, TexthideCommand},
-    {"textshow", false, TextshowCommand},
-    {"textclear", false, TextclearCommand},
-    {"gettext", false, GettextCommand},
-    {"getcursorpos", false, GetcursorposCommand},
-    {"getnextline", false, GetnextlineCommand},
-    {"ispage", false, IspageCommand},
+    {"rubyon", false, RubyonCommand, "[nn[s]]"},
+    {"rubyoff", false, RubyoffCommand, ""},
+    {"setcolor", false, SetcolorCommand, "nc"},
+    {"textmode", false, TextmodeCommand, "n"},
+    {"erasetextwindow", false, ErasetextwindowCommand, "n"},
+    {"textoff", false, TextoffCommand, ""},
+    {"texton", false, TextonCommand, ""},
+    {"texthide", false, TexthideCommand, ""},
+    {"textshow", false, TextshowCommand, ""},
+    {"textclear", false, TextclearCommand, ""},
+    {"gettext", false, GettextCommand, "t"},
+    {"getcursorpos", false, GetcursorposCommand, "vv"},
+    {"getnextline", false, GetnextlineCommand, "vv"},
+    {"ispage", false, IspageCommand, "v"},
 };
 
 }  // namespace

@@ -22,6 +22,29 @@ class CursorOverlay {
     height_ = cursor.slot.surface.height + 1;
     saved_ = MakeSurface(width_, height_);
     Copy(engine.graphics.display, x_, y_, saved_, 0, 0);
+    drawn_ = saved_;
+  }
+
+  // A recomposition of the scene while the cursor waits (a layer plug-in's timer) paints over
+  // it: the pixels that no longer show what the cursor left are the new picture behind it, and
+  // the cursor is drawn again on top.
+  void Repair() {
+    const Surface& display = engine_.graphics.display;
+    bool repainted = false;
+    for (int j = 0; j < height_; ++j)
+      for (int i = 0; i < width_; ++i) {
+        const int x = x_ + i, y = y_ + j;
+        if (x < 0 || y < 0 || x >= display.width || y >= display.height) continue;
+        const uint8_t* now = display.Row(y) + 3 * x;
+        const uint8_t* left = drawn_.Row(j) + 3 * i;
+        if (now[0] == left[0] && now[1] == left[1] && now[2] == left[2]) continue;
+        for (Surface* kept : {&saved_, &drawn_}) {
+          uint8_t* pixel = kept->Row(j) + 3 * i;
+          pixel[0] = now[0], pixel[1] = now[1], pixel[2] = now[2];
+        }
+        repainted = true;
+      }
+    if (repainted && shown_) Draw();
   }
 
   // Steps the animation when its interval has passed and draws the new cell.
@@ -40,11 +63,7 @@ class CursorOverlay {
       }
     }
     slot.currentCell = cell;
-    Restore();
-    Surface& display = engine_.graphics.display;
-    BlitSlot(slot, display, ClipRect{x_, y_, x_ + width_ - 2, y_ + height_ - 2}, x_, y_,
-             engine_.screen.width, engine_.screen.height);
-    PresentDisplay(engine_);
+    Draw();
     cursor_.lastChange = now;
   }
 
@@ -90,10 +109,23 @@ class CursorOverlay {
   }
   void Restore() { Copy(saved_, 0, 0, engine_.graphics.display, x_, y_); }
 
+  // The current cell over the picture behind it, noting what the cursor left on the display.
+  void Draw() {
+    Restore();
+    Surface& display = engine_.graphics.display;
+    BlitSlot(cursor_.slot, display, ClipRect{x_, y_, x_ + width_ - 2, y_ + height_ - 2}, x_, y_,
+             engine_.screen.width, engine_.screen.height);
+    Copy(display, x_, y_, drawn_, 0, 0);
+    shown_ = true;
+    PresentDisplay(engine_);
+  }
+
   Engine& engine_;
   ClickCursor& cursor_;
   int x_, y_, width_, height_;
-  Surface saved_;
+  Surface saved_;  // the picture behind the cursor
+  Surface drawn_;  // the display's pixels as the cursor left them
+  bool shown_ = false;
 };
 
 }  // namespace
@@ -146,7 +178,10 @@ void WaitClick(Engine& engine) {
       WritePersistentFiles(engine);
       filesWritten = true;
     }
-    if (cursor) cursor->Animate(now);
+    if (cursor) {
+      cursor->Repair();
+      cursor->Animate(now);
+    }
   };
   spec.nextPass = [&]() -> std::optional<uint32_t> {
     std::optional<uint32_t> next = cursor ? cursor->NextChange() : std::nullopt;

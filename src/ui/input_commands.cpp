@@ -85,9 +85,11 @@ void InputnumCommand(Engine& engine) {
 
 const CommandRow kRows[] = {
     {"inputstr", false,
-     [](Engine& e) { RunTextCommand(e, "inputstrの第一引数は文字変数です。", false); }},
-    {"input", false, [](Engine& e) { RunTextCommand(e, "inputの第一引数は文字変数です。", true); }},
-    {"inputnum", false, InputnumCommand},
+     [](Engine& e) { RunTextCommand(e, "inputstrの第一引数は文字変数です。", false); },
+     "tsnn[nnnn]"},
+    {"input", false, [](Engine& e) { RunTextCommand(e, "inputの第一引数は文字変数です。", true); },
+     "tssnn[nnnn]"},
+    {"inputnum", false, InputnumCommand, "vs[nnnn]"},
 };
 
 }  // namespace

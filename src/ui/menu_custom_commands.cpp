@@ -112,20 +112,20 @@ void PostMenuCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"resetmenu", true, ResetmenuCommand},
-    {"insertmenu", true, InsertmenuCommand},
-    {"killmenu", true, KillmenuCommand},
-    {"deletemenu", true, DeletemenuCommand},
-    {"menusetwindow", true, MenusetwindowCommand},
-    {"menu_full", false, PostMenuCommand<menu::kFull>},
-    {"menu_window", false, PostMenuCommand<menu::kWindow, 0>},
-    {"menu_click_def", false, PostMenuCommand<menu::kClickDef>},
-    {"menu_click_page", false, PostMenuCommand<menu::kClickPage>},
-    {"menu_automode", false, PostMenuCommand<menu::kAuto>},
-    {"menu_cd_on", false, PostMenuCommand<menu::kCdOn>},
-    {"menu_cd_off", false, PostMenuCommand<menu::kCdOff>},
-    {"menu_end", false, PostMenuCommand<menu::kEnd>},
-    {"menu_dwavvol", false, PostMenuCommand<menu::kWaveVolume>},
+    {"resetmenu", true, ResetmenuCommand, ""},
+    {"insertmenu", true, InsertmenuCommand, "sa[n]"},
+    {"killmenu", true, KillmenuCommand, "n"},
+    {"deletemenu", true, DeletemenuCommand, ""},
+    {"menusetwindow", true, MenusetwindowCommand, "nnnnnn[c]"},
+    {"menu_full", false, PostMenuCommand<menu::kFull>, ""},
+    {"menu_window", false, PostMenuCommand<menu::kWindow, 0>, ""},
+    {"menu_click_def", false, PostMenuCommand<menu::kClickDef>, ""},
+    {"menu_click_page", false, PostMenuCommand<menu::kClickPage>, ""},
+    {"menu_automode", false, PostMenuCommand<menu::kAuto>, ""},
+    {"menu_cd_on", false, PostMenuCommand<menu::kCdOn>, ""},
+    {"menu_cd_off", false, PostMenuCommand<menu::kCdOff>, ""},
+    {"menu_end", false, PostMenuCommand<menu::kEnd>, ""},
+    {"menu_dwavvol", false, PostMenuCommand<menu::kWaveVolume>, ""},
 };
 
 }  // namespace

@@ -57,11 +57,11 @@ void SystemcallCommand(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"rmenu", true, RmenuCommand},
-    {"roff", true, [](Engine& e) { e.ui.rightClickMode = -2; }},
-    {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }},
-    {"systemcall", false, SystemcallCommand},
-    {"reset", false, RestartRun},
+    {"rmenu", true, RmenuCommand, "{sa}"},
+    {"roff", true, [](Engine& e) { e.ui.rightClickMode = -2; }, ""},
+    {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }, "n"},
+    {"systemcall", false, SystemcallCommand, "a?"},
+    {"reset", false, RestartRun, ""},
 };
 
 }  // namespace

@@ -200,17 +200,17 @@ void Menuselectvoice(Engine& engine) {
 }
 
 const CommandRow kRows[] = {
-    {"select", false, Select},
-    {"selgosub", false, Selgosub},
-    {"selnum", false, Selnum},
-    {"csel", false, Csel},
-    {"cselgoto", false, Cselgoto},
-    {"getcselnum", false, Getcselnum},
-    {"getcselstr", false, Getcselstr},
-    {"selectcolor", true, Selectcolor},
-    {"menuselectcolor", true, Menuselectcolor},
-    {"selectvoice", true, Selectvoice},
-    {"menuselectvoice", true, Menuselectvoice},
+    {"select", false, Select, "{sl}"},
+    {"selgosub", false, Selgosub, "{sl}"},
+    {"selnum", false, Selnum, "v{s}"},
+    {"csel", false, Csel, "{sl}"},
+    {"cselgoto", false, Cselgoto, "n"},
+    {"getcselnum", false, Getcselnum, "x"},
+    {"getcselstr", false, Getcselstr, "tn"},
+    {"selectcolor", true, Selectcolor, "cc"},
+    {"menuselectcolor", true, Menuselectcolor, "ccc"},
+    {"selectvoice", true, Selectvoice, "sss"},
+    {"menuselectvoice", true, Menuselectvoice, "sssssss"},
 };
 
 }  // namespace

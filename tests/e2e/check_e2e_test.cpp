@@ -1,8 +1,14 @@
-// End-to-end: `vesk --check` finds every fault planted in a small game, passes the demo, and
-// refuses a folder that does not exist.
+// End-to-end: `vesk --check` finds every fault planted in a small game, passes the demo and
+// every game the tests play, and refuses a folder that does not exist.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/encoding.h"
+#include "support/long_game.h"
+#include "support/plugin_game.h"
 #include "support/test_game.h"
+#include "support/whole_play.h"
 
 namespace {
 
@@ -23,6 +29,21 @@ TEST(CheckEndToEnd, TheDemoPasses) {
   const ProgramRun run = RunVesk({"--check", VESK_DEMO_GAME});
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "no problems found\n");
+}
+
+void ExpectCheckPasses(const std::string& folder) {
+  const ProgramRun run = RunVesk({"--check", folder});
+  EXPECT_EQ(run.status, 0) << folder << "\n" << run.out << run.err;
+  EXPECT_EQ(run.out, "no problems found\n") << folder;
+}
+
+TEST(CheckEndToEnd, EveryGameTheTestsPlayPasses) {
+  ScratchDir logic, longGame, showcase;
+  for (const auto& [name, bytes] : ReadGameFiles(VESK_FIXTURES "/logic_game"))
+    logic.Write(name, name == "0.txt" ? Utf8ToSjis(bytes) : bytes);
+  for (const auto& [name, bytes] : LongGameFiles()) longGame.Write(name, bytes);
+  WriteShowcaseGame(showcase);
+  for (const ScratchDir* game : {&logic, &longGame, &showcase}) ExpectCheckPasses(game->Path());
 }
 
 TEST(CheckEndToEnd, AMissingFolderIsAUsageError) {

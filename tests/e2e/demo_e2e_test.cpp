@@ -69,9 +69,10 @@ void ExpectInOrder(const std::vector<std::string>& actions,
 constexpr uint32_t kMoon = 0xfaf0c8;
 constexpr uint32_t kGauge = 0xff8080;
 
+// The demo's menus dim the scene by multiplying it with its menu colour, #505060.
 constexpr auto kDimmed = [](uint32_t rgb) {
-  const auto dim = [](uint32_t c) { return c * 0x99 / 255; };
-  return dim(rgb >> 16) << 16 | dim(rgb >> 8 & 0xff) << 8 | dim(rgb & 0xff);
+  return (rgb >> 16) * 0x50 / 255 << 16 | (rgb >> 8 & 0xff) * 0x50 / 255 << 8 |
+         (rgb & 0xff) * 0x60 / 255;
 };
 
 TEST(DemoEndToEnd, PlaysBothChoicesThroughTheMenusAndBothSaves) {

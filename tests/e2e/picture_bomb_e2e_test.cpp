@@ -6,32 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "support/png_bytes.h"
 #include "support/test_game.h"
 
 namespace {
 
 constexpr long kMemoryCeilingKb = 1024 * 1024;
 
-std::string Be32(uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-          static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
 std::string Le16(uint32_t value) {
   return {static_cast<char>(value), static_cast<char>(value >> 8)};
-}
-
-uint32_t Crc32(const std::string& bytes) {
-  uint32_t crc = 0xffffffff;
-  for (const char c : bytes) {
-    crc ^= static_cast<uint8_t>(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
-
-std::string PngChunk(const std::string& type, const std::string& data) {
-  return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
 }
 
 // An RGB PNG of the claimed size whose image data is `rows` zero-filled rows in stored
@@ -76,10 +59,16 @@ std::string ClaimingGif(uint32_t screen, uint32_t image) {
          std::string("\x00\x02\x02\x44\x01\x00", 6) + "\x3b";
 }
 
+// A JPEG that cannot be loaded has the JPEG loader's own message; the other kinds leave the
+// slot empty, which is the plain load failure.
+constexpr const char* kJpegFailure = "JPEGがロード出来ません。OLEが使えません";
+constexpr const char* kLoadFailure = "ロード失敗!";
+
 struct Bomb {
   const char* name;
   const char* file;
   std::string bytes;
+  const char* message;
 };
 
 class PictureBomb : public testing::TestWithParam<Bomb> {};
@@ -91,19 +80,22 @@ TEST_P(PictureBomb, IsRefusedWithTheLoadErrorInLittleMemory) {
              std::string("*define\ngame\n*start\nbg \"") + GetParam().file + "\",1\nend\n");
   const ProgramRun run = RunVesk({"--headless", game.Path()});
   EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_NE(run.err.find("JPEGがロード出来ません。OLEが使えません"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(std::string("vesk: picture ") + GetParam().file + ": "), std::string::npos)
+      << run.err;
   EXPECT_LT(run.peakMemoryKb, kMemoryCeilingKb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Claims, PictureBomb,
-    testing::Values(Bomb{"LongPngOf30000Square", "huge.png", ClaimingPng(30000, 40)},
-                    Bomb{"ShortPngOf30000Square", "short.png", ClaimingPng(30000, 0)},
-                    Bomb{"JpegOf60000Square", "huge.jpg", ClaimingJpeg(60000)},
-                    Bomb{"GifScreenOf65535Square", "screen.gif", ClaimingGif(65535, 1)},
-                    Bomb{"GifImageOf65535Square", "image.gif", ClaimingGif(1, 65535)},
+    testing::Values(Bomb{"LongPngOf30000Square", "huge.png", ClaimingPng(30000, 40), kLoadFailure},
+                    Bomb{"ShortPngOf30000Square", "short.png", ClaimingPng(30000, 0), kLoadFailure},
+                    Bomb{"JpegOf60000Square", "huge.jpg", ClaimingJpeg(60000), kJpegFailure},
+                    Bomb{"GifScreenOf65535Square", "screen.gif", ClaimingGif(65535, 1),
+                         kLoadFailure},
+                    Bomb{"GifImageOf65535Square", "image.gif", ClaimingGif(1, 65535), kLoadFailure},
                     Bomb{"NetpbmNamedPng", "netpbm.png",
-                         "P6\n60000 60000\n255\n" + std::string(64, 'x')}),
+                         "P6\n60000 60000\n255\n" + std::string(64, 'x'), kLoadFailure}),
     [](const testing::TestParamInfo<Bomb>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The vesk program in the real window plays sound through the SDL audio device: SDL's disk
-// driver captures the output, which is not silent while a sound plays; without any device the
-// sounds still run their time. Skipped without a display.
+// driver captures the output, which is not silent while a sound or a MIDI song plays; without any
+// device the sounds still run their time. Skipped without a display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,36 +8,52 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/encoded_sound.h"
 #include "support/test_game.h"
 #include "support/wav_bytes.h"
 
 namespace {
 
+struct CapturedSound {
+  const char* name;
+  const char* file;
+  std::string bytes;
+  const char* command;
+  float peakAbove;  // 32-bit float stereo frames: the level that shows the sound played
+};
+
+// An effect (a square wave at 12000/32768) and a MIDI note, which the synthesiser renders on its
+// own thread for the device's callback.
 TEST(SdlAudio, DiskDriverCapturesTheSoundThatPlays) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no display";
-  ScratchDir game;
-  game.Write("se.wav", WavBytes({.frames = 22050, .level = 12000}));
-  game.Write("0.txt", "*define\ngame\n*start\ndwave 1,\"se.wav\"\nwait 800\nend\n");
-  const std::string capture = game.Path() + "/capture.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
-  const ProgramRun run = RunVesk({"--timeout", "20000", game.Path()});
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("SDL_DISKAUDIOFILE");
-  if (run.err.find("cannot start SDL") != std::string::npos) GTEST_SKIP() << run.err;
-  ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_TRUE(game.Exists("capture.raw"));
-  const std::string bytes = game.Read("capture.raw");
-  // 32-bit float stereo frames: the square wave's level 12000/32768 shows up.
-  float peak = 0;
-  for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-    float sample;
-    std::memcpy(&sample, bytes.data() + at, 4);
-    peak = std::max(peak, std::abs(sample));
+  const CapturedSound cases[] = {
+      {"effect", "se.wav", WavBytes({.frames = 22050, .level = 12000}), "dwave 1,\"se.wav\"", 0.3f},
+      {"MIDI", "a.mid", OneNoteMidi(500), "play \"a.mid\"", 0.01f},
+  };
+  for (const CapturedSound& c : cases) {
+    ScratchDir game;
+    game.Write(c.file, c.bytes);
+    game.Write("0.txt", std::string("*define\ngame\n*start\n") + c.command + "\nwait 800\nend\n");
+    const std::string capture = game.Path() + "/capture.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    const ProgramRun run = RunVesk({"--timeout", "20000", game.Path()});
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    if (run.err.find("cannot start SDL") != std::string::npos) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+    ASSERT_TRUE(game.Exists("capture.raw")) << c.name;
+    const std::string bytes = game.Read("capture.raw");
+    float peak = 0;
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+      float sample;
+      std::memcpy(&sample, bytes.data() + at, 4);
+      peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_GT(bytes.size(), 44100u) << c.name;
+    EXPECT_GT(peak, c.peakAbove) << c.name;
   }
-  EXPECT_GT(bytes.size(), 44100u);
-  EXPECT_GT(peak, 0.3f);
 }
 
 TEST(SdlAudio, WithoutADeviceSoundsStillEndOnTime) {

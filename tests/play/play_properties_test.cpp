@@ -20,19 +20,10 @@
 
 namespace {
 
-// A property a game cannot pass yet names the fault it waits for, whose fix is on its way;
-// the property is skipped with that reason until then.
-struct Waits {
-  const char* saves = nullptr;
-  const char* resets = nullptr;
-  const char* packing = nullptr;
-};
-
 struct Game {
   std::string name;
   GameFiles files;
   std::vector<InputEvent> input;
-  Waits waits;
 };
 
 GameFiles DemoFiles() {
@@ -41,12 +32,9 @@ GameFiles DemoFiles() {
 
 std::vector<Game> Games() {
   return {
-      {"demo", DemoFiles(), ReadInputFile(VESK_DEMO_INPUTS "/demo.input"), {}},
-      {"demo-title", DemoFiles(), ReadInputFile(VESK_DEMO_INPUTS "/demo-title.input"), {}},
-      {"long",
-       LongGameFiles(),
-       ParseInputScript(LongGameInput()),
-       {.saves = "a save at a choice shown again after the right-click routine does not go on"}},
+      {"demo", DemoFiles(), ReadInputFile(VESK_DEMO_INPUTS "/demo.input")},
+      {"demo-title", DemoFiles(), ReadInputFile(VESK_DEMO_INPUTS "/demo-title.input")},
+      {"long", LongGameFiles(), ParseInputScript(LongGameInput())},
   };
 }
 
@@ -191,7 +179,6 @@ class PlayProperties : public testing::TestWithParam<Game> {};
 
 TEST_P(PlayProperties, ASaveAtAnyWaitLoadedIntoAFreshEngineEndsAsTheUninterruptedPlay) {
   const Game& game = GetParam();
-  if (game.waits.saves) GTEST_SKIP() << game.waits.saves;
   SaveAtEveryWait saver(game.files);
   const PlayEnd whole = Play(game.files, game.input, &saver);
   ASSERT_EQ(whole.status, 0) << game.name;
@@ -282,7 +269,6 @@ class ResetAtWait : public PlayWatcher {
 
 TEST_P(PlayProperties, AResetAtAnyWaitThenAPlayFromTheStartEndsAsAFreshStart) {
   const Game& game = GetParam();
-  if (game.waits.resets) GTEST_SKIP() << game.waits.resets;
   WaitCounter counter;
   ASSERT_EQ(Play(game.files, game.input, &counter).status, 0) << game.name;
   for (size_t at : SampleWaits(counter.kinds)) {
@@ -341,7 +327,6 @@ GameFiles Screenshots(const PlayEnd& end) {
 
 TEST_P(PlayProperties, PackedIntoAnArchiveItPlaysAsItsLooseFilesDo) {
   const Game& game = GetParam();
-  if (game.waits.packing) GTEST_SKIP() << game.waits.packing;
   if (game.name == "demo-title") GTEST_SKIP() << "the demo's files are packed under its input";
   const GameFiles loose = game.name == "long" ? game.files : LooseDemoFiles();
   ASSERT_FALSE(loose.count("arc.vpk"));

@@ -8,6 +8,7 @@
 
 #include "app/lifetime.h"
 #include "graphics/effect.h"
+#include "platform/png.h"
 #include "platform/surface.h"
 #include "plugin/abi_stamp.h"
 #include "plugin/plugin_library.h"
@@ -125,7 +126,7 @@ TEST(PluginLibraryTest, SplitsAtTheFirstSlash) {
   }
 }
 
-// Flake i of the snow layer starts at ((37 i + 5) mod 640, (53 i + 3) mod 480).
+// Flake 0 of the snow layer starts at (5, 3), flake 1 at (423, 310); both fall a pixel a step.
 TEST(LayerPluginTest, SnowIsDrawnAsTheSpriteAndFallsOnTheTimer) {
   PluginGame game;
   const ScriptRun run = game.Run("setlayer 3,50,\"snow.dll/2\"",
@@ -138,7 +139,7 @@ TEST(LayerPluginTest, SnowIsDrawnAsTheSpriteAndFallsOnTheTimer) {
   // 180 ms at 50 ms per fall: three or four steps down, and the start is dark again.
   EXPECT_FALSE(Flake(shown, 5, 3));
   EXPECT_TRUE(Flake(shown, 5, 6) || Flake(shown, 5, 7));
-  EXPECT_TRUE(Flake(shown, 42, 59) || Flake(shown, 42, 60));
+  EXPECT_TRUE(Flake(shown, 423, 313) || Flake(shown, 423, 314));
 }
 
 TEST(LayerPluginTest, InitializedWhenTheDefineBlockEndsAndFinalizedOnceAtExit) {
@@ -200,6 +201,28 @@ TEST(LayerPluginTest, MessageThatAsksForARedrawRecomposesTheScreen) {
                                  "lsp 2,\"*1\",0,0\nprint 1\nlayermessage 1,\"clear\"\nprint 1");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 5, 3), 0u);
+}
+
+// A layer's timer recomposes the scene under the click cursor; the cursor is drawn again over it.
+TEST(LayerPluginTest, TheClickCursorStaysOverALayerThatRedrawsItself) {
+  PluginGame game;
+  std::vector<uint32_t> cells(48 * 16, 0x00ff00);
+  cells[0] = 0xff00ff;  // the transparent colour, top left
+  game.dir.Write("cur.bmp", Bmp24(48, cells));
+  game.dir.Write("0.txt",
+                 "*define\nsetlayer 1,20,\"snow.dll/1\"\ngame\n*start\nlsp 1,\"*1\"\n"
+                 "print 1\ntextspeed 0\nsetcursor 0,\":l/3,160,2;cur.bmp\",0,0\n"
+                 "\x82\xa0@\nend\n");  // "あ" in Shift-JIS, then a click wait
+  game.dir.Write("play.input", "wait 1000\nscreenshot shot.png\nclick 10 10\n");
+  const ProgramRun run =
+      RunVesk({"--headless", "--input", game.dir.Path() + "/play.input", game.dir.Path()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  const std::optional<Surface> shot = ReadPng(game.dir.Path() + "/shot.png");
+  ASSERT_TRUE(shot.has_value());
+  int cursorPixels = 0;
+  for (int y = 0; y < shot->height; ++y)
+    for (int x = 0; x < shot->width; ++x) cursorPixels += PixelAt(*shot, x, y) == 0x00ff00;
+  EXPECT_GT(cursorPixels, 200);
 }
 
 TEST(LayerPluginTest, RefusedLayersAndMessages) {

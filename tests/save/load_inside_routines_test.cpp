@@ -52,6 +52,13 @@ const Case kCases[] = {
     {"RightClickRoutine", "rgosub *menu",
      "@\nmov %300,%300*10+2\nend\n*menu\nsavegame 1\nmov %300,%300*10+1\nreturn",
      "rclick 10 10\nclick 10 10", "click 10 10", 12},
+    // The routine starts from a choice on a page without text: the save resumes at the choice,
+    // with the call stack it had there.
+    {"RightClickRoutineFromAChoice", "rgosub *menu",
+     "gosub *ask\nmov %300,%300*10+4\nend\n*ask\nselect \"左へ\",*a,\"右へ\",*a\ngoto "
+     "*ask\n*a\nmov "
+     "%300,%300*10+3\nreturn\n*menu\nsavegame 1\nmov %300,%300*10+1\nreturn",
+     "rclick 10 10\nkey down\nwait 200\nkey enter", "key down\nwait 200\nkey enter", 34},
     {"APageWithNoTextYet", "", "bg \"a.bmp\",1\nsavegame 1\nmov %300,%300*10+1:mov %1,7", "", "",
      1},
 };

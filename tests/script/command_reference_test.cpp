@@ -17,7 +17,9 @@ std::string ReadText(const char* path) {
   return text.str();
 }
 
-std::string ReadEntries() { return ReadText(VESK_COMMAND_ENTRIES); }
+std::string ReadEntries() {
+  return ReadText(VESK_COMMAND_ENTRIES);
+}
 
 TEST(CommandReference, EveryRegisteredCommandHasAnEntry) {
   const CommandReference reference = ParseCommandReference(ReadEntries());
@@ -58,7 +60,7 @@ TEST(CommandReference, ReportsMalformedLinesAndMissingEntries) {
   EXPECT_EQ(reference.errors[2], "line 6: an entry needs \"name | syntax | meaning\"");
   EXPECT_EQ(reference.errors[3], "line 7: a group needs \"== subsystem | title\"");
 
-  const CommandRow rows[] = {{"bg", false, nullptr}, {"csp", false, nullptr}};
+  const CommandRow rows[] = {{"bg", false, nullptr, ""}, {"csp", false, nullptr, ""}};
   const CommandGroup registered[] = {{"graphics", rows}};
   EXPECT_EQ(MissingEntries(reference, registered), std::vector<std::string>{"graphics: csp"});
 }
@@ -71,8 +73,8 @@ TEST(CommandReference, MarksTheCommandsNotAvailableYetAndListsEachWhereItRuns) {
       "spstr | spstr string | Applies a button string.\n"
       "== ui | Buttons\n"
       "btn | btn n | Adds a button.\n");
-  const CommandRow soundRows[] = {{"bgm", false, nullptr}};
-  const CommandRow uiRows[] = {{"btn", false, nullptr}, {"spstr", false, nullptr}};
+  const CommandRow soundRows[] = {{"bgm", false, nullptr, "s[n]"}};
+  const CommandRow uiRows[] = {{"btn", false, nullptr, "n{sl}"}, {"spstr", false, nullptr, ""}};
   const CommandGroup registered[] = {{"sound", soundRows}, {"ui", uiRows}};
   const std::string page = RenderCommandReference(reference, registered);
   const size_t buttons = page.find("## Buttons");
@@ -80,7 +82,14 @@ TEST(CommandReference, MarksTheCommandsNotAvailableYetAndListsEachWhereItRuns) {
   EXPECT_GT(page.find("`spstr string`"), buttons) << page;
   EXPECT_LT(page.find("`btn n`"), page.find("`spstr string`")) << page;
   EXPECT_NE(page.find("## Music"), std::string::npos) << page;
-  EXPECT_NE(page.find("`bgm file`  \nPlays music looping; \"|\" stays in the meaning | too.\n"),
+  EXPECT_NE(page.find("`bgm file`  \nPlays music looping; \"|\" stays in the meaning | too.  \n"
+                      "*Operands:* string [, number]\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("`btn n`  \nAdds a button.  \n*Operands:* number, (string, label)…\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("`spstr string`  \nApplies a button string.  \n*Operands:* none\n"),
             std::string::npos)
       << page;
   EXPECT_NE(page.find("`movie file` *(not available yet)*  \nPlays a movie."), std::string::npos)

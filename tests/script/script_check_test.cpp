@@ -81,9 +81,50 @@ const CheckCase kCases[] = {
      "0.txt:5: effect 10 is not defined by an effect line\n"
      "0.txt:7: effect 7 is not defined by an effect line\n"},
     {"LayerSpriteCoordinatesLeftOver",
-     "*define\ngame\n*start\nlsp 21,\"*0\",5,5\nlsp 22,\"*1\"\nlsp 1,\"bg.bmp\",5,5\nend\n",
-     "0.txt:4: a layer sprite reads no coordinates: the operands after its name are shown as "
-     "text\n"},
+     "*define\ngame\n*start\nlsp 21,\"*0\",5,5\nlsp 22,\"*1\"\nlsp 23,\"*2\",128\n"
+     "lsp 1,\"bg.bmp\",5,5\nlsp 2,\"bg.bmp\",5,5,128\nend\n",
+     "0.txt:4: operands left over after \"lsp\" has read its own are shown as text\n"},
+    {"MissingOperands",
+     "*define\ngame\n*start\nmov %1\nselect \"はい\",*yes,\"いいえ\"\n*yes\nbg \"bg.bmp\"\n"
+     "lsp 1,\"bg.bmp\",5\nsetwindow 8,8,20,3,24,24,0,2,20,1,1,#999999,0,0,639\nend\n",
+     "0.txt:4: \"mov\" is missing an operand: a value\n"
+     "0.txt:5: \"select\" is missing an operand: a label\n"
+     "0.txt:7: \"bg\" is missing an operand: an effect number\n"
+     "0.txt:8: \"lsp\" is missing an operand: a number\n"
+     "0.txt:9: \"setwindow\" is missing an operand: a number\n"},
+    {"OperandsLeftOver",
+     "*define\ngame\n*start\nwait 10,20\nprint 1,200,\"bg.bmp\",3\nbtnwait %1,%2\ncsp 1 : "
+     "textclear 2\nend\n",
+     "0.txt:4: operands left over after \"wait\" has read its own are shown as text\n"
+     "0.txt:5: operands left over after \"print\" has read its own are shown as text\n"
+     "0.txt:6: operands left over after \"btnwait\" has read its own are shown as text\n"
+     "0.txt:7: operands left over after \"textclear\" has read its own are shown as text\n"},
+    {"OperandsOfTheWrongKind",
+     "*define\ngame\n*start\nwait \"10\"\nitoa %1,5\ngoto 3\ninc 4\nbg 5,1\nend\n",
+     "0.txt:4: \"wait\" reads a number here, not \"\"10\"\"\n"
+     "0.txt:5: \"itoa\" reads a string variable here, not \"%1\"\n"
+     "0.txt:6: \"goto\" reads a label here, not \"3\"\n"
+     "0.txt:7: \"inc\" reads a numeric variable here, not \"4\"\n"
+     "0.txt:8: \"bg\" reads a colour here, not \"5\"\n"},
+    {"OperandsAsTheCommandsReadThem",
+     "*define\nnumalias slot,3\nstralias pic,\"bg.bmp\"\neffect 2,10,500\neffect 3,1\ngame\n"
+     "*start\nmov $1,\"a\"+$2 : mov ?0[1],slot : mov %slot,-%1\nbg pic,slot\nbg white,10,200\n"
+     "cl a,1 : ld l,pic,2 : tal r,128,0\nbtnwait %1 : btnwait $1 : getret $2\n"
+     "rmenu \"セーブ\",save,\"ロード\",load\nselnum %1,\"a\",\"b\"\ntablegoto %1,*start,*start\n"
+     "movie \"bg.bmp\",pos,0,0,10,10,click : movie stop\ntimertrap *start,100 : timertrap off\n"
+     "setwindow 8,8,20,3,24,24,0,2,20,1,1,#999999,0,0,639,479\n"
+     "setwindow 8,8,20,3,24,24,0,2,20,1,1,\"bg.bmp\",0,0\nrubyon : rubyon 10,10,\"x\"\n"
+     "inputnum %1,\"n\" : inputnum %1,\"n\",1,2,3,4\nbreak\nend\n",
+     "no problems found\n"},
+    {"TextAfterACommandOnItsLine",
+     "*define\ngame\n*start\ntextclear こんにちは\nwait 500 あいう\nbr　ね\nend\n",
+     "no problems found\n"},
+    {"FilesAPlugInArchiveMayHold",
+     "*define\nbg \"early.bmp\",1\narc \"game.tar|tarlike.dll\"\ngame\n*start\nbg "
+     "\"cg\\red.bmp\",1\n"
+     "bg \"broken.png\",1\nend\n",
+     "0.txt:2: file not found: \"early.bmp\"\n0.txt:7: picture cannot be decoded: "
+     "\"broken.png\"\n"},
     {"PicturesThatDoNotDecode",
      "*define\ngame\n*start\nbg \"broken.png\",1\nbg \"cg\\torn.bmp\",1\nend\n",
      "0.txt:4: picture cannot be decoded: \"broken.png\"\n"

@@ -46,7 +46,7 @@ void WriteShowcaseGame(const ScratchDir& dir) {
   dir.Write("0.txt",
             "*define\narc \"game.tar|tarlike.dll\"\nspi \"ppm.dll|ppm\"\n"
             "setlayer 2,30,\"snow.dll/3\"\ngame\n*start\nexec_dll \"fill.dll/0,0,255\"\n"
-            "bg \"cg\\red.bmp\",1\nlsp 1,\"*2\",0,0\nlsp 3,\":c;dot.ppm\",600,440\n"
+            "bg \"cg\\red.bmp\",1\nlsp 1,\"*2\"\nlsp 3,\":c;dot.ppm\",600,440\n"
             "print 99,50,\"wipe.dll\"\nwait 100\nend\n");
 }
 

@@ -1,6 +1,7 @@
 #include "support/test_game.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -121,11 +123,25 @@ ProgramRun RunVeskWithMemoryLimit(const std::vector<std::string>& args, uint64_t
 }
 
 ProgramRun FinishVesk(const StartedVesk& started) {
+  return FinishVeskWithin(started, std::chrono::milliseconds::max());
+}
+
+ProgramRun FinishVeskWithin(const StartedVesk& started, std::chrono::milliseconds bound) {
   ProgramRun run;
   if (started.pid > 0) {
+    const bool bounded = bound != std::chrono::milliseconds::max();
+    const auto deadline = std::chrono::steady_clock::now() + (bounded ? bound : bound.zero());
     int wstatus = 0;
     struct rusage usage {};
-    wait4(started.pid, &wstatus, 0, &usage);
+    while (wait4(started.pid, &wstatus, bounded ? WNOHANG : 0, &usage) == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        kill(started.pid, SIGKILL);
+        wait4(started.pid, &wstatus, 0, &usage);
+        run.killed = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     run.peakMemoryKb = usage.ru_maxrss;
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }

@@ -2,6 +2,7 @@
 // platform, and running the vesk program itself.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct ProgramRun {
   std::string err;
   // The program's peak resident memory, as `/usr/bin/time -v` reports it.
   long peakMemoryKb = 0;
+  // It did not end in the time given and was killed.
+  bool killed = false;
 };
 
 // Runs the vesk program with the arguments; XDG_RUNTIME_DIR points at a private folder unless
@@ -59,3 +62,5 @@ struct StartedVesk {
 StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
 // Waits for the program to end.
 ProgramRun FinishVesk(const StartedVesk& started);
+// Waits at most `bound` of real time, then kills the program.
+ProgramRun FinishVeskWithin(const StartedVesk& started, std::chrono::milliseconds bound);

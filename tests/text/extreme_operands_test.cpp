@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "lsp 1,\"*\",2147483647,2147483647:msp 1,2147483647,2147483647:print 1:"
                     "msp 1,-2147483647,-2147483647:print 1"},
         ExtremeCase{"QuakeOfHugeAmplitude", "", "quake 2147483647,200:quake -2147483647,200"},
+        ExtremeCase{"SwingsOfHugeAmplitude", "", "quakex 2147483647,200:quakey -2147483647,200"},
+        ExtremeCase{"SpriteDrawnScaledHugely", "",
+                    "lsp 1,\":s/20,20,0;#ffffffａａ\",0,0\n"
+                    "drawsp2 1,0,255,320,240,2147483647,2147483647,0\n"
+                    "drawsp2 1,0,255,320,240,-2147483647,2147483647,45"},
         ExtremeCase{"ClickCursorFarAway", "", "setcursor 0,\"*\",2147483647,2147483647\nａ@"}),
     [](const testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });
 

@@ -66,6 +66,20 @@ TEST(Select, AMenuClosedAfterALoadedPageLeavesTheChoiceWaiting) {
   EXPECT_EQ(run.Num(0), 2);
 }
 
+// A right click in a choice runs the right-click routine; a right click in a button wait, in
+// that routine or after the choice, still gives -1.
+TEST(Select, AfterTheRightClickRoutineAButtonWaitsRightClickGivesMinusOne) {
+  const std::string buttons = "btndef \"img.bmp\":btn 3,50,50,20,20,20,0:";
+  const ScriptRun run = RunUi("rgosub *menu",
+                              "*ask\nselect \"左へ\",*a,\"右へ\",*a\ngoto *ask\n*a\n" + buttons +
+                                  "btnwait2 %1\nend\n*menu\n" + buttons + "btnwait2 %0\nreturn",
+                              "rclick 10 10\nwait 200\nrclick 10 10\nwait 200\nkey down\nwait "
+                              "200\nkey enter\nwait 200\nrclick 10 10");
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(run.Num(0), -1);
+  EXPECT_EQ(run.Num(1), -1);
+}
+
 TEST(Select, ChoicesStartBelowTheText) {
   // One line of text first: the choices begin on line 1.
   const ScriptRun run =

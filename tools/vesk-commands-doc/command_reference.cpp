@@ -34,13 +34,69 @@ bool IsCommandName(std::string_view name) {
   return true;
 }
 
-// Each registered command's subsystem (the first that registers it).
-std::map<std::string_view, std::string_view> RegisteredSubsystems(
-    std::span<const CommandGroup> registered) {
-  std::map<std::string_view, std::string_view> subsystems;
+// Each registered command's row and subsystem (the first that registers it).
+struct Registration {
+  std::string_view subsystem;
+  const CommandRow* row;
+};
+std::map<std::string_view, Registration> Registrations(std::span<const CommandGroup> registered) {
+  std::map<std::string_view, Registration> registrations;
   for (const CommandGroup& group : registered)
-    for (const CommandRow& row : group.rows) subsystems.emplace(row.name, group.subsystem);
-  return subsystems;
+    for (const CommandRow& row : group.rows)
+      registrations.emplace(row.name, Registration{group.subsystem, &row});
+  return registrations;
+}
+
+std::string_view LetterInWords(char letter) {
+  switch (letter) {
+    case 'n':
+      return "number";
+    case 's':
+      return "string";
+    case 'l':
+      return "label";
+    case 'v':
+      return "numeric variable";
+    case 't':
+      return "string variable";
+    case 'x':
+      return "variable";
+    case 'c':
+      return "colour";
+    case 'e':
+      return "effect";
+    case 'p':
+      return "picture (and x, y unless a layer)";
+    default:
+      return "value";
+  }
+}
+
+// An operand shape in words: "number, string [, number]", a repeated group followed by "…".
+std::string ShapeInWords(std::string_view shape) {
+  std::string words;
+  bool listStarts = true;  // at the start, and just inside a bracket
+  const auto next = [&](std::string_view text) {
+    if (!listStarts) words += ", ";
+    words += text;
+    listStarts = false;
+  };
+  for (const char c : shape) {
+    if (c == '[') {
+      words += listStarts ? "[" : " [, ";
+      listStarts = true;
+    } else if (c == '{') {
+      next("(");
+      listStarts = true;
+    } else if (c == ']' || c == '}') {
+      words += c == ']' ? "]" : ")…";
+    } else if (c == '?') {
+      next("… (not checked)");
+    } else {
+      next(LetterInWords(c));
+    }
+  }
+  return words.empty() ? "none" : words;
 }
 
 }  // namespace
@@ -94,29 +150,39 @@ std::string RenderCommandReference(const CommandReference& reference,
                                    std::span<const CommandGroup> registered) {
   // A registered command is listed with the subsystem that runs it, wherever the entries file
   // put it, so moving a command between subsystems needs no edit of the file.
-  const std::map<std::string_view, std::string_view> subsystems = RegisteredSubsystems(registered);
+  const std::map<std::string_view, Registration> registrations = Registrations(registered);
   std::map<std::string_view, std::map<std::string_view, const CommandEntry*>> listed;
   for (const CommandEntryGroup& group : reference.groups) listed[group.subsystem];
   for (const CommandEntryGroup& group : reference.groups)
     for (const CommandEntry& entry : group.entries) {
-      const auto found = subsystems.find(entry.name);
-      const bool moves = found != subsystems.end() && listed.contains(found->second);
-      listed[moves ? found->second : std::string_view(group.subsystem)][entry.name] = &entry;
+      const auto found = registrations.find(entry.name);
+      const bool moves = found != registrations.end() && listed.contains(found->second.subsystem);
+      listed[moves ? found->second.subsystem : std::string_view(group.subsystem)][entry.name] =
+          &entry;
     }
   std::ostringstream out;
   out << "# Script commands\n\n"
          "Every command of the script language, grouped by the part of the engine that runs it: "
          "one line of syntax and one of meaning each. Commands are case-insensitive; operands are "
-         "separated by commas. \"(define)\" marks a command of the `*define` block only.\n\n"
-         "This page is written by the build from docs/command-entries.txt.\n\n";
+         "separated by commas. \"(define)\" marks a command of the `*define` block only. "
+         "\"Operands\" lists what the command reads, as `vesk --check` checks it: [ ] may be left "
+         "out, ( )… is given once or more.\n\n"
+         "This page is written by the build from docs/command-entries.txt and the command "
+         "table.\n\n";
   for (const CommandEntryGroup& group : reference.groups)
     out << "- [" << group.title << "](#" << group.subsystem << ")\n";
   for (const CommandEntryGroup& group : reference.groups) {
     out << "\n<a id=\"" << group.subsystem << "\"></a>\n\n## " << group.title << "\n\n";
     for (const auto& [name, entry] : listed[group.subsystem]) {
       out << "`" << entry->syntax << "`";
-      if (!subsystems.contains(name)) out << " *(not available yet)*";
-      out << "  \n" << entry->meaning << "\n\n";
+      const auto found = registrations.find(name);
+      if (found == registrations.end()) {
+        out << " *(not available yet)*  \n" << entry->meaning << "\n\n";
+        continue;
+      }
+      out << "  \n"
+          << entry->meaning << "  \n*Operands:* "
+          << ShapeInWords(found->second.row->operands.Text()) << "\n\n";
     }
   }
   return out.str();

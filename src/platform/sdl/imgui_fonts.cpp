@@ -52,8 +52,8 @@ ImFontAtlas& SharedFontAtlas() {
     const std::string file = InterfaceFontFile();
     ImFont* font = nullptr;
     if (!file.empty())
-      font = atlas.AddFontFromFileTTF(file.c_str(), kFontPixels, nullptr,
-                                      InterfaceGlyphRanges(atlas));
+      font =
+          atlas.AddFontFromFileTTF(file.c_str(), kFontPixels, nullptr, InterfaceGlyphRanges(atlas));
     if (!font) atlas.AddFontDefault();
     atlas.Build();
   }
