@@ -3,7 +3,7 @@
 # on a virtual X server.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/build.sh"
+"$here/scripts/build.sh" -DVESK_WERROR=ON
 cd "$here/build"
 run=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then run=(xvfb-run -a); fi

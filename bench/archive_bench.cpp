@@ -12,9 +12,9 @@
 #include "archive/lzss.h"
 #include "archive_file.h"
 #include "graphics/spb.h"
+#include "kernel/engine.h"
 #include "lzss_encode.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 #include "spb_encode.h"
 
 namespace {

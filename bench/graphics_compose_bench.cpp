@@ -14,8 +14,8 @@
 #include "graphics/compose.h"
 #include "graphics/effect.h"
 #include "graphics/screen.h"
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 
 namespace {
 

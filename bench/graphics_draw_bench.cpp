@@ -8,8 +8,8 @@
 
 #include "graphics/blend.h"
 #include "graphics/screen.h"
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 #include "text/glyph.h"
 
 namespace {

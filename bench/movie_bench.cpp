@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "graphics/screen.h"
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 #include "sound/movie_player.h"
 
 namespace {

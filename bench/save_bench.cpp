@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "save/save_game.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "save/snapshot.h"
-#include "shell/engine.h"
 #include "support/script_runner.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <lua.hpp>
 #include <string>
 
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
 #include "script/executor.h"
 #include "script/labels.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
 
 namespace {
 

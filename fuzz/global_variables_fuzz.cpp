@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "save/persistent.h"
-#include "shell/engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessPlatform platform;

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "graphics/image_descriptor.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh engine each time, so that the reports of earlier inputs are not kept.

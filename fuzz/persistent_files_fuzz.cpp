@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "save/persistent.h"
 #include "script/script_state.h"
-#include "shell/engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
 #include "script/labels.h"
 #include "script/script_check.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessPlatform platform;

@@ -17,11 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/lifetime.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
 #include "script/executor.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/lifetime.h"
 
 namespace {
 

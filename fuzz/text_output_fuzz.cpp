@@ -11,9 +11,9 @@
 
 #include "block_font.h"
 #include "graphics/screen.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
 #include "text/output.h"
 
 namespace {

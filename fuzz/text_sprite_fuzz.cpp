@@ -9,9 +9,9 @@
 
 #include "block_font.h"
 #include "graphics/image_load.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "archive/byte_reader.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/files.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -7,11 +7,10 @@
 #include "archive/archive_lookup.h"
 #include "archive/flat_archive.h"
 #include "archive/lzss.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "plugin/plugin_library.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 
@@ -114,8 +113,8 @@ bool WriteTemporaryFile(const std::string& path, std::string_view bytes) {
 std::optional<uint32_t> UnarchiverEntryPosition(Engine& engine, const std::string& archivePath,
                                                 const std::string& library,
                                                 const std::string& working) {
-  auto getFileInfo =
-      reinterpret_cast<GetFileInfoProc>(GetPluginProc(engine, library, "GetFileInfo"));
+  auto getFileInfo = reinterpret_cast<GetFileInfoProc>(
+      engine.shell.hooks.plugins.procedure(engine, library, "GetFileInfo"));
   if (!getFileInfo) return std::nullopt;
   alignas(8) uint8_t info[kFileInfoSize] = {};
   if (getFileInfo(archivePath.c_str(), 0, working.c_str(), kIgnoreCase, info) != 0)
@@ -134,7 +133,8 @@ std::optional<std::string> FetchFromUnarchiver(Engine& engine, const std::string
   const std::optional<uint32_t> position =
       UnarchiverEntryPosition(engine, archivePath, library, working);
   if (!position) return std::nullopt;
-  auto getFile = reinterpret_cast<GetFileProc>(GetPluginProc(engine, library, "GetFile"));
+  auto getFile = reinterpret_cast<GetFileProc>(
+      engine.shell.hooks.plugins.procedure(engine, library, "GetFile"));
   const std::string directory = TemporaryDirectory(engine);
   if (!getFile || directory.empty() ||
       getFile(archivePath.c_str(), static_cast<int32_t>(*position), directory.c_str(), 0, nullptr,

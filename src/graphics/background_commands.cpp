@@ -10,9 +10,9 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

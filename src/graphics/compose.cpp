@@ -7,7 +7,7 @@
 #include "graphics/compose_overlays.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "graphics/sprite_table.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "graphics/font_paint.h"
 #include "graphics/glyph_coverage.h"
 #include "graphics/picture_files.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

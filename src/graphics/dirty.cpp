@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 bool DirtyEmpty(const ScreenRect& dirty) {
   return dirty.left == 0 && dirty.top == 0 && dirty.right == 0 && dirty.bottom == 0;

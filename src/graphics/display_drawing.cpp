@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "graphics/blend.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "graphics/display_drawing.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
 
 namespace {
 

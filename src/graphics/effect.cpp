@@ -3,9 +3,9 @@
 #include "graphics/dirty.h"
 #include "graphics/effect_frame.h"
 #include "graphics/effect_library.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/pump.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/pump.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "graphics/effect.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/quake.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "graphics/effect_frame.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_slot.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphics/effect_frame.h"
 
-#include "shell/engine.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/wait_loop.h"
 
 uint32_t FrameStart(Engine& engine) {
   return engine.platform.Ticks();

@@ -6,11 +6,8 @@
 
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
-#include "plugin/host_call.h"
-#include "plugin/picture_record.h"
-#include "plugin/plugin_library.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 
 void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, ScreenRect rect) {
   const int w = engine.screen.width, h = engine.screen.height;
@@ -21,15 +18,9 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
   const GraphicsGameSettings& settings = engine.graphics.game;
   if (engine.graphics.run.effectSpeed == 1) durationMs /= 2;
   if (EffectSkipping(engine) && !settings.effectCut) durationMs /= 8;
-  const LibraryAndArgument split = SplitLibraryText(text);
-  const auto effect =
-      reinterpret_cast<VeskEffectProc>(GetPluginProc(engine, split.library, "Effect"));
-  if (!effect) ErrorBox(engine, "エラー", "エフェクトに指定したDLLが不正です");
+  if (!engine.shell.hooks.plugins.runEffect(engine, text, rect, durationMs))
+    ErrorBox(engine, "エラー", "エフェクトに指定したDLLが不正です");
   GraphicsState& graphics = engine.graphics;
-  VeskPicture display = PictureRecord(graphics.display), scene = PictureRecord(graphics.scene);
-  const VeskRect edges{rect.left, rect.top, rect.right, rect.bottom};
-  CallPlugin(engine, effect, static_cast<void*>(&engine.platform), &display, &scene, display.pixels,
-             scene.pixels, &edges, split.argument.c_str(), static_cast<int32_t>(durationMs));
   CopyRect(graphics.scene, graphics.display, rect);
   engine.platform.Present(graphics.display);
   engine.platform.Sleep(settings.effectBlank);

@@ -5,7 +5,7 @@
 
 #include "graphics/dirty.h"
 #include "graphics/effect_frame.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "graphics/effect_frame.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/glyph_coverage.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 FontRenderer& CharacterFonts(Engine& engine) {
   return engine.graphics.layers.textWindow.fonts(engine);

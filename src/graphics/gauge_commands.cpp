@@ -9,10 +9,10 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/halftone.h"
 #include "graphics/picture_files.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

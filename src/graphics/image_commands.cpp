@@ -2,10 +2,10 @@
 #include <string>
 
 #include "graphics/graphics_commands.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -7,13 +7,12 @@
 #include "graphics/bmp_decode.h"
 #include "graphics/picture_memory.h"
 #include "graphics/spb.h"
+#include "kernel/debug.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/picture_decoder.h"
 #include "platform/picture_header.h"
-#include "plugin/converters.h"
-#include "shell/debug.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 
@@ -87,7 +86,8 @@ std::optional<LoadedPicture> DecodeByKind(Engine& engine, std::string_view name,
   const std::optional<std::string> library = ImagePluginFor(engine, extension);
   known = library.has_value();
   if (!library) return std::nullopt;
-  std::optional<LoadedPicture> picture = Wrap(LoadPictureWithPlugin(engine, *library, name));
+  std::optional<LoadedPicture> picture =
+      Wrap(engine.shell.hooks.plugins.loadPicture(engine, *library, name));
   if (!picture) {
     failure = "the image plug-in " + SjisToUtf8(*library) + " gave no picture";
     return std::nullopt;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "kernel/error_box.h"
 #include "script/lexer.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/sprite_slot.h"
-#include "shell/error_box.h"
+#include "kernel/error_box.h"
 
 namespace {
 

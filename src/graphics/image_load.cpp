@@ -14,11 +14,11 @@
 #include "graphics/spb.h"
 #include "graphics/sprite_slot.h"
 #include "graphics/text_sprite.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script/name_log.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "archive/file_access.h"
 #include "graphics/bmp_encode.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "graphics/picture_memory.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "graphics/halftone.h"
 #include "graphics/image_load.h"
 #include "graphics/picture_files.h"
+#include "kernel/engine.h"
 #include "platform/files.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
 
 namespace {
 

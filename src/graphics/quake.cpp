@@ -6,7 +6,7 @@
 #include "graphics/blend.h"
 #include "graphics/effect_frame.h"
 #include "graphics/sprite_table.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The layers of the scene that other subsystems own. The compositor decides where each lies in
 // the order of the scene; the owner draws it. Owners register their functions when the engine
-// is made (shell/engine.cpp), so graphics/ never includes their folders.
+// is made (app/engine.cpp), so graphics/ never includes their folders.
 #pragma once
 
 #include <cstdint>

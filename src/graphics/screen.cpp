@@ -2,7 +2,7 @@
 
 #include "graphics/dirty.h"
 #include "graphics/sprite_table.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 void CreateScreenSurfaces(Engine& engine) {
   GraphicsState& graphics = engine.graphics;

@@ -7,10 +7,10 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_slot.h"
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/screen_rect.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "graphics/graphics_commands.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/screen_rect.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

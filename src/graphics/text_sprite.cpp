@@ -10,8 +10,8 @@
 #include "graphics/image_descriptor.h"
 #include "graphics/picture_files.h"
 #include "graphics/sprite_slot.h"
+#include "kernel/engine.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 
 namespace {
 

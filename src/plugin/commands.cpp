@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "plugin/host_call.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

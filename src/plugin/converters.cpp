@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "graphics/bmp_decode.h"
+#include "kernel/engine.h"
 #include "platform/files.h"
 #include "platform/little_endian.h"
 #include "plugin/host_call.h"
 #include "plugin/plugin_library.h"
-#include "shell/engine.h"
 
 namespace {
 

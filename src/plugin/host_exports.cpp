@@ -14,10 +14,10 @@
 #include "graphics/display_drawing.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
 #include "plugin/host_call.h"
 #include "plugin/picture_record.h"
-#include "shell/engine.h"
-#include "shell/pump.h"
 
 namespace {
 

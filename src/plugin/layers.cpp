@@ -7,8 +7,8 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
 #include "plugin/host_call.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "archive/file_access.h"
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/abi_stamp.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "archive/file_access.h"
 #include "graphics/picture_files.h"
 #include "graphics/sprite_slot.h"
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/save_game.h"
@@ -15,7 +16,6 @@
 #include "script/command_table.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 
 namespace {
 

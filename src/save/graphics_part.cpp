@@ -8,11 +8,11 @@
 #include "graphics/image_load.h"
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
 #include "platform/files.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "save/save_paths.h"
-#include "shell/engine.h"
 
 namespace {
 

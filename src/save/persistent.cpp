@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/field_codec.h"
@@ -14,7 +15,6 @@
 #include "save/write_failure.h"
 #include "script/name_log.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"
 

@@ -1,6 +1,6 @@
 #include "save/read_history.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 void MarkReadHistory(Engine& engine) {
   std::vector<uint8_t>& bits = engine.save.readHistory;

@@ -7,6 +7,8 @@
 #include "graphics/bmp_encode.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/files.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
@@ -14,8 +16,6 @@
 #include "save/snapshot.h"
 #include "save/write_failure.h"
 #include "script/labels.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/backlog.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "kernel/engine.h"
 #include "platform/os.h"
-#include "shell/engine.h"
 
 std::string GameFolderFile(const Engine& engine, std::string_view name) {
   const std::string& data = engine.save.dataFolder;

@@ -2,9 +2,9 @@
 // position.
 #include <algorithm>
 
+#include "kernel/engine.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/save_paths.h"
-#include "shell/engine.h"
 
 namespace {
 

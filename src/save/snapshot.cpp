@@ -1,8 +1,8 @@
 // The page-start snapshot: each subsystem writes its part into the SaveImage held in memory.
 #include "save/snapshot.h"
 
+#include "kernel/engine.h"
 #include "save/save_parts.h"
-#include "shell/engine.h"
 
 namespace {
 

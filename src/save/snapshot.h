@@ -4,7 +4,7 @@
 // needs it, so long runs of commands between pages copy nothing.
 #pragma once
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 // Records the current state at the script cursor as the page-start snapshot.
 void TakeSnapshot(Engine& engine);

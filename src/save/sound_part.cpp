@@ -1,9 +1,9 @@
 // The sound subsystem's part of a save: MIDI, wave, CD and media music with their looping
 // flags and the two-part music. Loading stops what sounds and restarts the saved music and
 // loops.
+#include "kernel/engine.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
-#include "shell/engine.h"
 #include "sound/cd.h"
 #include "sound/music.h"
 #include "sound/sound_lifetime.h"

@@ -1,9 +1,9 @@
 // The text subsystem's part of a save: the window and its font settings, the click cursors,
 // the window effect, the text modes, ruby and the page's text length.
 #include "graphics/image_load.h"
+#include "kernel/engine.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
-#include "shell/engine.h"
 #include "text/page.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The ui subsystem's part of a save: the right-click switch of `rmode` and the name of the
 // button picture. The button table itself is not saved; loading reloads the picture by its
 // name.
+#include "kernel/engine.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
-#include "shell/engine.h"
 #include "ui/buttons.h"
 
 void WriteUiPart(const Engine& engine, SaveImage& image) {

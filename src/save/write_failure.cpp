@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 void ReportWriteFailure(Engine& engine, const std::string& file) {
   const std::string text = "セーブデータを書き込めませんでした。\n" + file;

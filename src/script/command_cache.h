@@ -2,8 +2,8 @@
 // statement's position; an entry holds for the script generation and the mode it was made in.
 #pragma once
 
+#include "kernel/engine.h"
 #include "script/script_state.h"
-#include "shell/engine.h"
 
 inline CachedCommand& CommandSlotAt(ScriptState& script) {
   return script.commandCache[static_cast<size_t>(script.cursor) & (kCommandCacheSize - 1)];

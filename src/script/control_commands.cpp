@@ -1,13 +1,13 @@
 // Control flow: the end of the define block, jumps, subroutines, counted loops and the
 // conditions.
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/for_loop.h"
 #include "script/labels.h"
 #include "script/name_log.h"
 #include "script/relation.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/output.h"
 #include "text/text_lifetime.h"
 

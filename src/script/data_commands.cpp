@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/full_width.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 // The dispatcher: user commands (`defsub`) first, then the command table, then the voice
 // shorthands. Built-in commands found for a statement are remembered by the statement's
 // position, so that a loop body runs without looking its words up again.
+#include "kernel/debug.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "script/command_cache.h"
 #include "script/command_table.h"
@@ -8,10 +12,6 @@
 #include "script/labels.h"
 #include "script/lexer.h"
 #include "script/statement_forms.h"
-#include "shell/debug.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
 #include "sound/voice.h"
 
 namespace {
@@ -70,7 +70,7 @@ bool Interposed(const Engine& engine) {
 
 void Dispatch(Engine& engine, std::string_view word, bool defineMode) {
   if (engine.shell.requests.pendingRestart) {
-    RestartFromStart(engine);
+    RestartRun(engine);
     return;
   }
   if (engine.shell.debug.windowOpen) TraceCommand(engine, word);

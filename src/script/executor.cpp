@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/debug.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/liveness.h"
+#include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "save/read_history.h"
 #include "save/snapshot.h"
@@ -17,11 +22,6 @@
 #include "script/labels.h"
 #include "script/lexer.h"
 #include "script/statement_forms.h"
-#include "shell/debug.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
-#include "shell/liveness.h"
 #include "text/output.h"
 #include "text/page.h"
 #include "text/traps.h"
@@ -243,7 +243,7 @@ void Execute(Engine& engine, bool defineMode) {
   std::string word;
   while (!requests.fullReset) {
     if (requests.restart) {
-      RestartFromStart(engine);
+      RestartRun(engine);
       requests.restart = false;
     }
     const TrapState& traps = engine.text.traps;
@@ -301,7 +301,7 @@ void Execute(Engine& engine, bool defineMode) {
       ErrorBox(engine, "定義ブロックエラー", "*defineブロックには、表示文はおけません。");
     const TextLine line = CollectTextLine(engine);
     OutputText(engine, line.text, line.origins);
-    if (requests.pendingRestart) RestartFromStart(engine);
+    if (requests.pendingRestart) RestartRun(engine);
     textLineStarted = false;
   }
 }

@@ -8,11 +8,11 @@
 #include <deque>
 #include <vector>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/lexer.h"
 #include "script/nesting.h"
 #include "script/operand_cache.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

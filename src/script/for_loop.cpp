@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "kernel/engine.h"
 #include "script/labels.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "kernel/engine.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 
 inline constexpr int kForFrameSlots = 4;
 

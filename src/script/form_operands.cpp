@@ -1,7 +1,7 @@
 #include "script/form_operands.h"
 
+#include "kernel/engine.h"
 #include "script/script_state.h"
-#include "shell/engine.h"
 
 namespace {
 

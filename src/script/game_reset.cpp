@@ -1,6 +1,6 @@
 #include "script/game_reset.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 void ResetScriptForGame(Engine& engine) {
   engine.script.game = ScriptGameState{};

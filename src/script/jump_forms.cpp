@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "kernel/engine.h"
 #include "script/form_operands.h"
 #include "script/labels.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "script/labels.h"
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/executor.h"
 #include "script/lexer.h"
 #include "script/name_log.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {}  // namespace
 

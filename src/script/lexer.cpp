@@ -4,14 +4,14 @@
 #include <climits>
 #include <cstdlib>
 
+#include "kernel/debug.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/name_log.h"
 #include "script/nesting.h"
 #include "script/operand_cache.h"
 #include "script/variables.h"
-#include "shell/debug.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/engine.h"
 #include "script/operand_cache.h"
-#include "shell/engine.h"
 
 inline constexpr std::string_view kSyntaxErrorCaption = "構文エラー";
 inline constexpr std::string_view kErrorCaption = "エラー";

@@ -6,12 +6,12 @@
 #include <string>
 #include <unordered_set>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/os.h"
 #include "script/script_keys.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

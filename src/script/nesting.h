@@ -2,9 +2,9 @@
 // so that a malformed script reports an error instead of exhausting the stack.
 #pragma once
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 inline constexpr int kMaxOperandNesting = 1000;
 

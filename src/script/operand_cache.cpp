@@ -1,7 +1,7 @@
 // Finding and filling the slots of the operand cache.
 #include "script/operand_cache.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

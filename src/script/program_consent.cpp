@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/os.h"
 #include "save/save_paths.h"
-#include "shell/engine.h"
 
 namespace {
 

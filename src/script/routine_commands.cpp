@@ -1,13 +1,13 @@
 // User commands and their parameters, the text-line tag, the hook labels, the pending text
 // action, and the commands that end or reset the game.
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/exit.h"
 #include "platform/encoding.h"
 #include "script/executor.h"
 #include "script/labels.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/exit.h"
 #include "sound/cd.h"
 #include "sound/music.h"
 #include "text/page.h"

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <set>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/labels.h"
 #include "script/operand_shape.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "kernel/engine.h"
 #include "script/for_loop.h"
 #include "script/form_operands.h"
 #include "script/jump_forms.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 
 namespace {
 

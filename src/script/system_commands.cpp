@@ -1,6 +1,9 @@
 // Commands that reach outside the script: file tests and reads, INI files and the registry
 // stand-in, starting programs, the window title and message boxes.
 #include "archive/file_access.h"
+#include "kernel/engine.h"
+#include "kernel/exit.h"
+#include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/os.h"
@@ -10,9 +13,6 @@
 #include "script/program_consent.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
-#include "shell/wait_loop.h"
 #include "sound/sound_lifetime.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Commands that declare variables and limits (define block), and the row assignment `movl`.
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/script_commands.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/engine.h"
-#include "shell/error_box.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/engine.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
 
 // Reports a variable number outside 0-4095.
 [[noreturn]] void VariableNumberOutOfRange(Engine& engine, int number);

@@ -1,7 +1,7 @@
 #include "sound/audio_log.h"
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
-#include "shell/engine.h"
 
 bool OpenAudioLog(Engine& engine, const std::string& path) {
   engine.sound.log.file.open(path, std::ios::binary | std::ios::trunc);

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "archive/file_access.h"
-#include "shell/engine.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/wait_loop.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
 #include "text/wait.h"

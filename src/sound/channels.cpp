@@ -1,6 +1,6 @@
 #include "sound/channels.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace {
 

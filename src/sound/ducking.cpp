@@ -1,5 +1,5 @@
 // Voice ducking: the music steps aside while channel 0 speaks.
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
 

@@ -1,6 +1,6 @@
 #include "sound/dwave.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/sound_output.h"
 #include "sound/wave.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 
 int EffectiveFadeTime(Engine& engine, int ms) {
   return engine.input.skipMode || SkipKeyDown(engine) ? ms / 8 : ms;

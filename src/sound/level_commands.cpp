@@ -1,8 +1,8 @@
 // The volume commands and their gets, the CD volume commands, dsound and soundpressplgin.
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/error_box.h"
 #include "sound/cd.h"
 #include "sound/channels.h"
 #include "sound/music.h"

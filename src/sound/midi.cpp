@@ -1,6 +1,6 @@
 // MIDI music through the platform's synthesiser.
+#include "kernel/engine.h"
 #include "platform/midi_synth.h"
-#include "shell/engine.h"
 #include "sound/midi_file.h"
 #include "sound/music.h"
 #include "sound/sound_file.h"

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "archive/file_access.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/wait_loop.h"
 #include "sound/movie_sound.h"
 
 namespace {

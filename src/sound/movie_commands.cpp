@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "kernel/engine.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 #include "sound/movie.h"
 
 namespace {

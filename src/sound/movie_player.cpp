@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "sound/movie_sound.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/audio_source.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "sound/music.h"
 
 #include "archive/file_access.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "sound/channels.h"
 #include "sound/fade.h"
 #include "sound/sound_output.h"

@@ -1,6 +1,6 @@
 #include "sound/sound_effect.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/dwave.h"
 

@@ -1,10 +1,9 @@
 #include "sound/sound_file.h"
 
 #include "archive/file_access.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
-#include "plugin/converters.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "sound/sound_stream.h"
 
 namespace {
@@ -26,7 +25,8 @@ std::optional<std::string> ConvertByPlugin(Engine& engine, const SoundFile& file
   for (const std::string& entry : engine.sound.game.soundPressList) {
     const std::size_t bar = entry.find('|');
     if (bar == std::string::npos || entry.substr(bar + 1) != file.extension) continue;
-    return ConvertSoundBytes(engine, entry.substr(0, bar), file.extension, file.bytes)
+    return engine.shell.hooks.plugins
+        .convertSound(engine, entry.substr(0, bar), file.extension, file.bytes)
         .value_or(std::string());
   }
   return std::nullopt;

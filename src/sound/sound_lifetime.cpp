@@ -1,6 +1,6 @@
 #include "sound/sound_lifetime.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/cd.h"
 #include "sound/channels.h"
 #include "sound/music.h"

@@ -1,6 +1,6 @@
 #include "sound/sound_output.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 AudioDeviceLease::~AudioDeviceLease() {
   if (platform) platform->CloseAudio();

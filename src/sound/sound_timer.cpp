@@ -1,6 +1,6 @@
 #include "sound/sound_timer.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/cd.h"
 #include "sound/channels.h"
 #include "sound/music.h"

@@ -1,5 +1,5 @@
 // Stopping every sound at once (resets, `definereset`, `winexec`, loads).
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/cd.h"
 #include "sound/channels.h"
 #include "sound/movie.h"

@@ -1,6 +1,6 @@
 // Two-part music: the intro on channel 50, then the loop part on channel 51 for ever. The mixer
 // starts the loop part at the very frame after the intro's last one, so there is no gap.
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/fade.h"
 #include "sound/music.h"

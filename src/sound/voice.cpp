@@ -1,6 +1,6 @@
 #include "sound/voice.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/dwave.h"
 #include "sound/music.h"
 #include "sound/wave.h"

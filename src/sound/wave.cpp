@@ -1,6 +1,6 @@
 #include "sound/wave.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
 

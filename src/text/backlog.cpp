@@ -4,7 +4,7 @@
 
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 void RecordPageText(Engine& engine, std::string_view bytes) {
   TextPage& page = engine.text.page;

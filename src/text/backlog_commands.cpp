@@ -1,10 +1,10 @@
 // The backlog's commands: recording, committing and flushing pages, the viewer's settings from the
 // define block, and reading the recorded pages back.
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/backlog.h"
 #include "text/text_commands.h"
 

@@ -4,8 +4,8 @@
 
 #include "graphics/blend.h"
 #include "graphics/glyph_coverage.h"
+#include "kernel/engine.h"
 #include "platform/screen_rect.h"
-#include "shell/engine.h"
 #include "text/page.h"
 #include "text/window_screen.h"
 

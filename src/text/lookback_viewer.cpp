@@ -5,9 +5,9 @@
 
 #include "graphics/blend.h"
 #include "graphics/dirty.h"
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/output.h"

@@ -1,9 +1,9 @@
 // Commands of the text modes: speeds, skip and auto modes, autoclick, click strings, line-end
 // waits and click sounds.
+#include "kernel/engine.h"
 #include "save/persistent.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
 #include "text/text_commands.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/screen_rect.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
 #include "text/line_break.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/text_commands.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/screen_rect.h"
 #include "platform/surface.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/backlog.h"
 #include "text/window_screen.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graphics/blend.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "text/glyph.h"
 #include "text/page.h"
 

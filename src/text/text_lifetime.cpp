@@ -1,7 +1,7 @@
 #include "text/text_lifetime.h"
 
 #include "graphics/image_load.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "text/backlog.h"
 #include "text/page.h"
 

@@ -1,7 +1,7 @@
 #include "text/text_routine.h"
 
+#include "kernel/engine.h"
 #include "script/labels.h"
-#include "shell/engine.h"
 
 bool TextRoutineSet(const Engine& engine) {
   return engine.script.game.textGosub.enabled;

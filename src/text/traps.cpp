@@ -1,9 +1,9 @@
 #include "text/traps.h"
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/labels.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "text/wait.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "graphics/blend.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 #include "save/persistent.h"
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
 #include "sound/sound_link.h"
 #include "text/window_screen.h"
 #include "ui/self_voicing.h"

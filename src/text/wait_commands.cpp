@@ -6,14 +6,14 @@
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/run_restart.h"
+#include "kernel/wait_loop.h"
 #include "platform/files.h"
 #include "platform/os.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
-#include "shell/wait_loop.h"
 #include "text/text_commands.h"
 #include "text/traps.h"
 #include "text/wait.h"
@@ -28,7 +28,7 @@ int NextNumber(Engine& engine) {
 
 // After a script-level click wait: a game ended from a menu restarts the run.
 void AfterClickCommand(Engine& engine) {
-  if (engine.shell.requests.pendingRestart) RestartFromStart(engine);
+  if (engine.shell.requests.pendingRestart) RestartRun(engine);
 }
 
 void ClickCommand(Engine& engine) {

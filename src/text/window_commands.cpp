@@ -1,12 +1,12 @@
 // Commands of the text window and its fonts: setwindow and its variants, writing direction,
 // position, faces and the define-block font settings.
 #include "graphics/image_load.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
 #include "text/backlog.h"
 #include "text/output.h"
 #include "text/page.h"
@@ -117,7 +117,7 @@ void PuttextCommand(Engine& engine) {
   std::string text;
   ReadString(engine, text);
   OutputText(engine, text);
-  if (engine.shell.requests.pendingRestart) RestartFromStart(engine);
+  if (engine.shell.requests.pendingRestart) RestartRun(engine);
 }
 
 void SetfontCommand(Engine& engine) {

@@ -3,7 +3,7 @@
 #include "graphics/compose.h"
 #include "graphics/effect.h"
 #include "graphics/sprite_table.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 void ShowArea(Engine& engine, ScreenRect area, bool windowEffect, std::optional<ScreenRect> shown) {
   Compose(engine, &area);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "ui/button_wait.h"
 #include "ui/buttons.h"
 #include "ui/exbtn_string.h"

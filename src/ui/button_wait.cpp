@@ -5,17 +5,17 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 #include "save/persistent.h"
-#include "shell/engine.h"
-#include "shell/pad_input.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
+#include "ui/pad_input.h"
 #include "ui/pointer_move.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The ui subsystem's rows of the command table.
 #include <vector>
 
+#include "kernel/error_box.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/error_box.h"
 #include "ui/ui_commands.h"
 
 std::span<const CommandRow> UiCommands() {

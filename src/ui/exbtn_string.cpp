@@ -3,10 +3,10 @@
 #include <string>
 
 #include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "sound/sound_effect.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
 #include "ui/input_dialog.h"
 #include "ui/ui_commands.h"
 

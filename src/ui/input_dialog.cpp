@@ -2,8 +2,8 @@
 // the dialog again until the entry is accepted.
 #include "ui/input_dialog.h"
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "kernel/engine.h"
+#include "kernel/window_requests.h"
 #include "platform/encoding.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/window_proc.h"
 #include "sound/cd.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"

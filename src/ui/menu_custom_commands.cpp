@@ -3,10 +3,10 @@
 // commands that send a menu command from the script as if the player had chosen it.
 #include <string>
 
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/wait_loop.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/wait_loop.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
-#include "shell/engine.h"
 #include "ui/menu_table.h"
 
 namespace {

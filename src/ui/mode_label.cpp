@@ -1,6 +1,6 @@
 #include "ui/mode_label.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 std::string ModeLabel(const Engine& engine) {
   if (engine.input.skipMode) return "スキップ";

@@ -2,7 +2,7 @@
 // move of the player's, so every platform highlights what lies under it the same way.
 #pragma once
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 inline void MovePointerTo(Engine& engine, int x, int y) {
   engine.platform.WarpPointer(x, y);

@@ -1,8 +1,8 @@
 #include "ui/right_click.h"
 
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 #include "ui/system_menu.h"
 
 namespace {

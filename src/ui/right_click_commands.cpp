@@ -1,10 +1,10 @@
 // The right-click configuration (`rmenu`, `roff`, `rmode`), `systemcall` and `reset`.
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
 #include "text/wait.h"
 #include "ui/menu_table.h"
 #include "ui/system_menu.h"
@@ -52,7 +52,7 @@ void SystemcallCommand(Engine& engine) {
     ErrorBox(engine, "エラー", "systemcall命令へのパラメータが間違っています。");
   }
   run.inSystemcall = false;
-  if (engine.shell.requests.pendingRestart) RestartFromStart(engine);
+  if (engine.shell.requests.pendingRestart) RestartRun(engine);
   engine.save.gameLoaded = false;
 }
 
@@ -61,7 +61,7 @@ const CommandRow kRows[] = {
     {"roff", true, [](Engine& e) { e.ui.rightClickMode = -2; }, ""},
     {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }, "n"},
     {"systemcall", false, SystemcallCommand, "a?"},
-    {"reset", false, RestartFromStart, ""},
+    {"reset", false, RestartRun, ""},
 };
 
 }  // namespace

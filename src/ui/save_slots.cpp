@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "kernel/engine.h"
+#include "kernel/wait_loop.h"
 #include "platform/files.h"
 #include "save/save_paths.h"
 #include "save/slot_label.h"
-#include "shell/engine.h"
-#include "shell/wait_loop.h"
 #include "ui/choose_item.h"
 
 SlotChoice ChooseSaveSlot(Engine& engine, bool saving) {

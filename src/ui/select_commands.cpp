@@ -6,13 +6,13 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/run_restart.h"
+#include "kernel/wait_loop.h"
 #include "script/labels.h"
 #include "script/lexer.h"
 #include "script/variables.h"
-#include "shell/engine.h"
-#include "shell/error_box.h"
-#include "shell/lifetime.h"
-#include "shell/wait_loop.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/window_screen.h"
@@ -65,7 +65,7 @@ std::optional<int> Choose(Engine& engine) {
   const TextWindow& w = engine.text.window;
   const int index = ChooseItem(engine, texts, w.column, w.line);
   if (engine.shell.requests.pendingRestart) {
-    RestartFromStart(engine);
+    RestartRun(engine);
     return std::nullopt;
   }
   if (WaitInterrupted(engine) || index < 0) {

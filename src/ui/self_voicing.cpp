@@ -1,9 +1,9 @@
 #include "ui/self_voicing.h"
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/os.h"
-#include "shell/engine.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/os.h"
-#include "shell/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
 #include "ui/menu_table.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/font.h"
-#include "shell/engine.h"
 #include "ui/menu_table.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Starts the ui subsystem's game settings afresh.
 #include "ui/ui_lifetime.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "ui/standard_menu.h"
 
 void ResetUiForGame(Engine& engine) {

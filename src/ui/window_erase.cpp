@@ -1,9 +1,9 @@
 #include "ui/window_erase.h"
 
 #include "graphics/dirty.h"
-#include "shell/engine.h"
-#include "shell/pump.h"
-#include "shell/wait_loop.h"
+#include "kernel/engine.h"
+#include "kernel/pump.h"
+#include "kernel/wait_loop.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 

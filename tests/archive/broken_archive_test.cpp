@@ -7,7 +7,7 @@
 #include "archive/archive_lookup.h"
 #include "archive/file_access.h"
 #include "archive_fixture.h"
-#include "shell/exit.h"
+#include "kernel/exit.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "archive_fixture.h"
+#include "kernel/exit.h"
 #include "plugin/plugin_library.h"
-#include "shell/exit.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include "graphics/blend.h"
 #include "graphics/dirty.h"
 #include "graphics/quake.h"
-#include "shell/exit.h"
+#include "kernel/exit.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"

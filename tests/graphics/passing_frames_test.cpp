@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/effect.h"
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 #include "support/pictures.h"
 
 namespace {

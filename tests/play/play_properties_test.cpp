@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "kernel/engine.h"
 #include "platform/files.h"
 #include "save/persistent.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"
-#include "shell/engine.h"
 #include "support/long_game.h"
 #include "support/pack_tool.h"
 #include "support/test_game.h"

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/lifetime.h"
 #include "graphics/effect.h"
 #include "platform/png.h"
 #include "platform/surface.h"
 #include "plugin/abi_stamp.h"
 #include "plugin/plugin_library.h"
-#include "shell/lifetime.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"

@@ -3,12 +3,12 @@
 // from its text: the same variables, call stack, label log and errors.
 #include <gtest/gtest.h>
 
+#include "kernel/engine.h"
+#include "kernel/exit.h"
 #include "platform/encoding.h"
 #include "platform/headless/headless_platform.h"
 #include "script/executor.h"
 #include "script/labels.h"
-#include "shell/engine.h"
-#include "shell/exit.h"
 #include "support/script_runner.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Control-flow commands: loops, jumps, conditions, user-command parameters and their errors.
 #include <gtest/gtest.h>
 
-#include "shell/lifetime.h"
+#include "app/lifetime.h"
 #include "support/script_runner.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"

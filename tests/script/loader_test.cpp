@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kernel/exit.h"
 #include "script/script_keys.h"
-#include "shell/exit.h"
 #include "support/test_game.h"
 
 namespace {

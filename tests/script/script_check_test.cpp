@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "app/game_check.h"
 #include "archive/archive_fixture.h"
 #include "platform/encoding.h"
-#include "shell/game_check.h"
 #include "support/bmp_bytes.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Variables: limits, arrays with their bounds, row assignment, local and global variables.
 #include <gtest/gtest.h>
 
+#include "app/lifetime.h"
 #include "save/persistent.h"
-#include "shell/lifetime.h"
 #include "support/script_runner.h"
 
 namespace {

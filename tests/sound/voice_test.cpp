@@ -2,8 +2,8 @@
 // auto mode waits for, the click that cuts a "v" voice, skip mode and the menu switches.
 #include <gtest/gtest.h>
 
+#include "app/window_proc.h"
 #include "platform/message.h"
-#include "shell/window_proc.h"
 #include "sound/cd.h"
 #include "sound/dwave.h"
 #include "sound/music.h"

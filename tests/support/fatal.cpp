@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/exit.h"
+#include "kernel/exit.h"
 
 ReportedError ExpectErrorBox(const std::function<void()>& code) {
   try {

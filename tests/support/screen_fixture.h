@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 
 class RecordingPlatform : public HeadlessPlatform {
  public:

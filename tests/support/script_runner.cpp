@@ -1,8 +1,8 @@
 #include "support/script_runner.h"
 
+#include "app/lifetime.h"
 #include "platform/encoding.h"
 #include "script/executor.h"
-#include "shell/lifetime.h"
 
 void RunGame(ScriptRun& run, const std::function<void(Engine&)>& atStart) {
   Engine& engine = run.engine();

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/exit.h"
+#include "kernel/exit.h"
 #include "support/test_game.h"
 
 struct ScriptRun {

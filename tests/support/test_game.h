@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
 
 // A fresh temporary folder that is the working directory while the object lives.
 class ScratchDir {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/engine.h"
-#include "shell/lifetime.h"
+#include "app/lifetime.h"
+#include "kernel/engine.h"
 #include "sound/audio_log.h"
 #include "support/test_game.h"
 #include "text/backlog.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/play_observer.h"
 #include "platform/input_script.h"
-#include "shell/play_observer.h"
 
 struct Engine;
 

@@ -2,7 +2,7 @@
 // in-text controls and the overflow errors. The page record shows where lines were broken.
 #include <gtest/gtest.h>
 
-#include "shell/exit.h"
+#include "kernel/exit.h"
 #include "support/text_fixture.h"
 #include "text/line_break.h"
 #include "text/output.h"

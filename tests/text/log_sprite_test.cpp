@@ -2,7 +2,7 @@
 // alpha-masked cell per colour, visibility, the sprite's name and the window removed first.
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/text_script.h"
 
 namespace {

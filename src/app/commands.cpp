@@ -1,0 +1,50 @@
+// The shell's rows of the command table: define-block switches, window queries and debugging
+// aids.
+#include "kernel/debug.h"
+#include "kernel/engine.h"
+#include "platform/files.h"
+#include "script/command_table.h"
+#include "script/variables.h"
+
+namespace {
+
+void GetWindowSize(Engine& engine) {
+  SetNumVar(engine, ReadNumVarTarget(engine, "getwindowsizeの第一引数は数字変数です。"),
+            engine.screen.width);
+  ExpectComma(engine);
+  SetNumVar(engine, ReadNumVarTarget(engine, "getwindowsizeの第ニ引数は数字変数です。"),
+            engine.screen.height);
+}
+
+void IsFull(Engine& engine) {
+  SetNumVar(engine, ReadNumVarTarget(engine, "isfullの引数は数字変数です。"),
+            engine.input.fullScreen ? 1 : 0);
+}
+
+void ChkDbg(Engine& engine) {
+  SetNumVar(engine, ReadNumVarTarget(engine, "chkdbgの第一引数は数字変数です。"),
+            FileExists("58203741") ? 1 : 0);
+}
+
+void DebugLog(Engine& engine) {
+  engine.shell.debug.traceLog = ReadNumber(engine);
+}
+
+constexpr CommandRow kRows[] = {
+    {"ctrlalt", true, [](Engine& e) { e.shell.ctrlAlt = true; }, ""},
+    {"mode_ext", true, [](Engine& e) { e.shell.modeExt = true; }, ""},
+    {"mode_kanade", true, [](Engine& e) { e.shell.modeKanade = true; }, ""},
+    {"mode_saya", true, [](Engine& e) { e.shell.modeSaya = true; }, ""},
+    {"errorsave", true, [](Engine& e) { e.shell.debug.errorSave = true; }, ""},
+    {"chkdbg", true, ChkDbg, "v"},
+    {"createdebugwindow", true, OpenDebugWindow, ""},
+    {"getwindowsize", false, GetWindowSize, "vv"},
+    {"isfull", false, IsFull, "v"},
+    {"debuglog", false, DebugLog, "n"},
+};
+
+}  // namespace
+
+std::span<const CommandRow> ShellCommands() {
+  return kRows;
+}

@@ -1,0 +1,178 @@
+#include "app/lifetime.h"
+
+#include <filesystem>
+#include <iostream>
+#include <new>
+
+#include "graphics/screen.h"
+#include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "kernel/error_box.h"
+#include "kernel/exit.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "plugin/layers.h"
+#include "save/persistent.h"
+#include "script/executor.h"
+#include "script/game_reset.h"
+#include "script/labels.h"
+#include "script/loader.h"
+#include "script/variables.h"
+#include "sound/sound_lifetime.h"
+#include "sound/sound_output.h"
+#include "text/backlog.h"
+#include "text/text_lifetime.h"
+#include "text/traps.h"
+#include "ui/buttons.h"
+#include "ui/menu_model.h"
+#include "ui/ui_lifetime.h"
+
+namespace {
+
+// A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
+bool RefuseStart(Engine& engine, const char* text) {
+  std::cerr << "起動エラー: " << text << std::endl;
+  engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
+  return false;
+}
+
+// A script saved as UTF-8 runs as mojibake: said once, at the first start, with the fix.
+void WarnOfUtf8Script(Engine& engine) {
+  if (engine.shell.fullResetDone || !LooksLikeUtf8Japanese(engine.script.buffer)) return;
+  const char* text =
+      "The script is saved as UTF-8, but scripts are Shift-JIS, so its text shows garbled. "
+      "Convert each script file with iconv -f UTF-8 -t CP932.";
+  std::cerr << "vesk: " << text << std::endl;
+  engine.platform.ShowMessageBox("Vesk", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
+}
+
+// The first start-up steps; false when the engine must not run.
+bool StartProcess(Engine& engine) {
+  engine.shell.instanceLock = std::make_unique<InstanceLock>();
+  if (!engine.shell.instanceLock->Acquire("."))
+    return RefuseStart(engine, "同時に二つ実行しないでください");
+  SeedRandom(MillisecondsOfDay());
+  engine.shell.tempDir = std::make_unique<PrivateTempDir>();
+  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
+  engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
+  return true;
+}
+
+void RunGameLoop(Engine& engine) {
+  engine.shell.requests.fullReset = false;
+  for (;;) {
+    GameInit(engine);
+    do {
+      RestartFromStart(engine);
+      engine.platform.Sleep(5);
+      Execute(engine, false);
+      if (engine.shell.requests.exit) return;
+    } while (!engine.shell.requests.fullReset);
+    if (!engine.input.fullScreen) engine.platform.ShowWindow(false);
+  }
+}
+
+}  // namespace
+
+void ReadStartupFiles(Engine& engine) {
+  if (auto config = ReadWholeFile("config.txt")) {
+    size_t pos = 0;
+    while (pos < config->size()) {
+      size_t end = config->find('\n', pos);
+      if (end == std::string::npos) end = config->size();
+      if (config->compare(pos, 9, "cdfadeoff") == 0) engine.sound.cdFadeOff = true;
+      pos = end + 1;
+    }
+  }
+  engine.shell.debug.startupMarker = FileExists("trace.582");
+  ReadSaveStartupFiles(engine);
+}
+
+void GameInit(Engine& engine) {
+  // The save directory, the per-game defaults of the sound and save subsystems and stopping
+  // sound join here as those subsystems come.
+  ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
+  ResetSaveForGame(engine);
+  SeedRandom(engine.platform.Ticks());
+  ResetSoundForGame(engine);
+  LoadScript(engine);
+  WarnOfUtf8Script(engine);
+  CreateScreenSurfaces(engine);
+  ClearLocalVariables(engine);
+  LoadGlobalVariables(engine);
+  ResetTextForGame(engine);
+  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  engine.archive.game = ArchiveGameSettings{};
+  ResetPluginsForGame(engine);
+  ResetUiForGame(engine);  // the standard menu bar
+  // The plug-in lists and the font menu are reset here by their subsystems.
+  if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
+  engine.shell.requests.fullReset = false;
+  engine.shell.fullResetDone = true;
+  BuildLabelTable(engine);
+  // The title until the script gives its `caption`: which game this window plays.
+  engine.platform.SetTitle("Vesk - " +
+                           std::filesystem::path(CurrentDirectory()).filename().string());
+  Execute(engine, true);  // the *define block, until `game`
+  InitializeLayers(engine);
+  RefreshMenuBar(engine);  // the standard menu, or the one the define block made
+  LoadNameLogs(engine);
+  LoadLookbackButtons(engine);
+  ApplyEnvironment(engine);  // the player's settings over the define block's defaults
+  engine.platform.ShowWindow(true);
+  engine.platform.Sleep(500);
+  engine.platform.StartTimer(10);
+}
+
+void RestartFromStart(Engine& engine) {
+  ResetSoundForRun(engine);
+  engine.script.run = ScriptRunState{};
+  ClearTraps(engine);
+  engine.shell.requests.pendingRestart = false;
+  engine.input.skipMode = false;
+  engine.input.autoMode = false;
+  ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
+  ClearScreenSurfaces(engine);
+  ClearSpriteTables(engine);
+  engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
+  engine.ui.run = UiRunState{};              // the button settings, the choices
+  ClearButtons(engine);
+  ClearLocalVariables(engine);
+  JumpToLabel(engine, "start");
+  if (engine.shell.observer) engine.shell.observer->RunStarts();
+}
+
+void DestroyHandling(Engine& engine) {
+  FinalizeLayers(engine);
+  WritePersistentFiles(engine);
+  StopSoundForExit(engine);
+  CloseSound(engine);
+  if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
+  if (engine.shell.tempDir) engine.shell.tempDir->Remove();
+  if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
+}
+
+int RunEngine(Engine& engine) {
+  if (!StartProcess(engine)) return kExitFatalError;
+  int status = 0;
+  try {
+    try {
+      ReadStartupFiles(engine);
+      RunGameLoop(engine);
+    } catch (const std::bad_alloc&) {
+      // Memory ran out somewhere: reported like any fatal error, so that the shut-down still
+      // writes the persistent files and removes the temporary folder.
+      ErrorBox(engine, "エラー", "メモリが足りません。");
+    }
+  } catch (const ProcessExit& exit) {
+    status = exit.status;
+  } catch (const FatalError&) {
+    status = kExitFatalError;
+  }
+  try {
+    DestroyHandling(engine);
+  } catch (const FatalError&) {
+    status = kExitFatalError;
+  }
+  return status;
+}

@@ -1,0 +1,7 @@
+#include "kernel/run_restart.h"
+
+#include "kernel/engine.h"
+
+void RestartRun(Engine& engine) {
+  engine.shell.hooks.restartRun(engine);
+}
