@@ -22,16 +22,6 @@ std::string Bmp24(int width, const std::vector<uint32_t>& rgb) {
   return BmpBytes(layout);
 }
 
-std::string Fixture(const std::string& name) {
-  FILE* file = std::fopen((std::string(VESK_FIXTURES) + "/images/" + name).c_str(), "rb");
-  std::string bytes;
-  if (!file) return bytes;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-  std::fclose(file);
-  return bytes;
-}
-
 class ImageLoadTest : public testing::Test {
  protected:
   ScratchDir dir;
@@ -138,7 +128,7 @@ TEST_F(ImageLoadTest, RgbFilterOnAPalettePictureIsRefused) {
 }
 
 TEST_F(ImageLoadTest, PngAlphaBecomesTheMask) {
-  dir.Write("alpha.png", Fixture("alpha.png"));
+  dir.Write("alpha.png", ImageFixture("alpha.png"));
   Load(":c;alpha.png");
   EXPECT_EQ(slot.transparencyMode, Mode::AlphaMask);
   EXPECT_EQ(slot.surface.bitsPerPixel, 24);
@@ -147,10 +137,10 @@ TEST_F(ImageLoadTest, PngAlphaBecomesTheMask) {
 }
 
 TEST_F(ImageLoadTest, GifAndJpegThroughTheDecoder) {
-  dir.Write("red.gif", Fixture("red.gif"));
+  dir.Write("red.gif", ImageFixture("red.gif"));
   Load("red.gif");
   EXPECT_EQ(Hex(Pixels(slot.surface)), Hex({0xFF0000}));
-  dir.Write("rb.jpg", Fixture("redblue.jpg"));
+  dir.Write("rb.jpg", ImageFixture("redblue.jpg"));
   SpriteSlot jpeg;
   LoadImageSpec(engine, jpeg, "rb.JPG");
   ASSERT_EQ(jpeg.surface.width, 8);
@@ -219,7 +209,7 @@ TEST_F(ImageLoadTest, MissingImageSubstituteIsTwoByTwoBlack) {
 
 TEST_F(ImageLoadTest, JpegModeRetriesTheBmpNameAsJpg) {
   engine.graphics.imageLoad.jpegMode = true;
-  dir.Write("bg.jpg", Fixture("redblue.jpg"));
+  dir.Write("bg.jpg", ImageFixture("redblue.jpg"));
   Load("bg.bmp");
   EXPECT_EQ(slot.surface.width, 8);
   EXPECT_EQ(slot.specText, "bg.jpg");

@@ -2,8 +2,6 @@
 // stderr line and the debug log name the file and give the decoder's reason.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "platform/encoding.h"
 #include "platform/png.h"
 #include "support/bmp_bytes.h"
@@ -14,16 +12,6 @@ namespace {
 
 constexpr const char* kJpegFailure = "JPEGがロード出来ません。OLEが使えません";
 constexpr const char* kLoadFailure = "ロード失敗!";
-
-std::string Fixture(const std::string& name) {
-  FILE* file = std::fopen((std::string(VESK_FIXTURES) + "/images/" + name).c_str(), "rb");
-  std::string bytes;
-  if (!file) return bytes;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-  std::fclose(file);
-  return bytes;
-}
 
 std::string SmallBmp() {
   return Bmp24(4, std::vector<uint32_t>(16, 0x336699));
@@ -76,29 +64,28 @@ TEST_P(BrokenPicture, StopsWithTheFormatsMessageAndLogsTheFileAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, BrokenPicture,
-    testing::Values(Broken{"TruncatedBmp", "cut.bmp", Cut(SmallBmp(), 80), kLoadFailure,
-                           "pixel rows end after 26 of 48 bytes"},
-                    Broken{"BmpOfSevenBits", "seven.bmp", Changed(SmallBmp(), 28, "\x07"),
-                           kLoadFailure, "7 bits per pixel"},
-                    Broken{"ShortSpb", "short.spb", std::string("\x00\x10\x00\x10", 4),
-                           kLoadFailure, "4 bytes, too few for the 16x16 picture"},
-                    Broken{"TruncatedJpeg", "cut.jpg", Cut(Fixture("redblue.jpg"), 300),
-                           kJpegFailure, "JPEG loading error"},
-                    Broken{"JpegWithBadHuffmanTable", "huffman.jpg",
-                           Changed(Fixture("redblue.jpg"), 182, std::string(16, '\xff')),
-                           kJpegFailure, "JPEG loading error"},
-                    Broken{"JpegWithoutHeader", "noframe.jpg", Cut(Fixture("redblue.jpg"), 150),
-                           kJpegFailure, "its header is cut short"},
-                    Broken{"TruncatedPng", "cut.png", Cut(SmallPng(), 60), kLoadFailure,
-                           "Error reading the PNG file"},
-                    Broken{"PngWithBadData", "data.png",
-                           Changed(SmallPng(), 45, "\xff\xff\xff\xff"), kLoadFailure,
-                           "Error reading the PNG file"},
-                    Broken{"TruncatedGif", "cut.gif", Cut(Fixture("red.gif"), 29), kLoadFailure,
-                           "read error on image data"},
-                    Broken{"GifWithBadCodeSize", "code.gif",
-                           Changed(Fixture("red.gif"), 29, "\x0f"), kLoadFailure,
-                           "error reading image"}),
+    testing::Values(
+        Broken{"TruncatedBmp", "cut.bmp", Cut(SmallBmp(), 80), kLoadFailure,
+               "pixel rows end after 26 of 48 bytes"},
+        Broken{"BmpOfSevenBits", "seven.bmp", Changed(SmallBmp(), 28, "\x07"), kLoadFailure,
+               "7 bits per pixel"},
+        Broken{"ShortSpb", "short.spb", std::string("\x00\x10\x00\x10", 4), kLoadFailure,
+               "4 bytes, too few for the 16x16 picture"},
+        Broken{"TruncatedJpeg", "cut.jpg", Cut(ImageFixture("redblue.jpg"), 300), kJpegFailure,
+               "JPEG loading error"},
+        Broken{"JpegWithBadHuffmanTable", "huffman.jpg",
+               Changed(ImageFixture("redblue.jpg"), 182, std::string(16, '\xff')), kJpegFailure,
+               "JPEG loading error"},
+        Broken{"JpegWithoutHeader", "noframe.jpg", Cut(ImageFixture("redblue.jpg"), 150),
+               kJpegFailure, "its header is cut short"},
+        Broken{"TruncatedPng", "cut.png", Cut(SmallPng(), 60), kLoadFailure,
+               "Error reading the PNG file"},
+        Broken{"PngWithBadData", "data.png", Changed(SmallPng(), 45, "\xff\xff\xff\xff"),
+               kLoadFailure, "Error reading the PNG file"},
+        Broken{"TruncatedGif", "cut.gif", Cut(ImageFixture("red.gif"), 29), kLoadFailure,
+               "read error on image data"},
+        Broken{"GifWithBadCodeSize", "code.gif", Changed(ImageFixture("red.gif"), 29, "\x0f"),
+               kLoadFailure, "error reading image"}),
     [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
 
 }  // namespace

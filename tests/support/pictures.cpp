@@ -70,3 +70,13 @@ std::string Hex(const std::vector<uint32_t>& rgb) {
   }
   return text;
 }
+
+std::string ImageFixture(const std::string& name) {
+  FILE* file = std::fopen((std::string(VESK_FIXTURES) + "/images/" + name).c_str(), "rb");
+  std::string bytes;
+  if (!file) return bytes;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+  std::fclose(file);
+  return bytes;
+}

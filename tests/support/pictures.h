@@ -22,3 +22,6 @@ uint32_t PixelAt(const Surface& surface, int x, int y);
 // Every pixel, top row first.
 std::vector<uint32_t> Pixels(const Surface& surface);
 std::string Hex(const std::vector<uint32_t>& rgb);
+
+// The bytes of a committed picture under tests/fixtures/images (empty when it is missing).
+std::string ImageFixture(const std::string& name);
