@@ -14,16 +14,21 @@
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
+#include "save/read_history.h"
 #include "save/save_game.h"
 #include "save/save_state.h"
 #include "save/snapshot.h"
 #include "script/script_state.h"
+#include "sound/music.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
 #include "sound/sound_state.h"
+#include "sound/voice.h"
 #include "text/backlog.h"
+#include "text/script_text.h"
 #include "text/text_layer.h"
 #include "text/text_state.h"
+#include "text/traps.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
 #include "ui/right_click.h"
@@ -52,6 +57,16 @@ Engine::Engine(Platform& platform)
       save(states_->save),
       plugin(states_->plugin) {
   script.commands = &EngineCommandTable();
+  script.hooks = ScriptHooks{.showText = ShowScriptText,
+                             .notePageStart = NoteOrSettlePageStart,
+                             .pageStartNote = PendingPageStart,
+                             .stopSnapshots = [](Engine& e) { e.save.snapshotOn = false; },
+                             .markRead = MarkReadHistory,
+                             .checkTraps = CheckTraps,
+                             .clearClickTrap = ClearClickTrap,
+                             .stopSoundForReset = [](Engine& e) { StopAllSound(e, true); },
+                             .stopSoundForProgram = StopSoundForProgram,
+                             .voiceShorthand = PlayVoiceShorthandCommand};
   KernelHooks& hooks = kernel.hooks;
   hooks.windowProc = WindowProc;
   hooks.wait = WaitOwners{.rightClick = RunRightClickAction,

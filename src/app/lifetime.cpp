@@ -119,6 +119,7 @@ void GameInit(Engine& engine) {
   engine.platform.SetTitle("Vesk - " +
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
+  if (engine.script.defineEnded) AdoptDefaultFace(engine);
   InitializeLayers(engine);
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   LoadNameLogs(engine);
