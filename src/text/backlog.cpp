@@ -5,6 +5,7 @@
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
+#include "text/text_state.h"
 
 void RecordPageText(Engine& engine, std::string_view bytes) {
   TextPage& page = engine.text.page;
