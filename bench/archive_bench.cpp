@@ -9,6 +9,7 @@
 #include <random>
 
 #include "archive/archive_lookup.h"
+#include "archive/archive_state.h"
 #include "archive/lzss.h"
 #include "archive_file.h"
 #include "graphics/spb.h"

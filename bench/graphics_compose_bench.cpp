@@ -13,6 +13,7 @@
 
 #include "graphics/compose.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "graphics/blend.h"
+#include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "text/glyph.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "save/save_game.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
+#include "save/save_state.h"
 #include "save/snapshot.h"
+#include "script/script_state.h"
 #include "support/script_runner.h"
 
 namespace {

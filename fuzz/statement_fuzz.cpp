@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static HeadlessPlatform platform;
   static Engine engine(platform);
   platform = HeadlessPlatform();
-  engine.shell.requests = LifetimeRequests{};
-  engine.shell.timeoutMs = 500;  // a line that loops ends by the time limit, as with --timeout
+  engine.kernel.requests = LifetimeRequests{};
+  engine.kernel.timeoutMs = 500;  // a line that loops ends by the time limit, as with --timeout
   try {
     GameInit(engine);
     RestartFromStart(engine);

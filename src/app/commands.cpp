@@ -27,15 +27,15 @@ void ChkDbg(Engine& engine) {
 }
 
 void DebugLog(Engine& engine) {
-  engine.shell.debug.traceLog = ReadNumber(engine);
+  engine.kernel.debug.traceLog = ReadNumber(engine);
 }
 
 constexpr CommandRow kRows[] = {
-    {"ctrlalt", true, [](Engine& e) { e.shell.ctrlAlt = true; }, ""},
-    {"mode_ext", true, [](Engine& e) { e.shell.modeExt = true; }, ""},
-    {"mode_kanade", true, [](Engine& e) { e.shell.modeKanade = true; }, ""},
-    {"mode_saya", true, [](Engine& e) { e.shell.modeSaya = true; }, ""},
-    {"errorsave", true, [](Engine& e) { e.shell.debug.errorSave = true; }, ""},
+    {"ctrlalt", true, [](Engine& e) { e.kernel.ctrlAlt = true; }, ""},
+    {"mode_ext", true, [](Engine& e) { e.kernel.modeExt = true; }, ""},
+    {"mode_kanade", true, [](Engine& e) { e.kernel.modeKanade = true; }, ""},
+    {"mode_saya", true, [](Engine& e) { e.kernel.modeSaya = true; }, ""},
+    {"errorsave", true, [](Engine& e) { e.kernel.debug.errorSave = true; }, ""},
     {"chkdbg", true, ChkDbg, "v"},
     {"createdebugwindow", true, OpenDebugWindow, ""},
     {"getwindowsize", false, GetWindowSize, "vv"},

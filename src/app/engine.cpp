@@ -5,23 +5,52 @@
 #include "app/lifetime.h"
 #include "app/timer_tick.h"
 #include "app/window_proc.h"
+#include "archive/archive_state.h"
 #include "graphics/compose.h"
+#include "graphics/graphics_state.h"
 #include "plugin/converters.h"
 #include "plugin/effect_plugin.h"
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
+#include "plugin/plugin_state.h"
 #include "save/save_game.h"
+#include "save/save_state.h"
 #include "save/snapshot.h"
+#include "script/script_state.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
+#include "sound/sound_state.h"
 #include "text/backlog.h"
 #include "text/text_layer.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
 #include "ui/right_click.h"
+#include "ui/ui_state.h"
 
-Engine::Engine(Platform& platform) : platform(platform) {
-  KernelHooks& hooks = shell.hooks;
+struct SubsystemStates {
+  ScriptState script;
+  TextState text;
+  GraphicsState graphics;
+  ArchiveState archive;
+  SoundState sound;
+  UiState ui;
+  SaveState save;
+  PluginState plugin;
+};
+
+Engine::Engine(Platform& platform)
+    : states_(std::make_unique<SubsystemStates>()),
+      platform(platform),
+      script(states_->script),
+      text(states_->text),
+      graphics(states_->graphics),
+      archive(states_->archive),
+      sound(states_->sound),
+      ui(states_->ui),
+      save(states_->save),
+      plugin(states_->plugin) {
+  KernelHooks& hooks = kernel.hooks;
   hooks.windowProc = WindowProc;
   hooks.wait = WaitOwners{.rightClick = RunRightClickAction,
                           .settlePageStart = SettlePendingSnapshot,
@@ -41,3 +70,5 @@ Engine::Engine(Platform& platform) : platform(platform) {
   graphics.layers.plugins = PluginLayers{DrawPluginLayer};
   graphics.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};
 }
+
+Engine::~Engine() = default;

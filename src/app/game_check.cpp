@@ -4,6 +4,7 @@
 #include "app/game_check.h"
 
 #include "archive/archive_lookup.h"
+#include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "graphics/bmp_decode.h"
 #include "graphics/image_decode.h"
@@ -17,6 +18,7 @@
 #include "script/labels.h"
 #include "script/loader.h"
 #include "script/script_check.h"
+#include "script/script_state.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <new>
 
+#include "archive/archive_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
@@ -17,9 +19,11 @@
 #include "script/game_reset.h"
 #include "script/labels.h"
 #include "script/loader.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 #include "text/backlog.h"
 #include "text/text_lifetime.h"
 #include "text/traps.h"
@@ -38,7 +42,7 @@ bool RefuseStart(Engine& engine, const char* text) {
 
 // A script saved as UTF-8 runs as mojibake: said once, at the first start, with the fix.
 void WarnOfUtf8Script(Engine& engine) {
-  if (engine.shell.fullResetDone || !LooksLikeUtf8Japanese(engine.script.buffer)) return;
+  if (engine.kernel.fullResetDone || !LooksLikeUtf8Japanese(engine.script.buffer)) return;
   const char* text =
       "The script is saved as UTF-8, but scripts are Shift-JIS, so its text shows garbled. "
       "Convert each script file with iconv -f UTF-8 -t CP932.";
@@ -48,26 +52,27 @@ void WarnOfUtf8Script(Engine& engine) {
 
 // The first start-up steps; false when the engine must not run.
 bool StartProcess(Engine& engine) {
-  engine.shell.instanceLock = std::make_unique<InstanceLock>();
-  if (!engine.shell.instanceLock->Acquire("."))
+  engine.kernel.instanceLock = std::make_unique<InstanceLock>();
+  if (!engine.kernel.instanceLock->Acquire("."))
     return RefuseStart(engine, "同時に二つ実行しないでください");
   SeedRandom(MillisecondsOfDay());
-  engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  if (!engine.shell.tempDir->Create()) return RefuseStart(engine, "一時フォルダを作成できません。");
+  engine.kernel.tempDir = std::make_unique<PrivateTempDir>();
+  if (!engine.kernel.tempDir->Create())
+    return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
 }
 
 void RunGameLoop(Engine& engine) {
-  engine.shell.requests.fullReset = false;
+  engine.kernel.requests.fullReset = false;
   for (;;) {
     GameInit(engine);
     do {
       RestartFromStart(engine);
       engine.platform.Sleep(5);
       Execute(engine, false);
-      if (engine.shell.requests.exit) return;
-    } while (!engine.shell.requests.fullReset);
+      if (engine.kernel.requests.exit) return;
+    } while (!engine.kernel.requests.fullReset);
     if (!engine.input.fullScreen) engine.platform.ShowWindow(false);
   }
 }
@@ -84,7 +89,7 @@ void ReadStartupFiles(Engine& engine) {
       pos = end + 1;
     }
   }
-  engine.shell.debug.startupMarker = FileExists("trace.582");
+  engine.kernel.debug.startupMarker = FileExists("trace.582");
   ReadSaveStartupFiles(engine);
 }
 
@@ -106,9 +111,9 @@ void GameInit(Engine& engine) {
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
   // The plug-in lists and the font menu are reset here by their subsystems.
-  if (engine.shell.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
-  engine.shell.requests.fullReset = false;
-  engine.shell.fullResetDone = true;
+  if (engine.kernel.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
+  engine.kernel.requests.fullReset = false;
+  engine.kernel.fullResetDone = true;
   BuildLabelTable(engine);
   // The title until the script gives its `caption`: which game this window plays.
   engine.platform.SetTitle("Vesk - " +
@@ -128,7 +133,7 @@ void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
   ClearTraps(engine);
-  engine.shell.requests.pendingRestart = false;
+  engine.kernel.requests.pendingRestart = false;
   engine.input.skipMode = false;
   engine.input.autoMode = false;
   ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
@@ -139,7 +144,7 @@ void RestartFromStart(Engine& engine) {
   ClearButtons(engine);
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
-  if (engine.shell.observer) engine.shell.observer->RunStarts();
+  if (engine.kernel.observer) engine.kernel.observer->RunStarts();
 }
 
 void DestroyHandling(Engine& engine) {
@@ -148,8 +153,8 @@ void DestroyHandling(Engine& engine) {
   StopSoundForExit(engine);
   CloseSound(engine);
   if (engine.input.fullScreen) engine.platform.SetFullScreen(false);
-  if (engine.shell.tempDir) engine.shell.tempDir->Remove();
-  if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
+  if (engine.kernel.tempDir) engine.kernel.tempDir->Remove();
+  if (engine.kernel.instanceLock) engine.kernel.instanceLock->Release();
 }
 
 int RunEngine(Engine& engine) {

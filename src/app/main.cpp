@@ -8,6 +8,7 @@
 #include "app/game_check.h"
 #include "app/game_list.h"
 #include "app/lifetime.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 #include "platform/files.h"
@@ -178,13 +179,13 @@ int main(int argc, char** argv) {
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
     return Usage("cannot write the audio output " + audioOut);
   if (line.pictureMemoryMb) engine->graphics.pictureMemory->limit = *line.pictureMemoryMb << 20;
-  engine->shell.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
-  engine->shell.programs = line.allowPrograms ? ProgramPolicy::Allow
-                           : line.headless    ? ProgramPolicy::Refuse
-                                              : ProgramPolicy::Ask;
+  engine->kernel.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
+  engine->kernel.programs = line.allowPrograms ? ProgramPolicy::Allow
+                            : line.headless    ? ProgramPolicy::Refuse
+                                               : ProgramPolicy::Ask;
   int status = RunEngine(*engine);
   if (status == kExitTimeout)
-    std::cerr << "vesk: timed out after " << engine->shell.timeoutMs << " ms\n";
+    std::cerr << "vesk: timed out after " << engine->kernel.timeoutMs << " ms\n";
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
   if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
   return status;

@@ -1,10 +1,13 @@
 #include "app/window_proc.h"
 
 #include "app/timer_tick.h"
+#include "graphics/graphics_state.h"
 #include "kernel/debug.h"
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 #include "kernel/window_requests.h"
+#include "plugin/plugin_state.h"
+#include "script/script_state.h"
 #include "sound/wave.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "archive/archive_state.h"
 #include "archive/byte_reader.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"

@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "archive/archive_lookup.h"
+#include "archive/archive_state.h"
 #include "archive/flat_archive.h"
 #include "archive/lzss.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ std::string_view AfterLastSeparator(std::string_view name) {
 }
 
 std::string TemporaryDirectory(const Engine& engine) {
-  return engine.shell.tempDir ? engine.shell.tempDir->Path() : std::string();
+  return engine.kernel.tempDir ? engine.kernel.tempDir->Path() : std::string();
 }
 
 // Empty when the engine has no temporary directory, so that nothing is written elsewhere.
@@ -114,7 +116,7 @@ std::optional<uint32_t> UnarchiverEntryPosition(Engine& engine, const std::strin
                                                 const std::string& library,
                                                 const std::string& working) {
   auto getFileInfo = reinterpret_cast<GetFileInfoProc>(
-      engine.shell.hooks.plugins.procedure(engine, library, "GetFileInfo"));
+      engine.kernel.hooks.plugins.procedure(engine, library, "GetFileInfo"));
   if (!getFileInfo) return std::nullopt;
   alignas(8) uint8_t info[kFileInfoSize] = {};
   if (getFileInfo(archivePath.c_str(), 0, working.c_str(), kIgnoreCase, info) != 0)
@@ -134,7 +136,7 @@ std::optional<std::string> FetchFromUnarchiver(Engine& engine, const std::string
       UnarchiverEntryPosition(engine, archivePath, library, working);
   if (!position) return std::nullopt;
   auto getFile = reinterpret_cast<GetFileProc>(
-      engine.shell.hooks.plugins.procedure(engine, library, "GetFile"));
+      engine.kernel.hooks.plugins.procedure(engine, library, "GetFile"));
   const std::string directory = TemporaryDirectory(engine);
   if (!getFile || directory.empty() ||
       getFile(archivePath.c_str(), static_cast<int32_t>(*position), directory.c_str(), 0, nullptr,

@@ -8,11 +8,13 @@
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "graphics/compose_overlays.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 namespace {
@@ -29,7 +30,7 @@ void DrawSlot(const Pass& pass, SpriteSlot& slot, int x, int y) {
 
 // While the system menu is shown under mode_saya, sprites 0-9, bars and numbers are left out.
 bool SystemMenuHidesOverlays(const Engine& engine) {
-  return engine.shell.modeSaya && engine.graphics.systemMenuOn;
+  return engine.kernel.modeSaya && engine.graphics.systemMenuOn;
 }
 
 bool SpriteDrawn(const Engine& engine, int n) {

@@ -4,6 +4,7 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 

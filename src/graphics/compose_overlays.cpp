@@ -7,6 +7,7 @@
 
 #include "graphics/font_paint.h"
 #include "graphics/glyph_coverage.h"
+#include "graphics/graphics_state.h"
 #include "graphics/picture_files.h"
 #include "kernel/engine.h"
 

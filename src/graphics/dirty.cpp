@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 bool DirtyEmpty(const ScreenRect& dirty) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "graphics/blend.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "graphics/dirty.h"
 #include "graphics/display_drawing.h"
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "script/lexer.h"

@@ -3,6 +3,7 @@
 #include "graphics/dirty.h"
 #include "graphics/effect_frame.h"
 #include "graphics/effect_library.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/pump.h"

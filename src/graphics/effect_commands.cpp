@@ -4,6 +4,7 @@
 #include "graphics/compose.h"
 #include "graphics/effect.h"
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "graphics/quake.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"

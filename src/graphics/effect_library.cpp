@@ -6,6 +6,7 @@
 
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 
@@ -18,7 +19,7 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
   const GraphicsGameSettings& settings = engine.graphics.game;
   if (engine.graphics.run.effectSpeed == 1) durationMs /= 2;
   if (EffectSkipping(engine) && !settings.effectCut) durationMs /= 8;
-  if (!engine.shell.hooks.plugins.runEffect(engine, text, rect, durationMs))
+  if (!engine.kernel.hooks.plugins.runEffect(engine, text, rect, durationMs))
     ErrorBox(engine, "エラー", "エフェクトに指定したDLLが不正です");
   GraphicsState& graphics = engine.graphics;
   CopyRect(graphics.scene, graphics.display, rect);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "graphics/effect_frame.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 namespace {

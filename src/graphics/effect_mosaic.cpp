@@ -5,6 +5,7 @@
 
 #include "graphics/dirty.h"
 #include "graphics/effect_frame.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/glyph_coverage.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 FontRenderer& CharacterFonts(Engine& engine) {

@@ -9,6 +9,10 @@
 #include "platform/font.h"
 #include "platform/surface.h"
 
+// "ＭＳ ゴシック" in Shift-JIS.
+inline constexpr const char* kDefaultFaceName =
+    "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+
 struct Engine;
 
 // The renderer the text output draws its characters with.

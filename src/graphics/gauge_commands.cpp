@@ -7,12 +7,14 @@
 
 #include "graphics/dirty.h"
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "graphics/halftone.h"
 #include "graphics/picture_files.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 
 namespace {
 

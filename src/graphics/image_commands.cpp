@@ -2,6 +2,7 @@
 #include <string>
 
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"

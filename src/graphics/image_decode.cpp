@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "graphics/bmp_decode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/picture_memory.h"
 #include "graphics/spb.h"
 #include "kernel/debug.h"
@@ -87,7 +88,7 @@ std::optional<LoadedPicture> DecodeByKind(Engine& engine, std::string_view name,
   known = library.has_value();
   if (!library) return std::nullopt;
   std::optional<LoadedPicture> picture =
-      Wrap(engine.shell.hooks.plugins.loadPicture(engine, *library, name));
+      Wrap(engine.kernel.hooks.plugins.loadPicture(engine, *library, name));
   if (!picture) {
     failure = "the image plug-in " + SjisToUtf8(*library) + " gave no picture";
     return std::nullopt;

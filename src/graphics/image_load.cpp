@@ -5,8 +5,10 @@
 #include "graphics/image_load.h"
 
 #include "archive/archive_lookup.h"
+#include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "archive/lzss.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_decode.h"
 #include "graphics/image_filters.h"
 #include "graphics/image_mask.h"
@@ -19,6 +21,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script/name_log.h"
+#include "script/script_state.h"
 
 namespace {
 

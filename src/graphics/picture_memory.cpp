@@ -1,5 +1,6 @@
 #include "graphics/picture_memory.h"
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "graphics/compose.h"
 #include "graphics/font_paint.h"
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "graphics/halftone.h"
 #include "graphics/image_load.h"
 #include "graphics/picture_files.h"

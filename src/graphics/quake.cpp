@@ -5,6 +5,7 @@
 
 #include "graphics/blend.h"
 #include "graphics/effect_frame.h"
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 

@@ -1,6 +1,7 @@
 #include "graphics/screen.h"
 
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 

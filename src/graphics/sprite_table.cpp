@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/screen_rect.h"

@@ -5,6 +5,7 @@
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "graphics/graphics_commands.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"

@@ -7,8 +7,10 @@
 
 #include "graphics/font_paint.h"
 #include "graphics/glyph_coverage.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_descriptor.h"
 #include "graphics/picture_files.h"
+#include "graphics/scene_layers.h"
 #include "graphics/sprite_slot.h"
 #include "kernel/engine.h"
 #include "script/variables.h"

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/png.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -24,27 +26,27 @@ void AppendToLog(std::string_view text) {
 }
 
 void ShowTrace(Engine& engine) {
-  engine.platform.UpdateDebugWindow(engine.shell.debug.windowOpen,
-                                    SjisToUtf8(engine.shell.debug.traceText));
+  engine.platform.UpdateDebugWindow(engine.kernel.debug.windowOpen,
+                                    SjisToUtf8(engine.kernel.debug.traceText));
 }
 
 }  // namespace
 
 void OpenDebugWindow(Engine& engine) {
-  if (engine.shell.debug.windowOpen) return;
-  engine.shell.debug.windowOpen = true;
-  engine.shell.debug.traceText.clear();
+  if (engine.kernel.debug.windowOpen) return;
+  engine.kernel.debug.windowOpen = true;
+  engine.kernel.debug.traceText.clear();
   ShowTrace(engine);
 }
 
 void CloseDebugWindow(Engine& engine) {
-  engine.shell.debug.windowOpen = false;
-  engine.shell.debug.stepExecution = false;
+  engine.kernel.debug.windowOpen = false;
+  engine.kernel.debug.stepExecution = false;
   ShowTrace(engine);
 }
 
 void TraceCommand(Engine& engine, std::string_view word) {
-  DebugState& debug = engine.shell.debug;
+  DebugState& debug = engine.kernel.debug;
   if (!debug.windowOpen) return;
   const ScriptState& script = engine.script;
   const ScriptLocation where = LocateInScript(script, script.cursor);
@@ -66,7 +68,7 @@ void TraceCommand(Engine& engine, std::string_view word) {
 }
 
 void TraceAccess(Engine& engine, std::string_view line) {
-  DebugState& debug = engine.shell.debug;
+  DebugState& debug = engine.kernel.debug;
   if (!debug.windowOpen) return;
   if (debug.traceText.size() > kTraceViewLimit) debug.traceText.resize(kTraceViewLimit);
   debug.traceText += "\r\n";
@@ -76,7 +78,7 @@ void TraceAccess(Engine& engine, std::string_view line) {
 }
 
 void StepExecutionPause(Engine& engine) {
-  if (!engine.shell.debug.windowOpen || !engine.platform.DebugStepChecked()) return;
+  if (!engine.kernel.debug.windowOpen || !engine.platform.DebugStepChecked()) return;
   engine.platform.ShowMessageBox("ステップ実行", "ステップ実行中", MessageBoxStyle::Ok,
                                  MessageBoxIcon::None);
 }

@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script/script_keys.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -73,13 +74,13 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
 
 [[noreturn]] void ErrorBox(Engine& engine, std::string_view caption, std::string_view message) {
   // A new copy of the engine may start while the box is open.
-  if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
-  for (const EngineStep step : engine.shell.hooks.beforeFatalErrorBox) step(engine);
+  if (engine.kernel.instanceLock) engine.kernel.instanceLock->Release();
+  for (const EngineStep step : engine.kernel.hooks.beforeFatalErrorBox) step(engine);
   // The layer plug-ins are finalised by the destroy handling every way out passes through.
   const std::string text = ErrorBoxText(engine, message);
   std::cerr << caption << ": " << text << std::endl;
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,
                                  MessageBoxIcon::Error);
-  for (const EngineStep step : engine.shell.hooks.afterFatalErrorBox) step(engine);
+  for (const EngineStep step : engine.kernel.hooks.afterFatalErrorBox) step(engine);
   throw FatalError{std::string(caption), text};
 }

@@ -1,4 +1,4 @@
-// State of the application shell: the input the window procedure records, the lifetime
+// State of the kernel: the input the window procedure records, the lifetime
 // requests, the define-block switches and the debugging aids.
 #pragma once
 
@@ -60,7 +60,7 @@ struct DebugState {
 // (--allow-programs).
 enum class ProgramPolicy { Refuse, Ask, Allow };
 
-struct ShellState {
+struct KernelState {
   KernelHooks hooks;  // what the kernel hands to the subsystems above it
   LifetimeRequests requests;
   DebugState debug;

@@ -12,17 +12,17 @@ constexpr uint32_t kLookPeriodMs = 5;
 }  // namespace
 
 bool TimeoutReached(Engine& engine) {
-  const uint32_t limit = engine.shell.timeoutMs;
+  const uint32_t limit = engine.kernel.timeoutMs;
   if (!limit) return false;
   return engine.platform.Ticks() >= limit || engine.platform.RealTicks() >= limit;
 }
 
 void LookAtWindow(Engine& engine) {
-  ShellState& shell = engine.shell;
+  KernelState& kernel = engine.kernel;
   const uint32_t now = engine.platform.RealTicks();
-  if (now - shell.lastLookMs < kLookPeriodMs) return;
-  shell.lastLookMs = now;
+  if (now - kernel.lastLookMs < kLookPeriodMs) return;
+  kernel.lastLookMs = now;
   if (TimeoutReached(engine)) throw ProcessExit{kExitTimeout};
   if (auto request = engine.platform.TakeCloseRequest())
-    engine.shell.hooks.windowProc(engine, *request);
+    engine.kernel.hooks.windowProc(engine, *request);
 }

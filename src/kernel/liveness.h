@@ -19,8 +19,8 @@ void LookAtWindow(Engine& engine);
 // the clock and may look at the window. Returns whether it did, since a close request handled
 // there can change what the executor must do next.
 inline bool LookAtWindowIfDue(Engine& engine) {
-  if (++engine.shell.statementsSinceLook < kStatementsPerClockRead) return false;
-  engine.shell.statementsSinceLook = 0;
+  if (++engine.kernel.statementsSinceLook < kStatementsPerClockRead) return false;
+  engine.kernel.statementsSinceLook = 0;
   LookAtWindow(engine);
   return true;
 }

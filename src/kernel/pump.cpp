@@ -10,14 +10,14 @@ bool PumpMessageNoSleep(Engine& engine) {
   if (TimeoutReached(engine)) throw ProcessExit{kExitTimeout};
   Message message;
   if (!platform.TakeMessage(message)) return false;
-  engine.shell.hooks.windowProc(engine, message);
+  engine.kernel.hooks.windowProc(engine, message);
   return true;
 }
 
 bool PumpPendingMessage(Engine& engine) {
   Message message;
   if (!engine.platform.TakePendingMessage(message)) return false;
-  engine.shell.hooks.windowProc(engine, message);
+  engine.kernel.hooks.windowProc(engine, message);
   return true;
 }
 
@@ -32,5 +32,5 @@ bool KeyDown(Engine& engine, int key) {
 
 bool SkipKeyDown(Engine& engine) {
   if (!KeyDown(engine, key::kControl)) return false;
-  return !engine.shell.ctrlAlt || KeyDown(engine, key::kAlt);
+  return !engine.kernel.ctrlAlt || KeyDown(engine, key::kAlt);
 }

@@ -3,5 +3,5 @@
 #include "kernel/engine.h"
 
 void RestartRun(Engine& engine) {
-  engine.shell.hooks.restartRun(engine);
+  engine.kernel.hooks.restartRun(engine);
 }

@@ -23,12 +23,12 @@ uint32_t WaitIdleMs(Engine& engine, const WaitSpec& spec, uint32_t now, bool tic
   const bool polls =
       spec.until || (spec.eachPass && !spec.nextPass) || (spec.autoEnds && engine.input.autoMode);
   if (polls) ms = kPollingPassMs;
-  if (polls || tickDue || engine.shell.hooks.wait.timerTickHasWork(engine))
+  if (polls || tickDue || engine.kernel.hooks.wait.timerTickHasWork(engine))
     if (const auto tick = platform.UntilTimerTick()) ms = std::min(ms, *tick);
   if (spec.nextPass)
     if (const auto at = spec.nextPass()) ms = std::min(ms, MsUntil(*at, now));
   if (spec.refresh)
-    if (const auto at = engine.shell.hooks.wait.nextCellChange(engine, now))
+    if (const auto at = engine.kernel.hooks.wait.nextCellChange(engine, now))
       ms = std::min(ms, MsUntil(*at, now));
   if (spec.deadline) ms = std::min(ms, MsUntil(*spec.deadline, now));
   return ms;

@@ -5,6 +5,7 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_idle.h"
+#include "text/text_state.h"
 #include "ui/pad_input.h"
 #include "ui/window_erase.h"
 
@@ -14,7 +15,7 @@ namespace {
 // negative auto time counts per character of the last text.
 bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
   const int autoTime = engine.text.game.autoTime;
-  if (engine.shell.hooks.wait.voicePlaying(engine)) return false;
+  if (engine.kernel.hooks.wait.voicePlaying(engine)) return false;
   const int64_t elapsed = static_cast<int64_t>(now) - start;
   if (autoTime >= 0) return elapsed >= autoTime;
   return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
@@ -63,7 +64,7 @@ class WaitPass {
     }
     if (!spec_.rightClickRoutes) return std::nullopt;
     if (!input.rightClick && !KeyDown(engine_, key::kEscape)) return std::nullopt;
-    if (engine_.shell.hooks.wait.rightClick(engine_)) return WaitResult{WaitEnd::RightClick};
+    if (engine_.kernel.hooks.wait.rightClick(engine_)) return WaitResult{WaitEnd::RightClick};
     return std::nullopt;
   }
 
@@ -73,7 +74,7 @@ class WaitPass {
     if (spec_.wheelEnds) return WaitResult{WaitEnd::Wheel, input.lastKey};
     if (spec_.wheelRoutes && input.lastKey > 0) {
       input.lastMessage = MessageKind::Timer;
-      engine_.shell.hooks.wait.wheelForward(engine_);
+      engine_.kernel.hooks.wait.wheelForward(engine_);
     }
     return std::nullopt;
   }
@@ -86,7 +87,7 @@ class WaitPass {
 }  // namespace
 
 bool WaitInterrupted(const Engine& engine) {
-  const LifetimeRequests& r = engine.shell.requests;
+  const LifetimeRequests& r = engine.kernel.requests;
   return r.restart || r.pendingRestart || r.fullReset || r.exit;
 }
 
@@ -98,7 +99,7 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
   // A right click here may start the right-click routine, whose return goes onto the call
   // stack: the page start noted before the wait is copied first, so that a save made in the
   // routine or after it resumes where the page began, with the call stack it had there.
-  if (spec.rightClickRoutes) engine.shell.hooks.wait.settlePageStart(engine);
+  if (spec.rightClickRoutes) engine.kernel.hooks.wait.settlePageStart(engine);
   // The script ran before the wait began, so the first tick is due whatever else it finds.
   bool tickDue = true;
   for (;;) {
@@ -116,7 +117,7 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
     if (handled) tickDue = engine.input.lastMessage != MessageKind::Timer;
     if (auto end = pass.AfterMessage(handled)) return *end;
     if (WaitInterrupted(engine)) return {WaitEnd::Interrupted};
-    if (spec.refresh) engine.shell.hooks.wait.refreshScreen(engine);
+    if (spec.refresh) engine.kernel.hooks.wait.refreshScreen(engine);
     if (spec.eachPass) spec.eachPass(platform.Ticks());
   }
 }

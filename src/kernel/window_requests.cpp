@@ -43,7 +43,7 @@ bool AskYesNo(Engine& engine, const char* caption, const char* text) {
 
 void HandleCloseRequest(Engine& engine) {
   engine.platform.StopTimer();
-  if (engine.shell.closeConfirmation && !AskYesNo(engine, "終了確認", "終了しますか？")) {
+  if (engine.kernel.closeConfirmation && !AskYesNo(engine, "終了確認", "終了しますか？")) {
     engine.platform.StartTimer(10);
     return;
   }
@@ -51,9 +51,9 @@ void HandleCloseRequest(Engine& engine) {
 }
 
 void EndAsClosed(Engine& engine) {
-  engine.shell.requests.exit = true;
+  engine.kernel.requests.exit = true;
   engine.input.autoMode = false;
   engine.input.skipMode = false;
-  if (engine.shell.instanceLock) engine.shell.instanceLock->Release();
+  if (engine.kernel.instanceLock) engine.kernel.instanceLock->Release();
   throw ProcessExit{0};
 }

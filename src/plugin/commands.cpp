@@ -10,6 +10,7 @@
 #include "plugin/plugin_state.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 
 namespace {
 

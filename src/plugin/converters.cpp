@@ -11,6 +11,7 @@
 #include "platform/little_endian.h"
 #include "plugin/host_call.h"
 #include "plugin/plugin_library.h"
+#include "vesk/plugin.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ std::optional<std::string> ConvertSoundBytes(Engine& engine, std::string_view li
       !extension.empty() && std::all_of(extension.begin(), extension.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
       });
-  if (!engine.shell.tempDir || !plainExtension) return std::nullopt;
-  const std::string directory = engine.shell.tempDir->Path();
+  if (!engine.kernel.tempDir || !plainExtension) return std::nullopt;
+  const std::string directory = engine.kernel.tempDir->Path();
   const std::string source = directory + "Vesksrc." + std::string(extension);
   const std::string destination = directory + "Vesktmp.wav";
   std::optional<std::string> converted;

@@ -1,5 +1,6 @@
 #include "plugin/effect_plugin.h"
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "plugin/host_call.h"
 #include "plugin/picture_record.h"

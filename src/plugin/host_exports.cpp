@@ -12,12 +12,16 @@
 #include "archive/archive_lookup.h"
 #include "graphics/blend.h"
 #include "graphics/display_drawing.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "plugin/host_call.h"
 #include "plugin/picture_record.h"
+#include "plugin/plugin_state.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -88,7 +92,7 @@ int32_t VeskGetWindowSize(int32_t* width, int32_t* height) {
 int32_t VeskDoEvents(void) {
   const int32_t closing = ForPlugin([](Engine& engine) -> int32_t {
     PumpMessage(engine);
-    return engine.shell.requests.exit ? 1 : 0;
+    return engine.kernel.requests.exit ? 1 : 0;
   });
   // Once the close (or an error) is held, or outside a plug-in call, the loop should end.
   return HostEngine() ? closing : 1;

@@ -7,8 +7,11 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "plugin/host_call.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/abi_stamp.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "archive/file_access.h"
+#include "graphics/graphics_state.h"
 #include "graphics/picture_files.h"
 #include "graphics/sprite_slot.h"
 #include "kernel/engine.h"
@@ -13,8 +14,10 @@
 #include "platform/files.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 
 namespace {

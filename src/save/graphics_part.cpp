@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "graphics/bmp_decode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"

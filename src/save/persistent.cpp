@@ -7,16 +7,22 @@
 #include <iostream>
 #include <optional>
 
+#include "archive/archive_state.h"
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/field_codec.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
 #include "save/write_failure.h"
 #include "script/name_log.h"
+#include "script/script_state.h"
 #include "script/variables.h"
+#include "sound/sound_state.h"
+#include "text/text_state.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"
+#include "ui/ui_state.h"
 
 namespace {
 

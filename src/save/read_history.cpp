@@ -1,6 +1,9 @@
 #include "save/read_history.h"
 
 #include "kernel/engine.h"
+#include "save/save_state.h"
+#include "script/script_state.h"
+#include "ui/ui_state.h"
 
 void MarkReadHistory(Engine& engine) {
   std::vector<uint8_t>& bits = engine.save.readHistory;

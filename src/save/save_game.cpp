@@ -7,15 +7,18 @@
 #include "graphics/bmp_encode.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/files.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
 #include "save/snapshot.h"
 #include "save/write_failure.h"
 #include "script/labels.h"
+#include "script/script_state.h"
 #include "text/backlog.h"
 
 namespace {
@@ -95,5 +98,5 @@ void LoadGame(Engine& engine, int slot) {
 }
 
 void ErrorSave(Engine& engine) {
-  if (engine.shell.debug.errorSave) SaveGame(engine, kErrorSaveSlot);
+  if (engine.kernel.debug.errorSave) SaveGame(engine, kErrorSaveSlot);
 }

@@ -5,6 +5,7 @@
 
 #include "kernel/engine.h"
 #include "platform/os.h"
+#include "save/save_state.h"
 
 std::string GameFolderFile(const Engine& engine, std::string_view name) {
   const std::string& data = engine.save.dataFolder;

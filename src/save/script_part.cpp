@@ -5,6 +5,7 @@
 #include "kernel/engine.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
+#include "script/script_state.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "kernel/engine.h"
 #include "save/save_parts.h"
+#include "save/save_state.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ void SnapshotAt(Engine& engine, int cursor) {
   WriteScriptPart(engine, image);
   WriteSoundPart(engine, image);
   WriteUiPart(engine, image);
-  if (PlayObserver* observer = engine.shell.observer) observer->SnapshotTaken();
+  if (PlayObserver* observer = engine.kernel.observer) observer->SnapshotTaken();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "kernel/engine.h"
+#include "save/save_state.h"
+#include "script/script_state.h"
 
 // Records the current state at the script cursor as the page-start snapshot.
 void TakeSnapshot(Engine& engine);

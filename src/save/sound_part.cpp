@@ -7,6 +7,7 @@
 #include "sound/cd.h"
 #include "sound/music.h"
 #include "sound/sound_lifetime.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 void WriteSoundPart(const Engine& engine, SaveImage& image) {

@@ -1,10 +1,13 @@
 // The text subsystem's part of a save: the window and its font settings, the click cursors,
 // the window effect, the text modes, ruby and the page's text length.
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "text/page.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "kernel/engine.h"
+#include "save/save_state.h"
 
 void ReportWriteFailure(Engine& engine, const std::string& file) {
   const std::string text = "セーブデータを書き込めませんでした。\n" + file;

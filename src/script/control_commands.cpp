@@ -7,6 +7,7 @@
 #include "script/name_log.h"
 #include "script/relation.h"
 #include "script/script_commands.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/output.h"
 #include "text/text_lifetime.h"

@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "script/full_width.h"
 #include "script/script_commands.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 
 namespace {
@@ -283,8 +284,8 @@ void GetVersion(Engine& engine) {
 void VersionStr(Engine& engine) {
   std::string first = StringOperand(engine);
   ExpectComma(engine);
-  engine.shell.versionLine2 = StringOperand(engine);
-  engine.shell.versionLine1 = std::move(first);
+  engine.kernel.versionLine2 = StringOperand(engine);
+  engine.kernel.versionLine1 = std::move(first);
 }
 
 void GetRet(Engine& engine) {

@@ -62,18 +62,18 @@ void RunRow(Engine& engine, const CommandRow& row) {
 // A pending restart and the debug trace act on every dispatch, so they bypass the cache, as
 // everything does while the memory of statements is off.
 bool Interposed(const Engine& engine) {
-  return engine.shell.requests.pendingRestart || engine.shell.debug.windowOpen ||
+  return engine.kernel.requests.pendingRestart || engine.kernel.debug.windowOpen ||
          !engine.script.rememberStatements;
 }
 
 }  // namespace
 
 void Dispatch(Engine& engine, std::string_view word, bool defineMode) {
-  if (engine.shell.requests.pendingRestart) {
+  if (engine.kernel.requests.pendingRestart) {
     RestartRun(engine);
     return;
   }
-  if (engine.shell.debug.windowOpen) TraceCommand(engine, word);
+  if (engine.kernel.debug.windowOpen) TraceCommand(engine, word);
   if (const CommandRow* row = BuiltInRow(engine, word, defineMode)) {
     RunRow(engine, *row);
     return;

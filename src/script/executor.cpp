@@ -16,6 +16,7 @@
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "save/read_history.h"
+#include "save/save_state.h"
 #include "save/snapshot.h"
 #include "script/command_cache.h"
 #include "script/full_width.h"
@@ -24,6 +25,7 @@
 #include "script/statement_forms.h"
 #include "text/output.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/traps.h"
 
 namespace {
@@ -68,10 +70,10 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
 // none of those is pending before them, nothing of what the executor checks between statements
 // can change during a run of them.
 bool NothingPending(const Engine& engine) {
-  const LifetimeRequests& requests = engine.shell.requests;
+  const LifetimeRequests& requests = engine.kernel.requests;
   const TrapState& traps = engine.text.traps;
   return !requests.fullReset && !requests.restart && !requests.pendingRestart && !requests.exit &&
-         !traps.timerEnabled && traps.click.label.empty() && !engine.shell.debug.windowOpen;
+         !traps.timerEnabled && traps.click.label.empty() && !engine.kernel.debug.windowOpen;
 }
 
 // With the read history kept, each separator is a statement of its own: its start is noted
@@ -231,7 +233,7 @@ TextLine CollectTextLine(Engine& engine) {
 
 void Execute(Engine& engine, bool defineMode) {
   ScriptState& script = engine.script;
-  LifetimeRequests& requests = engine.shell.requests;
+  LifetimeRequests& requests = engine.kernel.requests;
   script.defineMode = defineMode;
   if (defineMode) {
     JumpToLabel(engine, "define");
@@ -255,7 +257,7 @@ void Execute(Engine& engine, bool defineMode) {
     // Commands first: they are most statements, and no byte below starts one.
     if (IsCommandStart(b)) {
       DispatchStatement(engine, word, defineMode);
-      if (engine.shell.debug.windowOpen) StepExecutionPause(engine);
+      if (engine.kernel.debug.windowOpen) StepExecutionPause(engine);
       if ((defineMode && script.defineEnded) || requests.exit) return;
       LookAtWindowIfDue(engine);
       SkipUnobservedSeparators(engine);

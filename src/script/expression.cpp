@@ -13,6 +13,7 @@
 #include "script/lexer.h"
 #include "script/nesting.h"
 #include "script/operand_cache.h"
+#include "script/script_state.h"
 
 namespace {
 

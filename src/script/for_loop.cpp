@@ -6,6 +6,7 @@
 #include "kernel/engine.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/engine.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 
 inline constexpr int kForFrameSlots = 4;

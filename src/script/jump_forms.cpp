@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "kernel/engine.h"
+#include "save/save_state.h"
 #include "script/form_operands.h"
 #include "script/labels.h"
+#include "script/script_state.h"
 
 namespace {
 

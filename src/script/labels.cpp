@@ -3,9 +3,11 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
+#include "save/save_state.h"
 #include "script/executor.h"
 #include "script/lexer.h"
 #include "script/name_log.h"
+#include "script/script_state.h"
 
 namespace {}  // namespace
 

@@ -11,6 +11,7 @@
 #include "script/name_log.h"
 #include "script/nesting.h"
 #include "script/operand_cache.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 
 namespace {
@@ -83,7 +84,7 @@ int32_t NumericAlias(Engine& engine) {
   if (it == aliases.index.end())
     ErrorBox(engine, kSyntaxErrorCaption, "数字がくるべきところに数字がありません。");
   const int32_t value = aliases.entries[it->second].second;
-  if (engine.shell.debug.windowOpen)
+  if (engine.kernel.debug.windowOpen)
     Trace(engine, "エイリアス" + SjisToUtf8(name) + "へアクセス：値" + std::to_string(value));
   return value;
 }
@@ -122,7 +123,7 @@ char LogConditional(Engine& engine, std::string& out, bool fileForm) {
       number = ReadVarIndex(engine);
       SkipSpaces(engine);
       const int32_t value = GetNumVar(engine, number);
-      if (engine.shell.debug.windowOpen)
+      if (engine.kernel.debug.windowOpen)
         Trace(engine,
               "数字変数%" + std::to_string(number) + "へアクセス：値" + std::to_string(value));
       if (literalIndex) source = TermSource::NumVar;
@@ -133,7 +134,7 @@ char LogConditional(Engine& engine, std::string& out, bool fileForm) {
       const NestingGuard nested(engine);
       const ArrayRef ref = ReadArrayRef(engine, ArrayRefMode::Element);
       const int32_t value = GetElement(engine, ref);
-      if (engine.shell.debug.windowOpen)
+      if (engine.kernel.debug.windowOpen)
         Trace(engine,
               "配列変数?" + std::to_string(ref.number) + "へアクセス：値" + std::to_string(value));
       return value;
@@ -242,7 +243,7 @@ char ReadString(Engine& engine, std::string& out) {
       const int number = ReadVarIndex(engine);
       SkipSpaces(engine);
       out = GetStrVar(engine, number);
-      if (engine.shell.debug.windowOpen)
+      if (engine.kernel.debug.windowOpen)
         Trace(engine,
               "文字列変数$" + std::to_string(number) + "へアクセス：値\"" + SjisToUtf8(out) + "\"");
       return SkipSpaces(engine);

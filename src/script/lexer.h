@@ -9,6 +9,7 @@
 
 #include "kernel/engine.h"
 #include "script/operand_cache.h"
+#include "script/script_state.h"
 
 inline constexpr std::string_view kSyntaxErrorCaption = "構文エラー";
 inline constexpr std::string_view kErrorCaption = "エラー";

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/os.h"
 #include "script/script_keys.h"
+#include "script/script_state.h"
 
 namespace {
 

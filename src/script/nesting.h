@@ -5,6 +5,7 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 
 inline constexpr int kMaxOperandNesting = 1000;
 

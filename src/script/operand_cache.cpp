@@ -2,11 +2,12 @@
 #include "script/operand_cache.h"
 
 #include "kernel/engine.h"
+#include "script/script_state.h"
 
 namespace {
 
 bool Cacheable(const Engine& engine) {
-  return engine.script.operandNesting == 0 && !engine.shell.debug.windowOpen &&
+  return engine.script.operandNesting == 0 && !engine.kernel.debug.windowOpen &&
          engine.script.rememberStatements;
 }
 

@@ -66,7 +66,7 @@ bool AskThePlayer(Engine& engine, const std::string& program) {
 }  // namespace
 
 bool ProgramAllowed(Engine& engine, std::string_view command, const std::string& program) {
-  const ProgramPolicy policy = engine.shell.programs;
+  const ProgramPolicy policy = engine.kernel.programs;
   if (policy == ProgramPolicy::Allow) return true;
   if (policy == ProgramPolicy::Ask && AskThePlayer(engine, program)) return true;
   std::fprintf(stderr, "vesk: %s: the program %s is not started (%s)\n",

@@ -7,10 +7,12 @@
 #include "script/executor.h"
 #include "script/labels.h"
 #include "script/script_commands.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "sound/cd.h"
 #include "sound/music.h"
 #include "text/page.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -181,7 +183,7 @@ void End(Engine&) {
 
 void DefineReset(Engine& engine) {
   StopAllSound(engine, true);
-  engine.shell.requests.fullReset = true;
+  engine.kernel.requests.fullReset = true;
 }
 
 void TestFunc(Engine& engine) {

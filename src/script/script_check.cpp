@@ -12,6 +12,7 @@
 #include "script/command_table.h"
 #include "script/labels.h"
 #include "script/operand_shape.h"
+#include "script/script_state.h"
 
 namespace {
 

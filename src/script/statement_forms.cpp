@@ -9,6 +9,7 @@
 #include "script/for_loop.h"
 #include "script/form_operands.h"
 #include "script/jump_forms.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "script/labels.h"
 #include "script/program_consent.h"
 #include "script/script_commands.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "sound/sound_lifetime.h"
 

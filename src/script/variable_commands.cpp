@@ -2,6 +2,7 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/script_commands.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
+#include "script/script_state.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "kernel/engine.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 
 // Reports a variable number outside 0-4095.
 [[noreturn]] void VariableNumberOutOfRange(Engine& engine, int number);

@@ -2,6 +2,7 @@
 
 #include "kernel/engine.h"
 #include "platform/encoding.h"
+#include "sound/sound_state.h"
 
 bool OpenAudioLog(Engine& engine, const std::string& path) {
   engine.sound.log.file.open(path, std::ios::binary | std::ios::trunc);

@@ -8,7 +8,9 @@
 #include "kernel/wait_loop.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 #include "text/wait.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ void CdStop(Engine& engine) {
     spec.deadline = start + step * stepMs;
     spec.sleepMs = 1;
     Wait(engine, spec);
-    if (engine.shell.requests.exit) break;
+    if (engine.kernel.requests.exit) break;
   }
   LogAudioVolume(engine, kCdTarget, 100);
   StopCd(engine);

@@ -1,6 +1,7 @@
 #include "sound/channels.h"
 
 #include "kernel/engine.h"
+#include "sound/sound_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void DuckMusic(Engine& engine) {
   const uint32_t now = engine.platform.Ticks();
   // A movie of the filter-graph commands holds the music still from its start until it is
   // stopped, also after an asynchronous one has shown its last picture.
-  if (!engine.sound.game.bgmDownMode || engine.shell.requests.exit || run.fading ||
+  if (!engine.sound.game.bgmDownMode || engine.kernel.requests.exit || run.fading ||
       engine.sound.movie.active) {
     run.lastDuckStep = now;
     return;

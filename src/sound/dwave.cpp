@@ -3,6 +3,7 @@
 #include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 namespace {

@@ -18,14 +18,14 @@ bool RunFade(Engine& engine, int from, int to, int ms, const std::function<void(
   // Step k ends at k/distance of the whole time, so the steps add up to the fade time.
   for (int k = 1, a = from; a != to; ++k, a += direction) {
     apply(a);
-    if (engine.shell.requests.exit || WaitInterrupted(engine)) return false;
+    if (engine.kernel.requests.exit || WaitInterrupted(engine)) return false;
     const uint32_t due = start + static_cast<uint32_t>(total * k / distance);
     if (static_cast<int32_t>(due - engine.platform.Ticks()) > 0) {
       WaitSpec spec;
       spec.deadline = due;
       Wait(engine, spec);
     }
-    if (engine.shell.requests.exit) return false;
+    if (engine.kernel.requests.exit) return false;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "sound/music.h"
 #include "sound/sound_commands.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "sound/music.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 
 void StartMidi(Engine& engine, std::string_view name, bool loop) {
   StopMidi(engine);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "archive/file_access.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/wait_loop.h"
@@ -10,6 +11,8 @@
 #include "platform/files.h"
 #include "script/lexer.h"
 #include "sound/movie_sound.h"
+#include "sound/movie_state.h"
+#include "sound/sound_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "script/lexer.h"
 #include "script/variables.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 

@@ -2,6 +2,7 @@
 
 #include "kernel/engine.h"
 #include "sound/audio_source.h"
+#include "sound/sound_state.h"
 
 namespace {
 

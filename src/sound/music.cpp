@@ -2,11 +2,13 @@
 #include "sound/music.h"
 
 #include "archive/file_access.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "sound/channels.h"
 #include "sound/fade.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "sound/cd.h"
 #include "sound/music.h"
 #include "sound/sound_commands.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 namespace {

@@ -1,9 +1,11 @@
 #include "sound/sound_file.h"
 
 #include "archive/file_access.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
+#include "sound/sound_state.h"
 #include "sound/sound_stream.h"
 
 namespace {
@@ -25,7 +27,7 @@ std::optional<std::string> ConvertByPlugin(Engine& engine, const SoundFile& file
   for (const std::string& entry : engine.sound.game.soundPressList) {
     const std::size_t bar = entry.find('|');
     if (bar == std::string::npos || entry.substr(bar + 1) != file.extension) continue;
-    return engine.shell.hooks.plugins
+    return engine.kernel.hooks.plugins
         .convertSound(engine, entry.substr(0, bar), file.extension, file.bytes)
         .value_or(std::string());
   }

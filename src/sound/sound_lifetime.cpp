@@ -4,6 +4,7 @@
 #include "sound/cd.h"
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 void ResetSoundForGame(Engine& engine) {

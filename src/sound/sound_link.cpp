@@ -3,6 +3,7 @@
 #include "kernel/engine.h"
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 void PlayClickSound(Engine& engine, const std::string& file) {

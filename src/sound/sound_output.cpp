@@ -1,6 +1,7 @@
 #include "sound/sound_output.h"
 
 #include "kernel/engine.h"
+#include "sound/sound_state.h"
 
 AudioDeviceLease::~AudioDeviceLease() {
   if (platform) platform->CloseAudio();

@@ -5,6 +5,7 @@
 #include "sound/channels.h"
 #include "sound/music.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 void SoundTimerTick(Engine& engine) {

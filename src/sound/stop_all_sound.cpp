@@ -4,6 +4,7 @@
 #include "sound/channels.h"
 #include "sound/movie.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 void StopAllSound(Engine& engine, bool effects) {

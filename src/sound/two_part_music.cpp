@@ -5,6 +5,7 @@
 #include "sound/fade.h"
 #include "sound/music.h"
 #include "sound/sound_output.h"
+#include "sound/sound_state.h"
 
 void StartTwoPartMusic(Engine& engine, std::string_view intro, std::string_view loop) {
   StopTwoPartMusic(engine);

@@ -3,6 +3,7 @@
 #include "kernel/engine.h"
 #include "sound/dwave.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 void PlayVoiceShorthand(Engine& engine, VoiceShorthand kind, std::string_view file) {

@@ -6,6 +6,7 @@
 #include "sound/channels.h"
 #include "sound/dwave.h"
 #include "sound/sound_commands.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 
 namespace {

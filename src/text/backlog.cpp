@@ -5,6 +5,7 @@
 #include "archive/file_access.h"
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -1,12 +1,16 @@
 // The backlog's commands: recording, committing and flushing pages, the viewer's settings from the
 // define block, and reading the recorded pages back.
+#include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/backlog.h"
 #include "text/text_commands.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include "graphics/blend.h"
 #include "graphics/glyph_coverage.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "platform/screen_rect.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 
 namespace {

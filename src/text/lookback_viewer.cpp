@@ -5,6 +5,7 @@
 
 #include "graphics/blend.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
@@ -12,7 +13,9 @@
 #include "text/backlog.h"
 #include "text/output.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -2,9 +2,13 @@
 // waits and click sounds.
 #include "kernel/engine.h"
 #include "save/persistent.h"
+#include "save/save_state.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/text_commands.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -6,20 +6,25 @@
 #include <span>
 #include <string>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/screen_rect.h"
+#include "save/save_state.h"
+#include "script/script_state.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
 #include "text/line_break.h"
 #include "text/page.h"
 #include "text/text_digits.h"
 #include "text/text_routine.h"
+#include "text/text_state.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/right_click.h"
+#include "ui/ui_state.h"
 
 namespace {
 

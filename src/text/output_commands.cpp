@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/text_commands.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/screen_rect.h"
 #include "platform/surface.h"
 #include "text/backlog.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 
 CellPoint CellPosition(const Engine& engine, int column, int line) {

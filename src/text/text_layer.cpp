@@ -6,6 +6,7 @@
 #include "kernel/engine.h"
 #include "text/glyph.h"
 #include "text/page.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "text/text_lifetime.h"
 
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
 #include "text/backlog.h"
 #include "text/page.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "kernel/engine.h"
 #include "script/labels.h"
+#include "script/script_state.h"
+#include "text/text_state.h"
 
 bool TextRoutineSet(const Engine& engine) {
   return engine.script.game.textGosub.enabled;

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics/font_paint.h"
 #include "graphics/sprite_slot.h"
 #include "platform/font.h"
 #include "platform/surface.h"
-
-// "ＭＳ ゴシック" in Shift-JIS.
-inline constexpr const char* kDefaultFaceName =
-    "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 
 // The font of text sprites (`spfont`).
 struct SpriteTextFont {

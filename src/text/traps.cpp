@@ -4,6 +4,7 @@
 #include "kernel/error_box.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "text/text_state.h"
 #include "text/wait.h"
 
 namespace {

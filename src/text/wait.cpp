@@ -4,13 +4,16 @@
 #include <optional>
 
 #include "graphics/blend.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
 #include "save/persistent.h"
 #include "sound/sound_link.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 #include "ui/self_voicing.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -155,7 +158,7 @@ void WaitClick(Engine& engine) {
     return;
   }
   SpeakNewPageText(engine);
-  if (PlayObserver* observer = engine.shell.observer)
+  if (PlayObserver* observer = engine.kernel.observer)
     observer->PlayerWaitBegins(PlayerWaitKind::Click);
   std::optional<CursorOverlay> cursor;
   if (wait.waitKind != 0 && HasPicture(wait.cursors[wait.activeCursor].slot))

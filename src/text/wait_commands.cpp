@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "archive/file_access.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
@@ -13,8 +14,10 @@
 #include "platform/files.h"
 #include "platform/os.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/text_commands.h"
+#include "text/text_state.h"
 #include "text/traps.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
@@ -28,7 +31,7 @@ int NextNumber(Engine& engine) {
 
 // After a script-level click wait: a game ended from a menu restarts the run.
 void AfterClickCommand(Engine& engine) {
-  if (engine.shell.requests.pendingRestart) RestartRun(engine);
+  if (engine.kernel.requests.pendingRestart) RestartRun(engine);
 }
 
 void ClickCommand(Engine& engine) {
@@ -94,7 +97,7 @@ void MousecursorCommand(Engine& engine) {
   }
   // From the archives: through a temporary file, removed once the pointer holds the image.
   auto bytes = ReadDataFile(engine, name);
-  const PrivateTempDir* temp = engine.shell.tempDir.get();
+  const PrivateTempDir* temp = engine.kernel.tempDir.get();
   if (!bytes || !temp || temp->Path().empty())
     ErrorBox(engine, "エラー", "カーソルファイルが見つかりません。");
   const std::string path = temp->Path() + "mousecursor.cur";

@@ -1,16 +1,19 @@
 // Commands of the text window and its fonts: setwindow and its variants, writing direction,
 // position, faces and the define-block font settings.
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/backlog.h"
 #include "text/output.h"
 #include "text/page.h"
 #include "text/text_commands.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 
 namespace {
@@ -117,7 +120,7 @@ void PuttextCommand(Engine& engine) {
   std::string text;
   ReadString(engine, text);
   OutputText(engine, text);
-  if (engine.shell.requests.pendingRestart) RestartRun(engine);
+  if (engine.kernel.requests.pendingRestart) RestartRun(engine);
 }
 
 void SetfontCommand(Engine& engine) {

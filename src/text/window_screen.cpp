@@ -2,8 +2,10 @@
 
 #include "graphics/compose.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
+#include "text/text_state.h"
 
 void ShowArea(Engine& engine, ScreenRect area, bool windowEffect, std::optional<ScreenRect> shown) {
   Compose(engine, &area);

@@ -3,10 +3,13 @@
 #include <cctype>
 #include <string>
 
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
+#include "text/text_state.h"
 #include "ui/button_wait.h"
 #include "ui/buttons.h"
 #include "ui/exbtn_string.h"

@@ -5,6 +5,7 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
@@ -12,6 +13,7 @@
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
@@ -92,7 +94,7 @@ class ButtonWait {
 
   int Run() {
     if (std::optional<int> early = Prepare()) return *early;
-    if (PlayObserver* observer = engine_.shell.observer)
+    if (PlayObserver* observer = engine_.kernel.observer)
       observer->PlayerWaitBegins(PlayerWaitKind::Buttons);
     start_ = engine_.platform.Ticks();
     startSkip_ = engine_.input.skipMode;
@@ -125,7 +127,7 @@ class ButtonWait {
     ResetButtonSprites(e);
     if (textMode_ && TextModeEnds()) return 0;
     DrawTextButtons(e, e.ui.game.selectOff);
-    if (!e.shell.modeKanade) {
+    if (!e.kernel.modeKanade) {
       const PointerPosition p = e.platform.Pointer();
       e.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
     }
@@ -349,7 +351,7 @@ int RunLinkWait(Engine& engine) {
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
   const Surface copy = engine.graphics.display;
-  if (!engine.shell.modeKanade) {
+  if (!engine.kernel.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }

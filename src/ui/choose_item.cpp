@@ -8,17 +8,21 @@
 #include "graphics/blend.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
+#include "script/script_state.h"
 #include "sound/sound_link.h"
 #include "text/output.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/pointer_move.h"
 #include "ui/self_voicing.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -68,7 +72,7 @@ void PrepareInput(Engine& engine) {
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
   engine.input.lastMessage = MessageKind::Timer;
-  if (!engine.shell.modeKanade) {
+  if (!engine.kernel.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }
@@ -304,7 +308,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
   rules.moveSound = ui.selectSounds.move;
   rules.arrowTarget = CyclingArrows(static_cast<int>(items.size()));
   engine.script.run.waitResume = false;
-  if (PlayObserver* observer = engine.shell.observer)
+  if (PlayObserver* observer = engine.kernel.observer)
     observer->PlayerWaitBegins(PlayerWaitKind::Choice);
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
   if (result.end == ChoiceEnd::Chosen) PlaySound(engine, ui.selectSounds.click);

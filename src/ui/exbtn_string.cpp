@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"

@@ -7,10 +7,12 @@
 #include "platform/encoding.h"
 #include "script/variables.h"
 #include "sound/cd.h"
+#include "text/text_state.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
 #include "ui/self_voicing.h"
 #include "ui/settings_dialogs.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -61,13 +63,13 @@ void RunMenuCommand(Engine& engine, int id) {
       ChooseFace(engine, id, engine.text.game.defaultFace);
       break;
     case menu::kVersion:
-      if (engine.shell.debug.startupMarker) {
+      if (engine.kernel.debug.startupMarker) {
         SetVariableByDialog(engine);
         break;
       }
       engine.platform.ShowMessageBox(
           "バージョン情報",
-          SjisToUtf8(engine.shell.versionLine1 + "\n" + engine.shell.versionLine2),
+          SjisToUtf8(engine.kernel.versionLine1 + "\n" + engine.kernel.versionLine2),
           MessageBoxStyle::Ok, MessageBoxIcon::Information);
       break;
     case menu::kSkip:
@@ -101,7 +103,7 @@ void RunMenuCommand(Engine& engine, int id) {
       break;
     case menu::kReset:
       if (AskYesNo(engine, "リセット確認", "リセットしますか？"))
-        engine.shell.requests.restart = true;
+        engine.kernel.requests.restart = true;
       break;
     case menu::kToggleFullScreen:
       engine.platform.PostMessage(Message{

@@ -5,7 +5,9 @@
 
 #include "kernel/engine.h"
 #include "platform/encoding.h"
+#include "text/text_state.h"
 #include "ui/menu_table.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"

@@ -3,7 +3,9 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
+#include "save/save_state.h"
 #include "ui/system_menu.h"
+#include "ui/ui_state.h"
 
 namespace {
 

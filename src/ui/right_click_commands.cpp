@@ -3,12 +3,15 @@
 #include "kernel/error_box.h"
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
+#include "save/save_state.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "text/wait.h"
 #include "ui/menu_table.h"
 #include "ui/system_menu.h"
 #include "ui/ui_commands.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ void SystemcallCommand(Engine& engine) {
     ErrorBox(engine, "エラー", "systemcall命令へのパラメータが間違っています。");
   }
   run.inSystemcall = false;
-  if (engine.shell.requests.pendingRestart) RestartRun(engine);
+  if (engine.kernel.requests.pendingRestart) RestartRun(engine);
   engine.save.gameLoaded = false;
 }
 

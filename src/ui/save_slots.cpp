@@ -9,8 +9,11 @@
 #include "kernel/wait_loop.h"
 #include "platform/files.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
 #include "save/slot_label.h"
+#include "text/text_state.h"
 #include "ui/choose_item.h"
+#include "ui/ui_state.h"
 
 SlotChoice ChooseSaveSlot(Engine& engine, bool saving) {
   const UiGameState& ui = engine.ui.game;

@@ -12,12 +12,15 @@
 #include "kernel/wait_loop.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/backlog.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 #include "ui/choose_item.h"
 #include "ui/ui_commands.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -64,7 +67,7 @@ std::optional<int> Choose(Engine& engine) {
   if (texts.empty()) ErrorBox(engine, "エラー", "表示する選択肢がありません。");
   const TextWindow& w = engine.text.window;
   const int index = ChooseItem(engine, texts, w.column, w.line);
-  if (engine.shell.requests.pendingRestart) {
+  if (engine.kernel.requests.pendingRestart) {
     RestartRun(engine);
     return std::nullopt;
   }

@@ -4,6 +4,8 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/os.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 

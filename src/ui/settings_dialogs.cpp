@@ -12,6 +12,8 @@
 #include "platform/os.h"
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
+#include "text/text_state.h"
 #include "ui/menu_table.h"
 
 namespace {

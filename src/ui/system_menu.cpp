@@ -6,20 +6,25 @@
 
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/exit.h"
 #include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "save/save_game.h"
+#include "save/save_state.h"
 #include "script/labels.h"
+#include "script/script_state.h"
 #include "sound/music.h"
 #include "text/backlog.h"
 #include "text/page.h"
+#include "text/text_state.h"
 #include "text/window_screen.h"
 #include "ui/choose_item.h"
 #include "ui/menu_table.h"
 #include "ui/save_slots.h"
+#include "ui/ui_state.h"
 #include "ui/window_erase.h"
 
 namespace {
@@ -90,7 +95,7 @@ int Confirm(Engine& engine, std::string_view question, const std::string& label 
 // The sound stops with its effects; the waiting code restarts from the start.
 void RequestReset(Engine& engine) {
   StopAllSound(engine, true);
-  engine.shell.requests.pendingRestart = true;
+  engine.kernel.requests.pendingRestart = true;
 }
 
 class MenuRun {

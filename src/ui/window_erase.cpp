@@ -4,6 +4,7 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
+#include "text/text_state.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
 

@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "app/lifetime.h"
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
+#include "platform/message.h"
+#include "script/script_state.h"
+#include "sound/sound_state.h"
 #include "support/bmp_bytes.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
 #include "support/wav_bytes.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 

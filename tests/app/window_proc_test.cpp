@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_check.h"
 #include "kernel/exit.h"
 #include "kernel/pump.h"
 #include "platform/message.h"
 #include "script/variables.h"
 #include "support/test_game.h"
+#include "text/text_state.h"
 #include "ui/menu_table.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -83,10 +86,10 @@ TEST(WindowProcTest, CharacterEndsSkipMode) {
 TEST(WindowProcTest, DebugKeyOnlyForPlainTextScripts) {
   TestEngine t;
   Send(*t.engine, Char('d'));
-  EXPECT_FALSE(t.engine->shell.debug.windowOpen);
+  EXPECT_FALSE(t.engine->kernel.debug.windowOpen);
   t.engine->script.plainText = true;
   Send(*t.engine, Char('d'));
-  EXPECT_TRUE(t.engine->shell.debug.windowOpen);
+  EXPECT_TRUE(t.engine->kernel.debug.windowOpen);
 }
 
 TEST(WindowProcTest, AltEnterTwiceReturnsToTheWindow) {
@@ -130,7 +133,7 @@ TEST(WindowProcTest, CloseAnsweredNoKeepsRunningWithTheTimer) {
   ASSERT_EQ(t.platform.ShownBoxes().size(), 1u);
   EXPECT_EQ(t.platform.ShownBoxes()[0].caption, "終了確認");
   EXPECT_EQ(t.platform.ShownBoxes()[0].text, "終了しますか？");
-  EXPECT_FALSE(e.shell.requests.exit);
+  EXPECT_FALSE(e.kernel.requests.exit);
   t.platform.Sleep(10);
   Message m;
   ASSERT_TRUE(t.platform.TakeMessage(m));
@@ -140,7 +143,7 @@ TEST(WindowProcTest, CloseAnsweredNoKeepsRunningWithTheTimer) {
 TEST(WindowProcTest, CloseAnsweredYesEndsTheProcess) {
   TestEngine t;
   EXPECT_THROW(Send(*t.engine, Message{MessageKind::Close, 0, 0, 0, {}}), ProcessExit);
-  EXPECT_TRUE(t.engine->shell.requests.exit);
+  EXPECT_TRUE(t.engine->kernel.requests.exit);
 }
 
 TEST(WindowProcTest, ResetAsksAndSetsTheRestartRequest) {
@@ -148,9 +151,9 @@ TEST(WindowProcTest, ResetAsksAndSetsTheRestartRequest) {
   Engine& e = *t.engine;
   t.platform.SetInput(InputFeeder(ParseInputScript("answer no\n")));
   Send(e, Command(menu::kReset));
-  EXPECT_FALSE(e.shell.requests.restart);
+  EXPECT_FALSE(e.kernel.requests.restart);
   Send(e, Message{MessageKind::MenuByName, 0, 0, 0, "reset"});
-  EXPECT_TRUE(e.shell.requests.restart);
+  EXPECT_TRUE(e.kernel.requests.restart);
   EXPECT_EQ(t.platform.ShownBoxes().back().text, "リセットしますか？");
 }
 
@@ -191,7 +194,7 @@ TEST(WindowProcTest, VersionShowsTheBoxOrWithTheMarkerSetsAVariable) {
   EXPECT_EQ(t.platform.ShownBoxes()[0].caption, "バージョン情報");
   EXPECT_EQ(t.platform.ShownBoxes()[0].text.rfind("Veskeller Version 2.61\n", 0), 0u);
 
-  e.shell.debug.startupMarker = true;
+  e.kernel.debug.startupMarker = true;
   t.platform.SetInput(InputFeeder(ParseInputScript("type 12\ntype -34\ntype 5000\ntype 1\n")));
   Send(e, Command(menu::kVersion));
   EXPECT_EQ(GetNumVar(e, 12), -34);
@@ -201,7 +204,7 @@ TEST(WindowProcTest, VersionShowsTheBoxOrWithTheMarkerSetsAVariable) {
 
 TEST(WindowProcTest, PumpEndsTheRunAtTheTimeout) {
   TestEngine t;
-  t.engine->shell.timeoutMs = 100;
+  t.engine->kernel.timeoutMs = 100;
   try {
     for (int i = 0; i < 1000; ++i) PumpMessage(*t.engine);
     FAIL() << "no timeout";
@@ -217,7 +220,7 @@ TEST(WindowProcTest, SkipKeyIsCtrlOrCtrlAltAfterCtrlalt) {
   t.platform.SetInput(InputFeeder(ParseInputScript("wait 0\nhold ctrl 100\n")));
   PumpMessage(e);
   EXPECT_TRUE(SkipKeyDown(e));
-  e.shell.ctrlAlt = true;
+  e.kernel.ctrlAlt = true;
   EXPECT_FALSE(SkipKeyDown(e));
 }
 

@@ -1,6 +1,7 @@
 // The archive commands in a running game.
 #include <gtest/gtest.h>
 
+#include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "archive_fixture.h"
 #include "support/script_runner.h"

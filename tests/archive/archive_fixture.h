@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_check.h"
 #include "archive_file.h"
 #include "lzss_encode.h"
 #include "platform/os.h"
@@ -31,8 +32,8 @@ inline std::string ArchiveBytes(const std::vector<PackedEntry>& entries, int pre
 // An engine over the headless platform with a private temporary directory.
 struct ArchiveEngine : TestEngine {
   ArchiveEngine() {
-    engine->shell.tempDir = std::make_unique<PrivateTempDir>();
-    EXPECT_TRUE(engine->shell.tempDir->Create());
+    engine->kernel.tempDir = std::make_unique<PrivateTempDir>();
+    EXPECT_TRUE(engine->kernel.tempDir->Create());
   }
-  const std::string& TempDir() const { return engine->shell.tempDir->Path(); }
+  const std::string& TempDir() const { return engine->kernel.tempDir->Path(); }
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "archive_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "archive/archive_lookup.h"
+#include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "archive_fixture.h"
 #include "kernel/exit.h"

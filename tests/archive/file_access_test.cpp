@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "archive/archive_state.h"
 #include "archive_fixture.h"
 #include "kernel/exit.h"
 #include "plugin/plugin_library.h"
+#include "plugin/plugin_state.h"
 
 namespace fs = std::filesystem;
 
@@ -101,8 +103,8 @@ TEST_F(FileAccessTest, NamesWithoutASafeBaseNameAreNotFound) {
   const char* previous = std::getenv("TMPDIR");
   const std::string saved = previous ? previous : "";
   setenv("TMPDIR", (dir.Path() + "/sandbox").c_str(), 1);
-  engine().shell.tempDir = std::make_unique<PrivateTempDir>();
-  ASSERT_TRUE(engine().shell.tempDir->Create());
+  engine().kernel.tempDir = std::make_unique<PrivateTempDir>();
+  ASSERT_TRUE(engine().kernel.tempDir->Create());
   if (previous)
     setenv("TMPDIR", saved.c_str(), 1);
   else

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "archive/archive_lookup.h"
+#include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "archive_fixture.h"
 #include "bmp.h"
@@ -14,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/png.h"
 #include "script/loader.h"
+#include "script/script_state.h"
 #include "support/pack_tool.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_check.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
+#include "kernel/engine.h"
+#include "platform/message.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
 
@@ -102,7 +107,7 @@ TEST(ComposeTest, SystemMenuUnderModeSayaHidesTheFirstTenSprites) {
   Scene scene;
   scene.Sprite(9, 0x999999);
   scene.Sprite(10, 0xaaaaaa, 10, 0);
-  scene.engine->shell.modeSaya = true;
+  scene.engine->kernel.modeSaya = true;
   scene.graphics().systemMenuOn = true;
   EXPECT_EQ(scene.ComposedAt(1, 1), kBackground);
   EXPECT_EQ(scene.ComposedAt(11, 1), 0xaaaaaau);

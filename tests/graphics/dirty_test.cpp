@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "graphics/graphics_state.h"
 #include "support/screen_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/blend.h"
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/cell_font.h"
 #include "support/pictures.h"

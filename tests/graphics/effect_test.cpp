@@ -6,6 +6,7 @@
 
 #include "graphics/blend.h"
 #include "graphics/dirty.h"
+#include "graphics/graphics_state.h"
 #include "graphics/quake.h"
 #include "kernel/exit.h"
 #include "support/bmp_bytes.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/cell_font.h"
 #include "support/pictures.h"

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_fixture.h"
+#include "archive/archive_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "graphics/sprite_slot.h"
 #include "script/name_log.h"
+#include "script/script_state.h"
 #include "spb_encode.h"
 #include "support/bmp_bytes.h"
 #include "support/fatal.h"

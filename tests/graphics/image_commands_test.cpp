@@ -1,6 +1,9 @@
 // The *define-block settings of picture loading, run as scripts.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
+#include "graphics/image_descriptor.h"
+#include "graphics/image_settings.h"
 #include "support/script_runner.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_slot.h"
 #include "support/bmp_bytes.h"
 #include "support/fatal.h"

@@ -10,6 +10,7 @@
 
 #include "graphics/blend.h"
 #include "graphics/compose.h"
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/script_runner.h"

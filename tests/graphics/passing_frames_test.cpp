@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/effect.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "support/pictures.h"

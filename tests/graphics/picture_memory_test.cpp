@@ -10,6 +10,8 @@
 #include <map>
 #include <random>
 
+#include "graphics/display_drawing.h"
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/script_runner.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/bmp_decode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/picture_files.h"
 #include "platform/encoding.h"
 #include "support/bmp_bytes.h"

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/text_script.h"

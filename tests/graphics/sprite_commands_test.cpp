@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "graphics/compose.h"
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
 #include "platform/encoding.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"

@@ -11,6 +11,7 @@
 #include "support/fatal.h"
 #include "support/pictures.h"
 #include "support/text_fixture.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/script_runner.h"
+#include "text/text_state.h"
 
 namespace {
 

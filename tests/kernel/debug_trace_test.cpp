@@ -22,7 +22,7 @@ TEST(DebugTraceTest, LogHoldsEachCommandWithItsLineAndTheVariableReads) {
             "数字変数%0へアクセス：値5\r\n"
             "0.txt line:8 命令:end\r\n> end\n\r\n");
   // The view shows the last command with the reads made for it.
-  EXPECT_EQ(SjisToUtf8(run.engine().shell.debug.traceText), "0.txt line:8 命令:end\r\n> end\n");
+  EXPECT_EQ(SjisToUtf8(run.engine().kernel.debug.traceText), "0.txt line:8 命令:end\r\n> end\n");
 }
 
 // The game folder's own "debuglog.txt" that is a link to a file outside is left alone.
@@ -42,7 +42,7 @@ TEST(DebugTraceTest, NothingIsTracedWithoutTheDebugWindow) {
       RunScriptIn(dir, "*define\ngame\n*start\ndebuglog 1\nmov %0,5\nmov %1,%0\nend\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_FALSE(dir.Exists("debuglog.txt"));
-  EXPECT_TRUE(run.engine().shell.debug.traceText.empty());
+  EXPECT_TRUE(run.engine().kernel.debug.traceText.empty());
 }
 
 }  // namespace

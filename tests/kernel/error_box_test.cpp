@@ -4,6 +4,7 @@
 
 #include "kernel/exit.h"
 #include "script/loader.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 
 namespace {

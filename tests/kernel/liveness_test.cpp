@@ -34,7 +34,7 @@ TEST_P(LivenessTest, BusyLoopEnds) {
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
   if (c.posted) run.test->platform.PostMessage(Message{*c.posted, 0, 0, 0, {}});
-  run.engine().shell.timeoutMs = c.timeoutMs;
+  run.engine().kernel.timeoutMs = c.timeoutMs;
   RunGame(run);
   ASSERT_TRUE(run.exitStatus.has_value()) << run.ErrorMessage();
   EXPECT_EQ(*run.exitStatus, c.status);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kernel/wait_loop.h"
+#include "sound/sound_state.h"
 #include "support/test_game.h"
 
 namespace {

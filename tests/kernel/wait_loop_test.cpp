@@ -92,7 +92,7 @@ TEST(WaitLoop, DeadlineIsKeptOnTheEngineClock) {
 TEST(WaitLoop, RequestedRestartEndsEveryWait) {
   TestEngine t;
   Engine& e = *t.engine;
-  e.shell.requests.restart = true;
+  e.kernel.requests.restart = true;
   WaitSpec spec;
   spec.until = [] { return false; };
   EXPECT_EQ(Wait(e, spec).end, WaitEnd::Interrupted);

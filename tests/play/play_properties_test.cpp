@@ -12,6 +12,8 @@
 #include "save/persistent.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
+#include "sound/sound_state.h"
 #include "support/long_game.h"
 #include "support/pack_tool.h"
 #include "support/test_game.h"

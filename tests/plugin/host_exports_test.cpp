@@ -7,12 +7,15 @@
 
 #include "archive/archive_fixture.h"
 
+#include "graphics/graphics_state.h"
 #include "plugin/converters.h"
 #include "plugin/host_call.h"
 #include "plugin/plugin_library.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 #include "vesk/plugin.h"
 
 namespace {
@@ -191,16 +194,16 @@ TEST(SoundConverterTest, ResamplerDoublesAnElevenKilohertzSound) {
   PluginGame game;
   TestEngine test;
   Engine& engine = *test.engine;
-  engine.shell.tempDir = std::make_unique<PrivateTempDir>();
-  ASSERT_TRUE(engine.shell.tempDir->Create());
+  engine.kernel.tempDir = std::make_unique<PrivateTempDir>();
+  ASSERT_TRUE(engine.kernel.tempDir->Create());
   const auto wav = ConvertSoundBytes(engine, "resample.dll", "rsw", Wav16(11025, {0, 1000, 2000}));
   ASSERT_TRUE(wav.has_value());
   EXPECT_EQ(*wav, Wav16(22050, {0, 500, 1000, 1500, 2000, 2000}));
   EXPECT_FALSE(ConvertSoundBytes(engine, "resample.dll", "rsw", "not a sound"));
   EXPECT_FALSE(ConvertSoundBytes(engine, "fill.dll", "rsw", Wav16(11025, {0})));
   EXPECT_FALSE(ConvertSoundBytes(engine, "resample.dll", "/../x", Wav16(11025, {0})));
-  EXPECT_TRUE(std::filesystem::is_empty(engine.shell.tempDir->Path()));
-  engine.shell.tempDir->Remove();
+  EXPECT_TRUE(std::filesystem::is_empty(engine.kernel.tempDir->Path()));
+  engine.kernel.tempDir->Remove();
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include "app/lifetime.h"
 #include "graphics/effect.h"
+#include "graphics/graphics_state.h"
 #include "platform/png.h"
 #include "platform/surface.h"
 #include "plugin/abi_stamp.h"
 #include "plugin/plugin_library.h"
+#include "plugin/plugin_state.h"
+#include "script/script_state.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/plugin_game.h"

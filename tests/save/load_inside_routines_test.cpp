@@ -3,7 +3,10 @@
 // as the uninterrupted run did.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "save/save_game.h"
+#include "save/save_state.h"
+#include "script/script_state.h"
 #include "support/bmp_bytes.h"
 #include "support/text_script.h"
 

@@ -7,10 +7,15 @@
 #include "save/field_codec.h"
 #include "save/persistent.h"
 #include "save/save_paths.h"
+#include "save/save_state.h"
 #include "script/name_log.h"
+#include "script/script_state.h"
+#include "sound/sound_state.h"
 #include "support/script_runner.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 #include "ui/menu_table.h"
+#include "ui/ui_state.h"
 #include "ui/ui_test_run.h"
 
 namespace {

@@ -6,12 +6,17 @@
 #include <ctime>
 #include <filesystem>
 
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
 #include "platform/encoding.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
+#include "save/save_state.h"
+#include "script/script_state.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/script_runner.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "graphics/bmp_decode.h"
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
 #include "platform/encoding.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
@@ -17,6 +19,7 @@
 #include "support/sound_game.h"
 #include "support/text_script.h"
 #include "support/wav_bytes.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/encoding.h"
 #include "save/persistent.h"
+#include "save/save_state.h"
 #include "save/slot_label.h"
 #include "support/test_game.h"
 

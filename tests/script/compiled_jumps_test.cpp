@@ -9,6 +9,7 @@
 #include "platform/headless/headless_platform.h"
 #include "script/executor.h"
 #include "script/labels.h"
+#include "script/script_state.h"
 #include "support/script_runner.h"
 
 namespace {

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/lifetime.h"
+#include "archive/archive_state.h"
+#include "graphics/graphics_state.h"
+#include "script/script_state.h"
 #include "support/script_runner.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 
@@ -214,7 +218,7 @@ TEST(ControlFlow, DefineResetRunsTheDefineBlockAgain) {
   ScratchDir dir;
   ScriptRun run = RunScriptIn(dir, GameScript("", "mov %0,1\ndefinereset"));
   EXPECT_FALSE(run.error);
-  EXPECT_TRUE(run.engine().shell.requests.fullReset);
+  EXPECT_TRUE(run.engine().kernel.requests.fullReset);
 }
 
 // A full reset runs the define block again: what it sets starts afresh instead of adding up.

@@ -6,6 +6,7 @@
 #include "support/script_runner.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // limits, the wrap-around and the errors.
 #include <gtest/gtest.h>
 
+#include "save/save_state.h"
 #include "support/script_runner.h"
 #include "support/text_script.h"
 

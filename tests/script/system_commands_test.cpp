@@ -134,7 +134,7 @@ TEST(SystemCommands, WinexecWaitsForTheProgramToPostContinue) {
                                         "winexec \"no-such-program-vesk\",1\nmov %2,3"));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
-  run.engine().shell.programs = ProgramPolicy::Allow;
+  run.engine().kernel.programs = ProgramPolicy::Allow;
   RunGame(run);
   ASSERT_EQ(run.exitStatus, 0) << (run.error ? run.error->text : "");
   EXPECT_EQ(run.Num(1), 2);
@@ -147,7 +147,7 @@ TEST(SystemCommands, WinexecCloseMessageEndsTheEngine) {
   dir.Write("0.txt", GameScript("", "winexec \"" + notify + " 1044\",1\nmov %1,2"));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
-  run.engine().shell.programs = ProgramPolicy::Allow;
+  run.engine().kernel.programs = ProgramPolicy::Allow;
   RunGame(run);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Num(1), 0);
@@ -160,8 +160,8 @@ ScriptRun RunTouch(const ScratchDir& dir, ProgramPolicy policy, int wait) {
                                         "\nfileexist %0,\"made\""));
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
-  run.engine().shell.programs = policy;
-  run.engine().shell.timeoutMs = 5000;  // the program ends at once; a wait past it is a fault
+  run.engine().kernel.programs = policy;
+  run.engine().kernel.timeoutMs = 5000;  // the program ends at once; a wait past it is a fault
   RunGame(run);
   return run;
 }
@@ -199,7 +199,7 @@ TEST(SystemCommands, ThePlayerIsAskedOncePerProgram) {
     dir.Write("0.txt", GameScript("", body));
     ScriptRun played;
     played.test = std::make_unique<TestEngine>();
-    played.engine().shell.programs = ProgramPolicy::Ask;
+    played.engine().kernel.programs = ProgramPolicy::Ask;
     played.test->platform.SetInput(InputFeeder(ParseInputScript(answers)));
     RunGame(played);
     EXPECT_EQ(played.exitStatus, 0) << (played.error ? played.error->text : "");

@@ -3,6 +3,7 @@
 
 #include "app/lifetime.h"
 #include "save/persistent.h"
+#include "script/script_state.h"
 #include "support/script_runner.h"
 
 namespace {

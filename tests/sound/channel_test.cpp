@@ -5,6 +5,7 @@
 
 #include "sound/channels.h"
 #include "sound/music.h"
+#include "sound/sound_state.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
 

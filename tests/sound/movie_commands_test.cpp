@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_fixture.h"
+#include "graphics/graphics_state.h"
 #include "platform/png.h"
+#include "sound/sound_state.h"
 #include "support/movies.h"
 #include "support/pictures.h"
 #include "support/text_script.h"

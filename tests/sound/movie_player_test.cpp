@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "support/movies.h"
 #include "support/pictures.h"

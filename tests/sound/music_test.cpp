@@ -53,7 +53,7 @@ TEST(SoundMusic, ClosingTheWindowEndsAFadeAtOnce) {
   ScriptRun run = game.Run(GameScript("bgmfadeout 5000", "bgm \"m.wav\""));
   ASSERT_EQ(run.exitStatus, 0) << run.ErrorMessage();
   Engine& engine = run.engine();
-  engine.shell.closeConfirmation = false;
+  engine.kernel.closeConfirmation = false;
   engine.platform.PostMessage(Message{MessageKind::Close, 0, 0, 0, {}});
   const uint32_t start = engine.platform.Ticks();
   EXPECT_THROW(StopMusic(engine), ProcessExit);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "archive/archive_fixture.h"
+#include "sound/sound_state.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
 

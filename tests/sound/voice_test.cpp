@@ -8,11 +8,14 @@
 #include "sound/dwave.h"
 #include "sound/music.h"
 #include "sound/sound_link.h"
+#include "sound/sound_state.h"
 #include "sound/wave.h"
 #include "support/sound_game.h"
 #include "support/wav_bytes.h"
+#include "text/text_state.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/encoding.h"
+#include "text/text_state.h"
 
 void CellFont::Draw(Surface& target, int x, int y, std::string_view sjis, const FontRequest& font) {
   int pen = x;

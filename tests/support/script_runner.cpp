@@ -3,6 +3,7 @@
 #include "app/lifetime.h"
 #include "platform/encoding.h"
 #include "script/executor.h"
+#include "script/script_state.h"
 
 void RunGame(ScriptRun& run, const std::function<void(Engine&)>& atStart) {
   Engine& engine = run.engine();

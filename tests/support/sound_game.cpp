@@ -14,8 +14,8 @@ ScriptRun SoundGame::Run(const std::string& script, const std::string& input) {
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
   if (!input.empty()) run.test->platform.SetInput(InputFeeder(ParseInputScript(input)));
-  run.engine().shell.tempDir = std::make_unique<PrivateTempDir>();
-  run.engine().shell.tempDir->Create();
+  run.engine().kernel.tempDir = std::make_unique<PrivateTempDir>();
+  run.engine().kernel.tempDir->Create();
   OpenAudioLog(run.engine(), dir.Path() + "/audio.log");
   OpenAudioOut(run.engine(), dir.Path() + "/audio.wav");
   RunGame(run);

@@ -2,6 +2,7 @@
 
 #include "graphics/screen.h"
 #include "platform/encoding.h"
+#include "text/text_state.h"
 
 void TestFont::Draw(Surface& target, int x, int y, std::string_view sjis, const FontRequest& font) {
   calls.push_back(Call{std::string(sjis), x, y, font});

@@ -1,6 +1,7 @@
 #include "support/text_script.h"
 
 #include "support/text_fixture.h"
+#include "text/text_state.h"
 
 ScriptRun RunText(const std::string& define, const std::string& body, const std::string& input) {
   auto dir = std::make_unique<ScratchDir>();

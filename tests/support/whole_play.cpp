@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_check.h"
 #include "app/lifetime.h"
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
+#include "script/script_state.h"
 #include "sound/audio_log.h"
+#include "sound/sound_state.h"
 #include "support/test_game.h"
 #include "text/backlog.h"
 
@@ -87,11 +91,11 @@ PlayEnd Play(const GameFiles& files, const std::vector<InputEvent>& events, Play
   platform.SetInput(InputFeeder(events));
   auto engine = std::make_unique<Engine>(platform);
   OpenAudioLog(*engine, folder.Path() + "/" + kAudioLog);
-  engine->shell.timeoutMs = kTimeoutMs;
+  engine->kernel.timeoutMs = kTimeoutMs;
   PlayWatcher fallback;
   if (!watcher) watcher = &fallback;
   watcher->engine = engine.get();
-  engine->shell.observer = watcher;
+  engine->kernel.observer = watcher;
   const int status = RunEngine(*engine);
   PlayEnd end = EndOf(*engine, status);
   engine->sound.log.file.close();

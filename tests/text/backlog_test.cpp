@@ -5,6 +5,7 @@
 #include "platform/png.h"
 #include "support/pictures.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "graphics/blend.h"
+#include "graphics/graphics_state.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 

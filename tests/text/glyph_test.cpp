@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/blend.h"
+#include "graphics/graphics_state.h"
 #include "support/text_fixture.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 // in-text controls and the overflow errors. The page record shows where lines were broken.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "kernel/exit.h"
 #include "support/text_fixture.h"
 #include "text/line_break.h"
 #include "text/output.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "support/text_fixture.h"
 #include "text/output.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -2,8 +2,12 @@
 // alpha-masked cell per colour, visibility, the sprite's name and the window removed first.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
+#include "graphics/image_descriptor.h"
+#include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 

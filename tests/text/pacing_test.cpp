@@ -8,7 +8,9 @@
 #include "support/text_fixture.h"
 #include "support/text_script.h"
 #include "text/output.h"
+#include "text/text_state.h"
 #include "text/wait.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 // excess in cells, and the ruby is drawn above the base at its own size.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "support/text_fixture.h"
 #include "text/output.h"
+#include "text/text_state.h"
 
 namespace {
 

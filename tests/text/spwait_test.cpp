@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "graphics/display_drawing.h"
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/script_runner.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/encoding.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 

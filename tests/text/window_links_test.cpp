@@ -2,10 +2,12 @@
 // block, the window chips following `textoff` and `texton`, and the window effect.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 // mask, overlapping buttons, time-outs on the virtual clock, and what stays defined afterwards.
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "support/ui_fixture.h"
+#include "text/text_state.h"
 
 namespace {
 

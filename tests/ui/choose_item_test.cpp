@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/graphics_state.h"
 #include "graphics/sprite_slot.h"
 #include "platform/input_script.h"
+#include "save/save_state.h"
 #include "support/text_fixture.h"
+#include "text/text_state.h"
 #include "ui/save_slots.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "graphics/graphics_state.h"
+#include "graphics/sprite_table.h"
+#include "sound/sound_state.h"
 #include "support/bmp_bytes.h"
 #include "support/script_runner.h"
 #include "support/wav_bytes.h"

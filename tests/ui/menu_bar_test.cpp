@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "support/script_runner.h"
+#include "text/text_state.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
+#include "ui/ui_state.h"
 #include "ui_test_run.h"
 
 namespace {

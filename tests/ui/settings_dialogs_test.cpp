@@ -1,7 +1,9 @@
 // The settings dialogs opened from the menu, answered by scripted slider moves and choices.
 #include <gtest/gtest.h>
 
+#include "sound/sound_state.h"
 #include "support/script_runner.h"
+#include "text/text_state.h"
 #include "ui_test_run.h"
 
 namespace {

@@ -6,7 +6,10 @@
 #include <optional>
 
 #include "platform/png.h"
+#include "script/script_state.h"
 #include "support/ui_fixture.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 
