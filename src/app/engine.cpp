@@ -16,6 +16,7 @@
 #include "save/save_game.h"
 #include "save/save_state.h"
 #include "save/snapshot.h"
+#include "script/error_place.h"
 #include "script/script_state.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
@@ -23,10 +24,12 @@
 #include "text/backlog.h"
 #include "text/text_layer.h"
 #include "text/text_state.h"
+#include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
 #include "ui/right_click.h"
 #include "ui/ui_state.h"
+#include "ui/window_erase.h"
 
 struct SubsystemStates {
   ScriptState script;
@@ -56,6 +59,8 @@ Engine::Engine(Platform& platform)
                           .settlePageStart = SettlePendingSnapshot,
                           .wheelForward = OpenLookback,
                           .voicePlaying = VoicePlaying,
+                          .autoModeDelay = AutoModeDelay,
+                          .eraseWindowWhile = EraseWindowWhile,
                           .refreshScreen = RefreshScreen,
                           .nextCellChange = NextCellChange,
                           .timerTickHasWork = TimerTickHasWork};
@@ -63,6 +68,7 @@ Engine::Engine(Platform& platform)
                                  .loadPicture = LoadPictureWithPlugin,
                                  .convertSound = ConvertSoundBytes,
                                  .runEffect = RunEffectPlugin};
+  hooks.errorPlace = ScriptErrorPlace;
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;
