@@ -13,18 +13,20 @@
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
+#include "save/persistent.h"
 #include "save/save_game.h"
 #include "save/save_state.h"
+#include "save/slot_menu.h"
 #include "save/snapshot.h"
 #include "script/script_state.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
 #include "sound/sound_state.h"
-#include "text/backlog.h"
 #include "text/text_layer.h"
 #include "text/text_state.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
+#include "ui/lookback_viewer.h"
 #include "ui/right_click.h"
 #include "ui/ui_state.h"
 
@@ -66,6 +68,8 @@ Engine::Engine(Platform& platform)
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;
+  text.hooks.writePersistentFiles = WritePersistentFiles;
+  ui.hooks.saveOrLoad = SaveOrLoadFromMenu;
   graphics.layers.textWindow = TextWindowLayerFunctions();
   graphics.layers.plugins = PluginLayers{DrawPluginLayer};
   graphics.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};

@@ -99,6 +99,7 @@ const CommandRow kRows[] = {
      "n"},
     {"resetcdrestorevol", false, [](Engine& e) { e.sound.game.cdRestoreVolume = -1; }, ""},
     {"restorecdvol", false, RestoreCdVolCommand, ""},
+    {"mode_wave_demo", true, [](Engine& e) { e.sound.game.waveDemo = true; }, ""},
 };
 
 }  // namespace
