@@ -14,9 +14,11 @@
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
+#include "save/persistent.h"
 #include "save/read_history.h"
 #include "save/save_game.h"
 #include "save/save_state.h"
+#include "save/slot_menu.h"
 #include "save/snapshot.h"
 #include "script/error_place.h"
 #include "script/script_state.h"
@@ -33,6 +35,7 @@
 #include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
+#include "ui/lookback_viewer.h"
 #include "ui/right_click.h"
 #include "ui/ui_state.h"
 #include "ui/window_erase.h"
@@ -89,6 +92,8 @@ Engine::Engine(Platform& platform)
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;
+  text.hooks.writePersistentFiles = WritePersistentFiles;
+  ui.hooks.saveOrLoad = SaveOrLoadFromMenu;
   graphics.layers.textWindow = TextWindowLayerFunctions();
   graphics.layers.plugins = PluginLayers{DrawPluginLayer};
   graphics.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};

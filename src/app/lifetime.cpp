@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "plugin/layers.h"
 #include "save/persistent.h"
+#include "save/save_lifetime.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
 #include "script/labels.h"
@@ -28,8 +29,6 @@
 #include "sound/sound_state.h"
 #include "text/backlog.h"
 #include "text/text_lifetime.h"
-#include "text/traps.h"
-#include "ui/buttons.h"
 #include "ui/menu_model.h"
 #include "ui/ui_lifetime.h"
 
@@ -143,14 +142,12 @@ void GameInit(Engine& engine) {
 void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
-  ClearTraps(engine);
   ResetKernelForRun(engine);
-  ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
+  ResetTextForRun(engine);  // text state, backlog, traps, click cursors, skip and auto modes
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
-  engine.ui.run = UiRunState{};              // the button settings, the choices
-  ClearButtons(engine);
+  ResetUiForRun(engine);                     // the button settings, the choices, the buttons
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
   if (engine.kernel.observer) engine.kernel.observer->RunStarts();

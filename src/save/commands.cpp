@@ -12,6 +12,7 @@
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "save/persistent.h"
 #include "save/save_commands.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"
@@ -19,6 +20,7 @@
 #include "script/lexer.h"
 #include "script/script_state.h"
 #include "script/variables.h"
+#include "text/text_state.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ void Savegame2(Engine& engine) {
 // The waits that were interrupted by the load see the flag and end.
 void Loadgame(Engine& engine) {
   LoadGame(engine, ReadNumber(engine));
-  engine.save.gameLoaded = true;
+  engine.text.gameLoaded = true;
 }
 
 void Savefileexist(Engine& engine) {
@@ -133,6 +135,14 @@ void Savedir(Engine& engine) {
   if (!dir.empty()) RequireNameInGameFolder(engine, dir);
 }
 
+// Read text is known from here on: the history gets one bit per script byte, filled from the
+// saved history file.
+void Kidokuskip(Engine& engine) {
+  engine.save.readHistory.assign(engine.script.buffer.size() / 8, 0);
+  SetSlowPath(engine.script, SlowPath::ReadHistory, !engine.save.readHistory.empty());
+  LoadReadHistory(engine);
+}
+
 constexpr CommandRow kRows[] = {
     {"savegame", false, Savegame, "n"},
     {"savegame2", false, Savegame2, "ns"},
@@ -150,6 +160,7 @@ constexpr CommandRow kRows[] = {
     {"savedir", true, Savedir, "s"},
     {"saveon", false, [](Engine& e) { e.save.snapshotOn = true; }, ""},
     {"saveoff", false, [](Engine& e) { e.save.snapshotOn = false; }, ""},
+    {"kidokuskip", true, Kidokuskip, ""},
     {"labellog", true, [](Engine& e) { SetSlowPath(e.script, SlowPath::LabelLog, true); }, ""},
 };
 

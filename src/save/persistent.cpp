@@ -9,7 +9,6 @@
 
 #include "archive/archive_state.h"
 #include "kernel/engine.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/field_codec.h"
 #include "save/save_paths.h"
@@ -98,20 +97,21 @@ void LoadGlobalVariables(Engine& engine) {
 }
 
 std::string EnvironmentFile(const Engine& engine) {
-  const MenuChoices& menu = engine.ui.menu;
+  const TextChoices& choices = engine.text.choices;
+  const SoundSwitches& switches = engine.sound.switches;
   const SoundGameState& sound = engine.sound.game;
   std::string out;
   AppendInt(out, engine.input.fullScreen);
-  AppendInt(out, menu.soundOn);
-  AppendInt(out, menu.textSpeed);
-  AppendInt(out, menu.pageMode);
+  AppendInt(out, switches.soundOn);
+  AppendInt(out, choices.textSpeed);
+  AppendInt(out, choices.pageMode);
   AppendText(out, engine.text.game.selectedFace);
-  AppendInt(out, menu.cdOn);
+  AppendInt(out, switches.cdOn);
   AppendText(out, sound.cdDrive);
   AppendInt(out, sound.levels.voice);
   AppendInt(out, sound.levels.effect);
   AppendInt(out, sound.levels.musicSetting);
-  AppendInt(out, menu.readSkip);
+  AppendInt(out, choices.readSkip);
   AppendInt(out, sound.bgmDownMode);
   AppendText(out, engine.save.saveDirectory);
   const int32_t autoTime = engine.text.game.autoTime;
@@ -298,13 +298,4 @@ void WritePersistentFiles(Engine& engine) {
 void ReadSaveStartupFiles(Engine& engine) {
   ChooseDataFolder(engine);
   ReadSaveDirectorySetting(engine);
-}
-
-void ResetSaveForGame(Engine& engine) {
-  SaveState& save = engine.save;
-  save.saveTitle = Utf8ToSjis("＜セーブ＞");
-  save.loadTitle = Utf8ToSjis("＜ロード＞");
-  save.slotPrefix = Utf8ToSjis("しおり");
-  save.slotCount = 9;
-  SetSlowPath(engine.script, SlowPath::LabelLog, false);
 }

@@ -9,7 +9,6 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/persistent.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/page.h"
@@ -213,7 +212,7 @@ class ButtonWait {
       voice.until = [this] { return !VoicePlaying(engine_); };
       Wait(engine_, voice);
     }
-    WritePersistentFiles(engine_);
+    WritePersistentFilesOfWait(engine_);
     engine_.ui.run.elapsedMs = settings_.timeoutMs;
     return engine_.ui.game.useWheel ? -5 : -2;
   }
@@ -275,7 +274,7 @@ class ButtonWait {
     if (result_) return;
     if (!persisted_ && now - start_ >= 1000) {
       persisted_ = true;
-      WritePersistentFiles(e);
+      WritePersistentFilesOfWait(e);
     }
     if (!KeyDown(e, key::kEnter)) enterSeenUp_ = true;
     const int x = e.input.pointerX, y = e.input.pointerY;

@@ -69,7 +69,7 @@ end
   EXPECT_TRUE(engine.graphics.sprites.sprites[6].spec.empty());
   EXPECT_EQ(engine.text.window.originX, 30);
   EXPECT_EQ(engine.text.window.colour, 0x333333);
-  EXPECT_TRUE(engine.save.gameLoaded);
+  EXPECT_TRUE(engine.text.gameLoaded);
 }
 
 // Line 3 of this script saves; the loading script resumes there and finds its flag set.

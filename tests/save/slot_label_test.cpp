@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "platform/encoding.h"
-#include "save/persistent.h"
+#include "save/save_lifetime.h"
 #include "save/save_state.h"
 #include "save/slot_label.h"
 #include "support/test_game.h"
