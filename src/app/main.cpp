@@ -13,6 +13,7 @@
 #include "kernel/exit.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/log_line.h"
 #include "platform/os.h"
 #include "platform/png.h"
 #include "platform/sdl/launcher_window.h"
@@ -30,19 +31,19 @@ std::string Absolute(const std::string& path) {
 }
 
 int Usage(const std::string& message) {
-  std::cerr << "vesk: " << message << "\n\n" << UsageText();
+  LogLine("vesk: " + message + "\n\n" + UsageText());
   return kExitUsage;
 }
 
 // A usage error whose message says all there is to fix, without the whole usage text.
 int PreciseUsage(const std::string& message) {
-  std::cerr << "vesk: " << message << "\n";
+  LogLine("vesk: " + message);
   return kExitUsage;
 }
 
 // A problem found before the game starts: on stderr and, with a window, in a box.
 int RefuseGame(Platform& platform, bool windowed, const std::string& message) {
-  std::cerr << "vesk: " << message << "\n";
+  LogLine("vesk: " + message);
   if (windowed)
     platform.ShowMessageBox("起動エラー", message, MessageBoxStyle::Ok, MessageBoxIcon::Error);
   return kExitUsage;
@@ -89,8 +90,8 @@ void RememberPlayedGame(const std::string& folder, const std::string& title) {
 int WriteScreenshot(const std::string& path, const Surface& display, int status) {
   if (WritePng(path, display)) return status;
   const std::string why = FileWriteProblem(path);
-  std::cerr << "vesk: cannot write the screenshot " << path << ": "
-            << (why.empty() ? "no screen to write" : why) << "\n";
+  LogLine("vesk: cannot write the screenshot " + path + ": " +
+          (why.empty() ? "no screen to write" : why));
   return status == 0 ? kExitFatalError : status;
 }
 
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   if (line.check) {
     const std::string gameDir = Absolute(line.gameDir.empty() ? "." : GameFolderOf(line.gameDir));
     if (const std::string why = EnterGameFolder(gameDir); !why.empty()) {
-      std::cerr << "vesk: cannot check the game folder " << gameDir << ": " << why << "\n";
+      LogLine("vesk: cannot check the game folder " + gameDir + ": " + why);
       return kExitUsage;
     }
     HeadlessPlatform quiet;
@@ -146,12 +147,15 @@ int main(int argc, char** argv) {
   InstallStopSignals();
   std::unique_ptr<Platform> platform;
   if (line.headless) {
-    platform = std::make_unique<HeadlessPlatform>(&std::cout);
+    auto headless = std::make_unique<HeadlessPlatform>(&std::cout);
+    if (line.clockStart) headless->SetWallClockStart(*line.clockStart);
+    if (line.seedOffset) headless->SetSeedOffset(*line.seedOffset);
+    platform = std::move(headless);
   } else {
     std::string error;
     platform = CreateSdlPlatform(error);
     if (!platform) {
-      std::cerr << "vesk: " << error << " (try --headless)\n";
+      LogLine("vesk: " + error + " (try --headless)");
       return kExitFatalError;
     }
   }
@@ -185,7 +189,7 @@ int main(int argc, char** argv) {
                                                : ProgramPolicy::Ask;
   int status = RunEngine(*engine);
   if (status == kExitTimeout)
-    std::cerr << "vesk: timed out after " << engine->kernel.timeoutMs << " ms\n";
+    LogLine("vesk: timed out after " + std::to_string(engine->kernel.timeoutMs) + " ms");
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
   if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
   return status;

@@ -327,6 +327,12 @@ std::optional<int64_t> FileModificationTime(std::string_view sjisName) {
   return static_cast<int64_t>(st.st_mtime);
 }
 
+bool SetModificationTime(std::string_view sjisName, int64_t seconds) {
+  const std::optional<std::string> path = ResolveExisting(sjisName);
+  const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+  return path && utimensat(AT_FDCWD, path->c_str(), times, 0) == 0;
+}
+
 bool RenameFile(std::string_view from, std::string_view to) {
   const std::optional<std::string> path = ResolveExisting(from);
   return path && std::rename(path->c_str(), ResolveForWriting(to).c_str()) == 0;

@@ -57,6 +57,8 @@ void InjectWriteFault(WriteStep step, WriteFault fault);
 std::optional<int64_t> FileSize(std::string_view sjisName);
 // Seconds since 1970 of the file's last change, or nothing when it does not exist.
 std::optional<int64_t> FileModificationTime(std::string_view sjisName);
+// Sets the file's last change to `seconds` since 1970; false when it could not be set.
+bool SetModificationTime(std::string_view sjisName, int64_t seconds);
 // Renames an existing file, replacing `to`; false when it could not be renamed.
 bool RenameFile(std::string_view from, std::string_view to);
 // Deletes the file; false when it did not exist or could not be deleted.

@@ -5,7 +5,6 @@
 #include <ftw.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -172,16 +171,6 @@ std::string FileWriteProblem(const std::string& path) {
   close(fd);
   if (!existed) unlink(path.c_str());
   return {};
-}
-
-void SeedRandom(unsigned seed) {
-  std::srand(seed);
-}
-
-unsigned MillisecondsOfDay() {
-  timeval tv;
-  gettimeofday(&tv, nullptr);
-  return static_cast<unsigned>((tv.tv_sec % 86400) * 1000 + tv.tv_usec / 1000);
 }
 
 std::vector<std::string> CdDrives() {

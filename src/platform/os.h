@@ -77,8 +77,6 @@ std::string FolderProblem(const std::string& path);
 // Why a file cannot be created or replaced at the path; empty when it can. Nothing is left
 // behind by the check.
 std::string FileWriteProblem(const std::string& path);
-void SeedRandom(unsigned seed);
-unsigned MillisecondsOfDay();  // wall-clock milliseconds, for seeding
 
 // The CD-ROM drives of the machine (/dev/sr0, /dev/sr1, ...), in order.
 std::vector<std::string> CdDrives();
