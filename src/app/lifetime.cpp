@@ -1,6 +1,5 @@
 #include "app/lifetime.h"
 
-#include <filesystem>
 #include <new>
 
 #include "archive/archive_state.h"
@@ -13,6 +12,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/log_line.h"
+#include "platform/os.h"
 #include "plugin/layers.h"
 #include "save/persistent.h"
 #include "script/executor.h"
@@ -116,8 +116,7 @@ void GameInit(Engine& engine) {
   engine.kernel.fullResetDone = true;
   BuildLabelTable(engine);
   // The title until the script gives its `caption`: which game this window plays.
-  engine.platform.SetTitle("Vesk - " +
-                           std::filesystem::path(CurrentDirectory()).filename().string());
+  engine.platform.SetTitle("Vesk - " + CurrentFolderName());
   Execute(engine, true);  // the *define block, until `game`
   InitializeLayers(engine);
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made

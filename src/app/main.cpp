@@ -1,8 +1,7 @@
 // vesk: plays the visual novel in a game folder; without one, opens the launcher.
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/game_check.h"
@@ -26,10 +25,6 @@
 
 namespace {
 
-std::string Absolute(const std::string& path) {
-  return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
-}
-
 int Usage(const std::string& message) {
   LogLine("vesk: " + message + "\n\n" + UsageText());
   return kExitUsage;
@@ -52,9 +47,10 @@ int RefuseGame(Platform& platform, bool windowed, const std::string& message) {
 // The folder a command-line path stands for: a file inside a game folder (0.txt, arc.vpk,
 // vesktext.dat, as a desktop entry passes it) stands for its folder.
 std::string GameFolderOf(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(path, error))
-    return std::filesystem::path(Absolute(path)).parent_path().string();
+  if (IsRegularFile(path)) {
+    const std::string file = AbsolutePath(path);
+    return file.substr(0, std::max<size_t>(file.find_last_of('/'), 1));
+  }
   return path;
 }
 
@@ -115,26 +111,25 @@ int main(int argc, char** argv) {
 
   InputFeeder feeder;
   if (!line.inputFile.empty()) {
-    std::ifstream file(line.inputFile, std::ios::binary);
-    if (!file) return PreciseUsage("cannot read the input file " + line.inputFile);
-    std::stringstream text;
-    text << file.rdbuf();
+    const std::optional<std::string> text = ReadFileAt(line.inputFile);
+    if (!text) return PreciseUsage("cannot read the input file " + line.inputFile);
     try {
-      feeder = InputFeeder(ParseInputScript(text.str()));
+      feeder = InputFeeder(ParseInputScript(*text));
     } catch (const InputScriptError& error) {
       return PreciseUsage(error.what());
     }
   }
-  const std::string screenshot = Absolute(line.screenshotFile);
-  const std::string audioLog = Absolute(line.audioLogFile);
-  const std::string audioOut = Absolute(line.audioOutFile);
-  const std::string speechLog = Absolute(line.speechLogFile);
+  const std::string screenshot = AbsolutePath(line.screenshotFile);
+  const std::string audioLog = AbsolutePath(line.audioLogFile);
+  const std::string audioOut = AbsolutePath(line.audioOutFile);
+  const std::string speechLog = AbsolutePath(line.speechLogFile);
   if (!screenshot.empty())
     if (const std::string why = FileWriteProblem(screenshot); !why.empty())
       return Usage("cannot write the screenshot " + screenshot + ": " + why);
 
   if (line.check) {
-    const std::string gameDir = Absolute(line.gameDir.empty() ? "." : GameFolderOf(line.gameDir));
+    const std::string gameDir =
+        AbsolutePath(line.gameDir.empty() ? "." : GameFolderOf(line.gameDir));
     if (const std::string why = EnterGameFolder(gameDir); !why.empty()) {
       LogLine("vesk: cannot check the game folder " + gameDir + ": " + why);
       return kExitUsage;
@@ -169,7 +164,7 @@ int main(int argc, char** argv) {
     gameDir = *chosen;
   }
   if (gameDir.empty()) gameDir = ".";
-  gameDir = Absolute(gameDir);
+  gameDir = AbsolutePath(gameDir);
   if (const std::string why = EnterGameFolder(gameDir); !why.empty())
     return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
 

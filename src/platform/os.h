@@ -56,6 +56,11 @@ std::string ConfigDirectory();      // $XDG_CONFIG_HOME/vesk, else ~/.config/ves
 std::string ExecutableDirectory();  // the folder of the running program
 bool ChangeDirectory(const std::string& path);
 std::string CurrentDirectory();
+// The last component of the working folder's path ("game" in /home/me/game).
+std::string CurrentFolderName();
+// The path against the working folder, without "." and ".." steps; empty stays empty.
+std::string AbsolutePath(const std::string& path);
+bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);
 // A file can be created in the folder (probed by creating and removing one).
 bool IsWritableDirectory(const std::string& path);
