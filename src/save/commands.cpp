@@ -146,7 +146,7 @@ constexpr CommandRow kRows[] = {
     {"savedir", true, Savedir, "s"},
     {"saveon", false, [](Engine& e) { e.save.snapshotOn = true; }, ""},
     {"saveoff", false, [](Engine& e) { e.save.snapshotOn = false; }, ""},
-    {"labellog", true, [](Engine& e) { e.save.labelLogOn = true; }, ""},
+    {"labellog", true, [](Engine& e) { SetSlowPath(e.script, SlowPath::LabelLog, true); }, ""},
 };
 
 }  // namespace
