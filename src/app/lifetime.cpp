@@ -1,7 +1,5 @@
 #include "app/lifetime.h"
 
-#include <filesystem>
-#include <iostream>
 #include <new>
 
 #include "archive/archive_state.h"
@@ -15,6 +13,8 @@
 #include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
+#include "platform/os.h"
 #include "plugin/layers.h"
 #include "save/persistent.h"
 #include "save/save_lifetime.h"
@@ -38,7 +38,7 @@ constexpr uint32_t kWindowSettleMs = 500;
 
 // A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
 bool RefuseStart(Engine& engine, const char* text) {
-  std::cerr << "起動エラー: " << text << std::endl;
+  LogLine(std::string("起動エラー: ") + text);
   engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
   return false;
 }
@@ -49,7 +49,7 @@ void WarnOfUtf8Script(Engine& engine) {
   const char* text =
       "The script is saved as UTF-8, but scripts are Shift-JIS, so its text shows garbled. "
       "Convert each script file with iconv -f UTF-8 -t CP932.";
-  std::cerr << "vesk: " << text << std::endl;
+  LogLine(std::string("vesk: ") + text);
   engine.platform.ShowMessageBox("Vesk", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 
@@ -58,7 +58,7 @@ bool StartProcess(Engine& engine) {
   engine.kernel.instanceLock = std::make_unique<InstanceLock>();
   if (!engine.kernel.instanceLock->Acquire("."))
     return RefuseStart(engine, "同時に二つ実行しないでください");
-  SeedRandom(MillisecondsOfDay());
+  engine.platform.SeedRandom(static_cast<uint32_t>(engine.platform.WallClockMs() % 86400000));
   engine.kernel.tempDir = std::make_unique<PrivateTempDir>();
   if (!engine.kernel.tempDir->Create())
     return RefuseStart(engine, "一時フォルダを作成できません。");
@@ -110,7 +110,7 @@ void GameInit(Engine& engine) {
   // decided is applied.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   ResetSaveForGame(engine);
-  SeedRandom(engine.platform.Ticks());
+  engine.platform.SeedRandom(engine.platform.Ticks());
   ResetSoundForGame(engine);
   LoadScript(engine);
   WarnOfUtf8Script(engine);
@@ -125,8 +125,7 @@ void GameInit(Engine& engine) {
   ResetKernelForGame(engine);
   BuildLabelTable(engine);
   // The title until the script gives its `caption`: which game this window plays.
-  engine.platform.SetTitle("Vesk - " +
-                           std::filesystem::path(CurrentDirectory()).filename().string());
+  engine.platform.SetTitle("Vesk - " + CurrentFolderName());
   Execute(engine, true);  // the *define block, until `game`
   if (engine.script.defineEnded) AdoptDefaultFace(engine);
   InitializeLayers(engine);

@@ -2,7 +2,6 @@
 // comments and times, the screenshot files, the slot menu's settings, the save directory and the
 // label log.
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "archive/file_access.h"
@@ -87,11 +86,8 @@ void ReadSaveTime(Engine& engine, bool withYear) {
     SetNumVar(engine, targets[0], 0);
     return;
   }
-  const std::time_t time = static_cast<std::time_t>(*seconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  const int values[5] = {local.tm_year, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min};
+  const CalendarTime local = engine.platform.LocalTime(*seconds);
+  const int values[5] = {local.year - 1900, local.month, local.day, local.hour, local.minute};
   for (int i = 0; i < count; ++i) SetNumVar(engine, targets[i], values[i + (withYear ? 0 : 1)]);
 }
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 #include <optional>
 
 #include "archive/archive_state.h"
 #include "kernel/engine.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
 #include "save/field_codec.h"
 #include "save/save_paths.h"
 #include "save/save_state.h"
@@ -82,7 +82,7 @@ void SetDamagedGlobalsAside(Engine& engine, const std::string& file) {
     text += " → " + aside;
   else
     engine.save.keepDamagedGlobals = true;
-  std::cerr << text << std::endl;
+  LogLine(text);
   engine.platform.ShowMessageBox("エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 
