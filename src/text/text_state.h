@@ -15,6 +15,8 @@
 #include "platform/font.h"
 #include "platform/surface.h"
 
+struct Engine;
+
 // The font of text sprites (`spfont`).
 struct SpriteTextFont {
   std::string face;
@@ -192,4 +194,7 @@ struct TextState {
   std::string pointerImage;  // the mouse pointer's picture file, empty for the arrow
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
+  // Each click wait as it begins hands the page's new text (TextPage::unsaid) to this reader:
+  // self-voicing, which the ui registers at each game start.
+  void (*readAloud)(Engine& engine) = nullptr;
 };

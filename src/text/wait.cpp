@@ -12,7 +12,6 @@
 #include "sound/sound_link.h"
 #include "text/text_state.h"
 #include "text/window_screen.h"
-#include "ui/self_voicing.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -157,7 +156,7 @@ void WaitClick(Engine& engine) {
     wait.waitKind = 0;
     return;
   }
-  SpeakNewPageText(engine);
+  if (engine.text.readAloud) engine.text.readAloud(engine);
   if (PlayObserver* observer = engine.kernel.observer)
     observer->PlayerWaitBegins(PlayerWaitKind::Click);
   std::optional<CursorOverlay> cursor;

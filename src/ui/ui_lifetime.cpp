@@ -2,9 +2,13 @@
 #include "ui/ui_lifetime.h"
 
 #include "kernel/engine.h"
+#include "text/text_state.h"
+#include "ui/self_voicing.h"
 #include "ui/standard_menu.h"
+#include "ui/ui_state.h"
 
 void ResetUiForGame(Engine& engine) {
   engine.ui.game = UiGameState{};
   engine.ui.game.menuBar = StandardMenu(engine);
+  engine.text.readAloud = SpeakNewPageText;
 }

@@ -3,5 +3,6 @@
 
 struct Engine;
 
-// The standard menu bar, no customisation, the default look of the right-click menu.
+// The standard menu bar, no customisation, the default look of the right-click menu; the click
+// waits' text read aloud by self-voicing.
 void ResetUiForGame(Engine& engine);
