@@ -134,7 +134,9 @@ bool Typist::Step() {
   }
   switch (c) {
     case '\0':
-      if (!pageEnded_ && w_.column != 0) NewLine(engine_);
+      // The script's line ends here, wherever the layout broke the line before.
+      RecordSpokenText(engine_, "\n");
+      if (!pageEnded_ && w_.column != 0) LayoutNewLine(engine_);
       return false;
     case ' ':
     case '\t':
@@ -254,7 +256,7 @@ bool Typist::Character(const char* c) {
   ++w_.column;
   const int cells = w_.vertical ? w_.lines : w_.charsPerLine;
   if (w_.column + KinsokuRun(ahead.characters) >= cells) {
-    WrapLine(engine_);
+    LayoutNewLine(engine_);
     // An indent as wide as the line already puts the next character past its end.
     const int indent = std::min(w_.indent, cells);
     w_.column += indent;

@@ -75,7 +75,7 @@ void NewLine(Engine& engine) {
   BreakLine(engine, false);
 }
 
-void WrapLine(Engine& engine) {
+void LayoutNewLine(Engine& engine) {
   BreakLine(engine, true);
 }
 

@@ -16,6 +16,8 @@
 #include "platform/surface.h"
 #include "text/text_hooks.h"
 
+struct Engine;
+
 // The font of text sprites (`spfont`).
 struct SpriteTextFont {
   std::string face;
@@ -213,4 +215,7 @@ struct TextState {
   TextHooks hooks;
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
+  // Each click wait as it begins hands the page's new text (TextPage::unsaid) to this reader:
+  // self-voicing, which the ui registers at each game start.
+  void (*readAloud)(Engine& engine) = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "sound/sound_link.h"
 #include "text/text_state.h"
 #include "text/window_screen.h"
-#include "ui/self_voicing.h"
 
 namespace {
 
@@ -171,7 +170,7 @@ void WaitClick(Engine& engine) {
     wait.waitKind = 0;
     return;
   }
-  SpeakNewPageText(engine);
+  if (engine.text.readAloud) engine.text.readAloud(engine);
   if (PlayObserver* observer = engine.kernel.observer)
     observer->PlayerWaitBegins(PlayerWaitKind::Click);
   std::optional<CursorOverlay> cursor;

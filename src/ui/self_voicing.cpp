@@ -23,6 +23,46 @@ bool HalfWidthLetter(char c) {
   return c > ' ' && c < 0x7f;
 }
 
+// The UTF-8 bytes at `at` (a character): a full-width letter, digit or sign (U+FF01-U+FF5E) and
+// the ideographic space are said as the half-width character they stand for, written back into
+// `out`; true when the character was one.
+bool HalfWidthOf(std::string_view utf8, size_t at, char& out) {
+  if (at + 3 > utf8.size()) return false;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[at + i]); };
+  if (byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
+    out = ' ';
+    return true;
+  }
+  if (byte(0) != 0xef) return false;
+  const int code = (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);  // U+F000 and up, less U+F000
+  if (code < 0xf01 || code > 0xf5e) return false;
+  out = static_cast<char>(code - 0xf01 + '!');
+  return true;
+}
+
+// Letters typed full-width said half-width; a line end between two half-width words stands for
+// the space the wrapping took, other line ends are left out.
+std::string HalfWidthWords(std::string_view utf8) {
+  std::string said;
+  for (size_t i = 0; i < utf8.size();) {
+    char half = 0;
+    if (HalfWidthOf(utf8, i, half)) {
+      said.push_back(half);
+      i += 3;
+    } else if (utf8[i] == '\n') {
+      char next = i + 1 < utf8.size() ? utf8[i + 1] : 0;
+      HalfWidthOf(utf8, i + 1, next);
+      if (HalfWidthLetter(said.empty() ? 0 : said.back()) && HalfWidthLetter(next))
+        said.push_back(' ');
+      ++i;
+    } else {
+      said.push_back(utf8[i]);
+      ++i;
+    }
+  }
+  return said;
+}
+
 }  // namespace
 
 std::string SpokenText(std::string_view sjis) {
@@ -42,18 +82,12 @@ std::string SpokenText(std::string_view sjis) {
       }
       said.append(sjis.substr(slash + 1, close - slash - 1));
       i = close + 1;
-    } else if (c == '\n' || c == '\r') {
-      // Two lines of half-width words are one sentence: the line end stands for a space.
-      if (HalfWidthLetter(said.empty() ? 0 : said.back()) && i + 1 < sjis.size() &&
-          HalfWidthLetter(sjis[i + 1]))
-        said.push_back(' ');
-      ++i;
     } else {
-      said.push_back(static_cast<char>(c));
+      if (c != '\r') said.push_back(static_cast<char>(c));
       ++i;
     }
   }
-  return SjisToUtf8(said);
+  return HalfWidthWords(SjisToUtf8(said));
 }
 
 std::string_view TextSpriteText(std::string_view spec) {

@@ -8,8 +8,9 @@
 
 struct Engine;
 
-// The text to say for Shift-JIS text as the page records it: ruby as its reading, line breaks
-// left out (a space between two lines of half-width words); UTF-8.
+// The text to say for Shift-JIS text as the page records it: ruby as its reading, full-width
+// letters, digits and signs as half-width ones, line breaks left out (a space between two lines
+// of half-width words); UTF-8.
 std::string SpokenText(std::string_view sjis);
 // The text a text sprite's ImageSpec shows (":s/24,24,0;#c0c0ff#ffff80はじめから" shows
 // "はじめから"); empty for other pictures.

@@ -3,11 +3,15 @@
 
 #include "kernel/engine.h"
 #include "ui/buttons.h"
+#include "text/text_state.h"
+#include "ui/self_voicing.h"
 #include "ui/standard_menu.h"
+#include "ui/ui_state.h"
 
 void ResetUiForGame(Engine& engine) {
   engine.ui.game = UiGameState{};
   engine.ui.game.menuBar = StandardMenu(engine);
+  engine.text.readAloud = SpeakNewPageText;
 }
 
 void ResetUiForRun(Engine& engine) {

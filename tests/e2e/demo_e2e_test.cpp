@@ -166,7 +166,9 @@ TEST(DemoEndToEnd, SelfVoicingSaysTheFirstPagesInOrder) {
   }
   auto at = texts.begin();
   for (const char* page :
-       {"ようこそ、Ｖｅｓｋのデモへ。", "文字は一文字ずつ表示され、クリックで先へ進みます。",
+       {"ようこそ、Veskのデモへ。", "Welcome to the Vesk demo.",
+        "文字は一文字ずつ表示され、クリックで先へ進みます。",
+        "Text is typed character by character; click to go on.",
         "こんにちは。わたしはユキ。この部屋を案内するね。", "漢字にはふりがなを付けられるよ。",
         "文字の色も変えられるし、ちょっと待つこともゆっくり話すこともできるの。"}) {
     at = std::find(at, texts.end(), page);

@@ -15,10 +15,18 @@ namespace {
 
 constexpr float kVerticalSliderWidth = 44, kVerticalSliderHeight = 160;
 
+// A frame around the last item when it has the focus.
+void MarkFocus(bool focused) {
+  if (!focused) return;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - 3, min.y - 3), ImVec2(max.x + 3, max.y + 3),
+                                      ImGui::GetColorU32(ImGuiCol_NavHighlight), 3, 0, 2);
+}
+
 // One vertical slider: the label above, the minimum (full volume) at the top, the volume it
 // gives (the maximum at full volume) below. The value follows the pointer along the whole track,
 // so that its two ends are the two ends of the range.
-bool VerticalSlider(const DialogSlider& slider, int& value) {
+bool VerticalSlider(const DialogSlider& slider, int& value, bool focused) {
   ImGui::BeginGroup();
   // Every column's label sits at the same height, the first as those put beside it.
   ImGui::AlignTextToFramePadding();
@@ -54,10 +62,11 @@ bool VerticalSlider(const DialogSlider& slider, int& value) {
   ImGui::Text("%d", ShownSliderValue(slider, value));
   ImGui::EndDisabled();
   ImGui::EndGroup();
+  MarkFocus(focused);
   return moved;
 }
 
-bool HorizontalSlider(const DialogSlider& slider, int& value) {
+bool HorizontalSlider(const DialogSlider& slider, int& value, bool focused) {
   ImGui::TextUnformatted(slider.label.c_str());
   // The end words stand on the slider's own line, at the height of its text.
   ImGui::AlignTextToFramePadding();
@@ -67,6 +76,7 @@ bool HorizontalSlider(const DialogSlider& slider, int& value) {
   ImGui::BeginDisabled(!slider.enabled);
   const bool moved =
       ImGui::SliderInt(("##" + slider.name).c_str(), &value, slider.minimum, slider.maximum, "%d");
+  MarkFocus(focused);
   ImGui::EndDisabled();
   ImGui::SameLine();
   ImGui::TextUnformatted(slider.highEndLabel.c_str());
@@ -84,14 +94,6 @@ std::optional<InterfaceKey> PressedKey() {
   for (auto [imguiKey, key] : kKeys)
     if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(imguiKey))) return key;
   return std::nullopt;
-}
-
-// A frame around the last item when it has the focus.
-void MarkFocus(bool focused) {
-  if (!focused) return;
-  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - 3, min.y - 3), ImVec2(max.x + 3, max.y + 3),
-                                      ImGui::GetColorU32(ImGuiCol_NavHighlight), 3, 0, 2);
 }
 
 }  // namespace
@@ -121,9 +123,9 @@ std::vector<int> RunSliderDialogWindow(SDL_Window* owner, const SliderDialog& di
       const DialogSlider& slider = dialog.sliders[i];
       if (slider.vertical && !slider.enabled) continue;
       if (slider.vertical && i > 0) ImGui::SameLine(0, 26);
-      changed |=
-          slider.vertical ? VerticalSlider(slider, values[i]) : HorizontalSlider(slider, values[i]);
-      MarkFocus(focus.Focus() == static_cast<int>(i));
+      const bool focused = focus.Focus() == static_cast<int>(i);
+      changed |= slider.vertical ? VerticalSlider(slider, values[i], focused)
+                                 : HorizontalSlider(slider, values[i], focused);
     }
     if (changed) moved(focus.Values());
     const bool closed = ImGui::Button(kCloseCaption);
