@@ -1,9 +1,9 @@
 // The shell's rows of the command table: define-block switches, window queries and debugging
 // aids.
+#include "app/command_groups.h"
 #include "kernel/debug.h"
 #include "kernel/engine.h"
 #include "platform/files.h"
-#include "script/command_table.h"
 #include "script/variables.h"
 
 namespace {

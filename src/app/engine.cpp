@@ -2,6 +2,7 @@
 // for the compositor.
 #include "kernel/engine.h"
 
+#include "app/command_groups.h"
 #include "app/lifetime.h"
 #include "app/timer_tick.h"
 #include "app/window_proc.h"
@@ -50,6 +51,7 @@ Engine::Engine(Platform& platform)
       ui(states_->ui),
       save(states_->save),
       plugin(states_->plugin) {
+  script.commands = &EngineCommandTable();
   KernelHooks& hooks = kernel.hooks;
   hooks.windowProc = WindowProc;
   hooks.wait = WaitOwners{.rightClick = RunRightClickAction,

@@ -1,11 +1,11 @@
 // The archive subsystem's rows of the command table: the archive switch and prefixes, where
 // archives are looked for, the unarchiver plug-in list and the file-log switch.
+#include "archive/archive_commands.h"
 #include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
-#include "script/command_table.h"
 #include "script/lexer.h"
 
 namespace {

@@ -51,7 +51,7 @@ const CommandRow* BuiltInRow(const Engine& engine, std::string_view& word, bool 
     word.remove_prefix(1);
   else if (IsUserCommand(engine, word))
     return nullptr;
-  return FindCommand(word, defineMode);
+  return engine.script.commands->Find(word, defineMode);
 }
 
 void RunRow(Engine& engine, const CommandRow& row) {

@@ -16,6 +16,7 @@
 
 inline constexpr int kVariableCount = 4096;
 
+class CommandTable;
 struct CommandRow;
 class NotifySocket;
 
@@ -124,6 +125,8 @@ struct ScriptState {
   NameLog labelLog;  // labels passed
   NameLog fileLog;   // image files shown (added to by the file access layer)
 
+  // Every built-in command, the application's table (set when the engine is made).
+  const CommandTable* commands = nullptr;
   // Command words already looked up, by position; a new script, a `defsub` or a rewrite of the
   // script text starts a new generation.
   std::vector<CachedCommand> commandCache = std::vector<CachedCommand>(kCommandCacheSize);

@@ -128,6 +128,9 @@ struct TextPage {
   bool textHidden = false;  // the window is drawn without its text
   bool recording = true;    // lookback recording
   std::string pageRecord;   // the page's text for the backlog, at most kPageRecordBytes
+  // The text typed since self-voicing last said it, as the script wrote it: its spaces kept,
+  // the line breaks and indents of wrapping left out; at most kPageRecordBytes.
+  std::string unsaid;
 };
 
 inline constexpr size_t kPageRecordBytes = 5000;
