@@ -116,6 +116,11 @@ StartedVesk StartVesk(const std::vector<std::string>& args, const std::string& r
   return Launch(args, runtimeDir, {}, {});
 }
 
+ProgramRun RunVeskWithEnvironment(const std::vector<std::string>& args,
+                                  const std::vector<std::string>& extraEnv) {
+  return FinishVesk(Launch(args, "", {}, extraEnv));
+}
+
 ProgramRun RunVeskWithMemoryLimit(const std::vector<std::string>& args, uint64_t limitBytes,
                                   const std::string& tempDir) {
   return FinishVesk(Launch(args, "", {"/usr/bin/prlimit", "--as=" + std::to_string(limitBytes)},

@@ -49,6 +49,10 @@ struct ProgramRun {
 // `runtimeDir` names one, XDG_CONFIG_HOME always does (the user's game list stays untouched).
 ProgramRun RunVesk(const std::vector<std::string>& args, const std::string& runtimeDir = "");
 
+// The program with `extraEnv` ("NAME=value") added to its environment.
+ProgramRun RunVeskWithEnvironment(const std::vector<std::string>& args,
+                                  const std::vector<std::string>& extraEnv);
+
 // The program under an address-space limit (`prlimit --as`), with TMPDIR set to `tempDir`, for
 // tests of what it does when memory runs out.
 ProgramRun RunVeskWithMemoryLimit(const std::vector<std::string>& args, uint64_t limitBytes,
