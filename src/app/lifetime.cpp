@@ -4,7 +4,7 @@
 #include <iostream>
 #include <new>
 
-#include "archive/archive_state.h"
+#include "archive/archive_lifetime.h"
 #include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
@@ -16,9 +16,9 @@
 #include "plugin/layers.h"
 #include "save/persistent.h"
 #include "script/executor.h"
-#include "script/game_reset.h"
 #include "script/labels.h"
 #include "script/loader.h"
+#include "script/script_lifetime.h"
 #include "script/script_state.h"
 #include "script/variables.h"
 #include "sound/sound_lifetime.h"
@@ -107,7 +107,7 @@ void GameInit(Engine& engine) {
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
-  engine.archive.game = ArchiveGameSettings{};
+  ResetArchiveForGame(engine);
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
   // The plug-in lists and the font menu are reset here by their subsystems.
@@ -132,7 +132,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
-  engine.script.run = ScriptRunState{};
+  ResetScriptForRun(engine);
   ClearTraps(engine);
   engine.kernel.requests.pendingRestart = false;
   engine.input.skipMode = false;
