@@ -14,10 +14,13 @@
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
+#include "save/persistent.h"
 #include "save/read_history.h"
 #include "save/save_game.h"
 #include "save/save_state.h"
+#include "save/slot_menu.h"
 #include "save/snapshot.h"
+#include "script/error_place.h"
 #include "script/script_state.h"
 #include "sound/music.h"
 #include "sound/sound_lifetime.h"
@@ -29,10 +32,13 @@
 #include "text/text_layer.h"
 #include "text/text_state.h"
 #include "text/traps.h"
+#include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
+#include "ui/lookback_viewer.h"
 #include "ui/right_click.h"
 #include "ui/ui_state.h"
+#include "ui/window_erase.h"
 
 struct SubsystemStates {
   ScriptState script;
@@ -73,6 +79,8 @@ Engine::Engine(Platform& platform)
                           .settlePageStart = SettlePendingSnapshot,
                           .wheelForward = OpenLookback,
                           .voicePlaying = VoicePlaying,
+                          .autoModeDelay = AutoModeDelay,
+                          .eraseWindowWhile = EraseWindowWhile,
                           .refreshScreen = RefreshScreen,
                           .nextCellChange = NextCellChange,
                           .timerTickHasWork = TimerTickHasWork};
@@ -80,9 +88,12 @@ Engine::Engine(Platform& platform)
                                  .loadPicture = LoadPictureWithPlugin,
                                  .convertSound = ConvertSoundBytes,
                                  .runEffect = RunEffectPlugin};
+  hooks.errorPlace = ScriptErrorPlace;
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;
+  text.hooks.writePersistentFiles = WritePersistentFiles;
+  ui.hooks.saveOrLoad = SaveOrLoadFromMenu;
   graphics.layers.textWindow = TextWindowLayerFunctions();
   graphics.layers.plugins = PluginLayers{DrawPluginLayer};
   graphics.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};

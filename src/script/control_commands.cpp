@@ -56,7 +56,7 @@ void Return(Engine& engine) {
   script.run.callStack.pop_back();
   if (script.run.waitResume) {
     script.run.waitResume = false;
-    ScriptText wait{script.run.interruptedPageWait ? "\\" : "@"};
+    ScriptText wait{script.run.interruptedPageWait ? "\\" : "@", {}, false};
     script.hooks.showText(engine, wait);
   }
 }

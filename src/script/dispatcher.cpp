@@ -1,13 +1,13 @@
 // The dispatcher: user commands (`defsub`) first, then the command table, then the voice
 // shorthands. Built-in commands found for a statement are remembered by the statement's
 // position, so that a loop body runs without looking its words up again.
-#include "kernel/debug.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "script/command_cache.h"
 #include "script/command_table.h"
+#include "script/command_trace.h"
 #include "script/executor.h"
 #include "script/labels.h"
 #include "script/lexer.h"

@@ -108,6 +108,7 @@ const CommandRow kRows[] = {
     {"resetcdrestorevol", false, [](Engine& e) { e.sound.game.cdRestoreVolume = -1; }, ""},
     {"restorecdvol", false, RestoreCdVolCommand, ""},
     {"testfunc", false, TestfuncCommand, ""},
+    {"mode_wave_demo", true, [](Engine& e) { e.sound.game.waveDemo = true; }, ""},
 };
 
 }  // namespace
