@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "archive/archive_state.h"
+#include "archive/archive_lifetime.h"
 #include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "graphics/sprite_table.h"
@@ -19,9 +19,9 @@
 #include "save/persistent.h"
 #include "save/save_lifetime.h"
 #include "script/executor.h"
-#include "script/game_reset.h"
 #include "script/labels.h"
 #include "script/loader.h"
+#include "script/script_lifetime.h"
 #include "script/script_state.h"
 #include "script/variables.h"
 #include "sound/sound_lifetime.h"
@@ -119,7 +119,7 @@ void GameInit(Engine& engine) {
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
   ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
-  engine.archive.game = ArchiveGameSettings{};
+  ResetArchiveForGame(engine);
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
   ResetKernelForGame(engine);
@@ -140,7 +140,7 @@ void GameInit(Engine& engine) {
 
 void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
-  engine.script.run = ScriptRunState{};
+  ResetScriptForRun(engine);
   ResetKernelForRun(engine);
   ResetTextForRun(engine);  // text state, backlog, traps, click cursors, skip and auto modes
   ClearScreenSurfaces(engine);

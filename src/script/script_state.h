@@ -72,7 +72,7 @@ struct HookLabel {
 // What `OutputText` recorded when it ran the text-gosub routine, carried out by `texec`.
 struct PendingTextAction {
   bool pending = false;
-  int kind = 0;            // 0 for "@", 1 for "\"
+  bool pageEnd = false;    // the routine was called for "\", else for "@"
   bool endedLine = false;  // the "@" was the last byte of its line
   bool operator==(const PendingTextAction&) const = default;
 };

@@ -150,7 +150,7 @@ void TexecCommand(Engine& engine) {
   PendingTextAction& action = engine.script.run.pendingText;
   if (!action.pending) return;
   action.pending = false;
-  if (action.kind == 1)
+  if (action.pageEnd)
     NewPage(engine);
   else if (action.endedLine && !AtFirstColumn(engine))
     NewLine(engine);

@@ -14,7 +14,7 @@ void CallTextRoutine(Engine& engine, bool pageEnd, int resumeAt) {
   const int kind = pageEnd ? 1 : 0;
   engine.text.page.isPage = kind;
   script.run.pendingText.pending = true;
-  script.run.pendingText.kind = kind;
+  script.run.pendingText.pageEnd = pageEnd;
   script.cursor = resumeAt;
   PushReturn(engine, script.cursor, "textgosub処理のせいでスタックが溢れました。");
   script.run.pendingText.endedLine = !pageEnd && script.buffer.c_str()[script.cursor] == '\n';
