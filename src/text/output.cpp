@@ -23,7 +23,6 @@
 #include "text/text_state.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
-#include "ui/right_click.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -275,10 +274,8 @@ bool Typist::Character(const char* c) {
 void Typist::Pace(uint32_t noted) {
   InputState& input = engine_.input;
   if (instant_ || page_.pageSkip || page_.restInstant || input.skipMode) return;
-  WaitSpec spec;
-  spec.deadline = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
-  spec.clickEnds = spec.skipEnds = true;
-  const WaitEnd end = Wait(engine_, spec).end;
+  const uint32_t due = noted + static_cast<uint32_t>(std::max(CharacterDelay(engine_), 0));
+  const WaitEnd end = Wait(engine_, WaitSpec::TimedClickCuts(due)).end;
   if (end != WaitEnd::Click && end != WaitEnd::SkipKey) return;
   // A click or the skip key while typing shows the rest of the text at once.
   page_.restInstant = true;
@@ -305,10 +302,9 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
   wait.cursorX = ClampPosition(int64_t{cursor.offsetX} + (cursor.relative ? x_ : 0));
   wait.cursorY = ClampPosition(int64_t{cursor.offsetY} + (cursor.relative ? y_ : 0));
-  TakeRightClickEnd(engine_);
-  WaitClick(engine_);
+  const WaitResult result = WaitClick(engine_);
   swappedSizes_ = false;
-  if (WaitInterrupted(engine_) || TakeRightClickEnd(engine_)) return false;
+  if (WaitInterrupted(engine_) || result.rightClick != RightClickOutcome::None) return false;
   if (!pageEnd) return true;
   CommitPage(engine_);
   ClearPage(engine_);

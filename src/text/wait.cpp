@@ -151,7 +151,7 @@ int64_t AutoModeDelay(const Engine& engine) {
   return -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
 }
 
-void WaitClick(Engine& engine) {
+WaitResult WaitClick(Engine& engine) {
   WaitSettings& wait = engine.text.wait;
   InputState& input = engine.input;
   // Stale clicks are dropped; scripted input starts only once the wait itself runs.
@@ -159,9 +159,10 @@ void WaitClick(Engine& engine) {
   DiscardClickMessages(engine);
   input.leftClick = input.rightClick = false;
   const bool autoclick = wait.autoclickMs != 0;
-  if (!autoclick && (SkipKeyDown(engine) || input.skipMode)) {
+  const bool skipKey = SkipKeyDown(engine);
+  if (!autoclick && (skipKey || input.skipMode)) {
     wait.waitKind = 0;
-    return;
+    return {skipKey ? WaitEnd::SkipKey : WaitEnd::SkipMode};
   }
   SpeakNewPageText(engine);
   if (PlayObserver* observer = engine.kernel.observer)
@@ -200,7 +201,7 @@ void WaitClick(Engine& engine) {
       next = writeFilesAt;
     return next;
   };
-  Wait(engine, spec);
+  const WaitResult result = Wait(engine, spec);
   if (!input.skipMode) {
     const std::string& sound =
         wait.waitKind == 2 ? engine.text.game.clickVoicePage : engine.text.game.clickVoiceAt;
@@ -208,12 +209,12 @@ void WaitClick(Engine& engine) {
   }
   if (cursor) cursor->Remove();
   wait.waitKind = 0;
+  return result;
 }
 
 void WaitTime(Engine& engine, int ms, bool clickCancels) {
   DiscardClickMessages(engine);
-  WaitSpec spec;
-  spec.deadline = engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0));
+  WaitSpec spec = WaitSpec::Timed(engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0)));
   spec.releaseEnds = spec.skipEnds = clickCancels;
   spec.enterReleaseEnds = true;
   Wait(engine, spec);

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+#include "kernel/wait_loop.h"
+
 struct Engine;
 
 // Waits for a click with the cursor of the current wait kind (0: no cursor). Returns at once in
 // the skip mode or with the skip key, or when the auto mode or autoclick decides.
-void WaitClick(Engine& engine);
+// How the wait ended (a right-click action that started its routine or loaded a game ends it).
+WaitResult WaitClick(Engine& engine);
 // Waits `ms`; with `clickCancels` a left-button release, the skip key or the skip mode end it
 // early. Enter (pressed and released) always ends it.
 void WaitTime(Engine& engine, int ms, bool clickCancels);

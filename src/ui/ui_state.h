@@ -141,12 +141,9 @@ struct UiRunState {
   bool menuMode = false;  // the system menu is open: menu font, whole-screen clip, dimmed scene
   std::vector<std::string> choiceTexts, choiceLabels;
   std::vector<std::string> customTexts;  // csel; their labels are the choice labels
-  bool routineStarted = false;           // a right-click routine was started during a choice
-  bool gameLoaded = false;               // a game was loaded during a choice
   bool rightClickOn = true;              // `rmode`: 0 ignores right clicks
   bool inSystemMenu = false;             // one system menu at a time
   bool inSystemcall = false;
-  bool rightClickEndedWait = false;  // see TakeRightClickEnd
   bool operator==(const UiRunState&) const = default;
 };
 
