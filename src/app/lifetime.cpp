@@ -1,7 +1,5 @@
 #include "app/lifetime.h"
 
-#include <filesystem>
-#include <iostream>
 #include <new>
 
 #include "archive/archive_state.h"
@@ -14,8 +12,11 @@
 #include "kernel/kernel_lifetime.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
+#include "platform/os.h"
 #include "plugin/layers.h"
 #include "save/persistent.h"
+#include "save/save_lifetime.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
 #include "script/labels.h"
@@ -27,8 +28,6 @@
 #include "sound/sound_state.h"
 #include "text/backlog.h"
 #include "text/text_lifetime.h"
-#include "text/traps.h"
-#include "ui/buttons.h"
 #include "ui/menu_model.h"
 #include "ui/ui_lifetime.h"
 
@@ -36,7 +35,7 @@ namespace {
 
 // A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
 bool RefuseStart(Engine& engine, const char* text) {
-  std::cerr << "起動エラー: " << text << std::endl;
+  LogLine(std::string("起動エラー: ") + text);
   engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
   return false;
 }
@@ -47,7 +46,7 @@ void WarnOfUtf8Script(Engine& engine) {
   const char* text =
       "The script is saved as UTF-8, but scripts are Shift-JIS, so its text shows garbled. "
       "Convert each script file with iconv -f UTF-8 -t CP932.";
-  std::cerr << "vesk: " << text << std::endl;
+  LogLine(std::string("vesk: ") + text);
   engine.platform.ShowMessageBox("Vesk", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 
@@ -56,7 +55,7 @@ bool StartProcess(Engine& engine) {
   engine.kernel.instanceLock = std::make_unique<InstanceLock>();
   if (!engine.kernel.instanceLock->Acquire("."))
     return RefuseStart(engine, "同時に二つ実行しないでください");
-  SeedRandom(MillisecondsOfDay());
+  engine.platform.SeedRandom(static_cast<uint32_t>(engine.platform.WallClockMs() % 86400000));
   engine.kernel.tempDir = std::make_unique<PrivateTempDir>();
   if (!engine.kernel.tempDir->Create())
     return RefuseStart(engine, "一時フォルダを作成できません。");
@@ -99,7 +98,7 @@ void GameInit(Engine& engine) {
   // decided is applied.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   ResetSaveForGame(engine);
-  SeedRandom(engine.platform.Ticks());
+  engine.platform.SeedRandom(engine.platform.Ticks());
   ResetSoundForGame(engine);
   LoadScript(engine);
   WarnOfUtf8Script(engine);
@@ -114,9 +113,9 @@ void GameInit(Engine& engine) {
   ResetKernelForGame(engine);
   BuildLabelTable(engine);
   // The title until the script gives its `caption`: which game this window plays.
-  engine.platform.SetTitle("Vesk - " +
-                           std::filesystem::path(CurrentDirectory()).filename().string());
+  engine.platform.SetTitle("Vesk - " + CurrentFolderName());
   Execute(engine, true);  // the *define block, until `game`
+  if (engine.script.defineEnded) AdoptDefaultFace(engine);
   InitializeLayers(engine);
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   LoadNameLogs(engine);
@@ -130,14 +129,12 @@ void GameInit(Engine& engine) {
 void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
-  ClearTraps(engine);
   ResetKernelForRun(engine);
-  ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
+  ResetTextForRun(engine);  // text state, backlog, traps, click cursors, skip and auto modes
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
-  engine.ui.run = UiRunState{};              // the button settings, the choices
-  ClearButtons(engine);
+  ResetUiForRun(engine);                     // the button settings, the choices, the buttons
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
   if (engine.kernel.observer) engine.kernel.observer->RunStarts();

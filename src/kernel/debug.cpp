@@ -1,7 +1,5 @@
 #include "kernel/debug.h"
 
-#include <cstdio>
-
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -15,10 +13,7 @@ constexpr const char* kTraceLogName = "debuglog.txt";
 // folder: the log is then not written.
 void AppendToLog(std::string_view text) {
   if (!StaysInGameFolder(kTraceLogName)) return;
-  FILE* file = std::fopen(ResolveForWriting(kTraceLogName).c_str(), "ab");
-  if (!file) return;
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  AppendToFile(kTraceLogName, text);
 }
 
 void ShowTrace(Engine& engine) {

@@ -1,10 +1,10 @@
 #include "kernel/error_box.h"
 
 #include <cstdio>
-#include <iostream>
 
 #include "kernel/engine.h"
 #include "kernel/exit.h"
+#include "platform/log_line.h"
 
 std::string ErrorBoxText(const Engine& engine, std::string_view message) {
   return std::string(message) + engine.kernel.hooks.errorPlace(engine);
@@ -16,7 +16,7 @@ std::string ErrorBoxText(const Engine& engine, std::string_view message) {
   for (const EngineStep step : engine.kernel.hooks.beforeFatalErrorBox) step(engine);
   // The layer plug-ins are finalised by the destroy handling every way out passes through.
   const std::string text = ErrorBoxText(engine, message);
-  std::cerr << caption << ": " << text << std::endl;
+  LogLine(std::string(caption) + ": " + text);
   engine.platform.ShowMessageBox(std::string(caption), text, MessageBoxStyle::Ok,
                                  MessageBoxIcon::Error);
   for (const EngineStep step : engine.kernel.hooks.afterFatalErrorBox) step(engine);

@@ -8,12 +8,10 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/persistent.h"
 #include "sound/sound_link.h"
 #include "text/text_state.h"
 #include "text/window_screen.h"
 #include "ui/self_voicing.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -134,6 +132,10 @@ class CursorOverlay {
 
 }  // namespace
 
+void WritePersistentFilesOfWait(Engine& engine) {
+  if (engine.text.hooks.writePersistentFiles) engine.text.hooks.writePersistentFiles(engine);
+}
+
 void DiscardClickMessages(Engine& engine) {
   engine.platform.RemovePending(MessageKind::LeftButtonUp);
   engine.platform.RemovePending(MessageKind::Character);
@@ -142,7 +144,7 @@ void DiscardClickMessages(Engine& engine) {
 int CharacterDelay(const Engine& engine) {
   const int speed = engine.text.window.textSpeed;
   if (speed != -1) return speed;
-  return engine.text.game.speedValues[std::clamp(engine.ui.menu.textSpeed, 0, 2)];
+  return engine.text.game.speedValues[std::clamp(engine.text.choices.textSpeed, 0, 2)];
 }
 
 int64_t AutoModeDelay(const Engine& engine) {
@@ -187,7 +189,7 @@ WaitResult WaitClick(Engine& engine) {
   spec.wheelRoutes = wait.waitKind != 0;
   spec.eachPass = [&](uint32_t now) {
     if (!filesWritten && static_cast<int32_t>(now - writeFilesAt) >= 0) {
-      WritePersistentFiles(engine);
+      WritePersistentFilesOfWait(engine);
       filesWritten = true;
     }
     if (cursor) {

@@ -15,6 +15,8 @@ WaitResult WaitClick(Engine& engine);
 // Waits `ms`; with `clickCancels` a left-button release, the skip key or the skip mode end it
 // early. Enter (pressed and released) always ends it.
 void WaitTime(Engine& engine, int ms, bool clickCancels);
+// The files that outlive the run are written now (a player wait has idled a second).
+void WritePersistentFilesOfWait(Engine& engine);
 // Drops waiting left-button releases and character messages.
 void DiscardClickMessages(Engine& engine);
 // The player's per-character delay in ms (the text speed, or the menu choice's value for -1).

@@ -9,7 +9,6 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/persistent.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/page.h"
@@ -207,7 +206,7 @@ class ButtonWait {
     if (settings_.timeoutWaitsVoice && VoicePlaying(engine_)) {
       Wait(engine_, WaitSpec::Until([this] { return !VoicePlaying(engine_); }));
     }
-    WritePersistentFiles(engine_);
+    WritePersistentFilesOfWait(engine_);
     engine_.ui.run.elapsedMs = settings_.timeoutMs;
     return engine_.ui.game.useWheel ? -5 : -2;
   }
@@ -269,7 +268,7 @@ class ButtonWait {
     if (result_) return;
     if (!persisted_ && now - start_ >= 1000) {
       persisted_ = true;
-      WritePersistentFiles(e);
+      WritePersistentFilesOfWait(e);
     }
     if (!KeyDown(e, key::kEnter)) enterSeenUp_ = true;
     const int x = e.input.pointerX, y = e.input.pointerY;

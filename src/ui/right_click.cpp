@@ -3,7 +3,7 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/save_state.h"
+#include "text/text_state.h"
 #include "ui/system_menu.h"
 #include "ui/ui_state.h"
 
@@ -23,7 +23,7 @@ RightClickOutcome RunRightClickAction(Engine& engine) {
   const RightClickOutcome outcome = SystemMenu(engine, kRightClickRequest);
   if (outcome != RightClickOutcome::None) return outcome;
   // A `loadgame` the action ran ends the wait as the menu's load does; its flag is spent here.
-  const bool loaded = engine.save.gameLoaded;
-  engine.save.gameLoaded = false;
+  const bool loaded = engine.text.gameLoaded;
+  engine.text.gameLoaded = false;
   return loaded ? RightClickOutcome::GameLoaded : RightClickOutcome::None;
 }

@@ -1,7 +1,9 @@
-// The ui subsystem's part of a game start.
+// The ui subsystem's part of the game and run lifetimes.
 #pragma once
 
 struct Engine;
 
 // The standard menu bar, no customisation, the default look of the right-click menu.
 void ResetUiForGame(Engine& engine);
+// Run start: the button settings, the choices and the system menu's flags; no buttons.
+void ResetUiForRun(Engine& engine);
