@@ -10,7 +10,6 @@
 #include "kernel/error_box.h"
 #include "kernel/exit.h"
 #include "kernel/kernel_lifetime.h"
-#include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/log_line.h"
@@ -33,8 +32,6 @@
 #include "ui/ui_lifetime.h"
 
 namespace {
-
-constexpr uint32_t kWindowSettleMs = 500;
 
 // A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
 bool RefuseStart(Engine& engine, const char* text) {
@@ -64,15 +61,6 @@ bool StartProcess(Engine& engine) {
     return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
-}
-
-// The shown window settles before the timer starts. The pause is a wait, so a close request, a
-// stop signal or the timeout is seen in it.
-void PauseAfterShowingWindow(Engine& engine) {
-  WaitSpec pause;
-  pause.deadline = engine.platform.Ticks() + kWindowSettleMs;
-  pause.refresh = false;
-  Wait(engine, pause);
 }
 
 void RunGameLoop(Engine& engine) {
@@ -134,7 +122,7 @@ void GameInit(Engine& engine) {
   LoadLookbackButtons(engine);
   ApplyEnvironment(engine);  // the player's settings over the define block's defaults
   engine.platform.ShowWindow(true);
-  PauseAfterShowingWindow(engine);
+  engine.platform.Sleep(500);
   engine.platform.StartTimer(10);
 }
 

@@ -18,8 +18,7 @@ void SleepUntil(Engine& engine, uint32_t start, int64_t ms) {
 
 void PumpFrameMessages(Engine& engine) {
   // One pass of the wait loop: a short pause and one message.
-  WaitSpec spec;
-  spec.deadline = engine.platform.Ticks() + 2;
+  WaitSpec spec = WaitSpec::Timed(engine.platform.Ticks() + 2);
   spec.refresh = false;
   Wait(engine, spec);
 }

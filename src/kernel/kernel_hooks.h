@@ -15,12 +15,13 @@
 
 struct Engine;
 struct Message;
+enum class RightClickOutcome;
 
 // What the wait loop asks of the subsystems it waits for.
 struct WaitOwners {
-  // The right click or Escape in a wait that routes them: the right-click action. True when the
-  // wait ends.
-  bool (*rightClick)(Engine& engine) = nullptr;
+  // The right click or Escape in a wait that routes them: the right-click action, and what it
+  // did.
+  RightClickOutcome (*rightClick)(Engine& engine) = nullptr;
   // Before a wait that routes the right click: the routine it may start goes onto the call
   // stack, so the page start noted before the wait is copied first (the save's snapshot).
   void (*settlePageStart)(Engine& engine) = nullptr;

@@ -1,6 +1,7 @@
 #include "kernel/wait_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kernel/engine.h"
 #include "kernel/pad_keys.h"
@@ -60,8 +61,9 @@ class WaitPass {
     }
     if (!spec_.rightClickRoutes) return std::nullopt;
     if (!input.rightClick && !KeyDown(engine_, key::kEscape)) return std::nullopt;
-    if (engine_.kernel.hooks.wait.rightClick(engine_)) return WaitResult{WaitEnd::RightClick};
-    return std::nullopt;
+    const RightClickOutcome outcome = engine_.kernel.hooks.wait.rightClick(engine_);
+    if (outcome == RightClickOutcome::None) return std::nullopt;
+    return WaitResult{WaitEnd::RightClick, 0, outcome};
   }
 
   std::optional<WaitResult> Wheel(bool handled) {
@@ -81,6 +83,31 @@ class WaitPass {
 };
 
 }  // namespace
+
+WaitSpec WaitSpec::Timed(uint32_t deadline) {
+  WaitSpec spec;
+  spec.deadline = deadline;
+  return spec;
+}
+
+WaitSpec WaitSpec::Until(std::function<bool()> condition) {
+  WaitSpec spec;
+  spec.until = std::move(condition);
+  return spec;
+}
+
+WaitSpec WaitSpec::PlayerClick() {
+  WaitSpec spec;
+  spec.playerWait = true;
+  spec.clickEnds = spec.rightClickEnds = true;
+  return spec;
+}
+
+WaitSpec WaitSpec::TimedClickCuts(uint32_t deadline) {
+  WaitSpec spec = Timed(deadline);
+  spec.clickEnds = spec.skipEnds = true;
+  return spec;
+}
 
 bool WaitInterrupted(const Engine& engine) {
   const LifetimeRequests& r = engine.kernel.requests;

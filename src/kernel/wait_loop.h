@@ -45,11 +45,31 @@ struct WaitSpec {
   uint32_t sleepMs = 2;     // the pause before each message
   bool refresh = true;      // advance the cell animations of the scene each pass
   bool playerWait = false;  // the player is asked for input: scripted input is delivered here
+
+  // The named forms of a wait; a caller sets what else it needs on the result.
+  // Until the deadline (engine clock); only a reset or the end of the game cuts it.
+  static WaitSpec Timed(uint32_t deadline);
+  // Until the condition holds (checked each pass).
+  static WaitSpec Until(std::function<bool()> condition);
+  // A player's click: the player is asked, and a left or a right click ends the wait.
+  static WaitSpec PlayerClick();
+  // A timed wait that a click may cut: a left click (or Enter or space) and the skip key or
+  // mode end it before the deadline.
+  static WaitSpec TimedClickCuts(uint32_t deadline);
+};
+
+// What the right-click action did in a wait that routes the right click; all but None end the
+// wait (WaitEnd::RightClick), and the text whose wait it interrupted ends with it.
+enum class RightClickOutcome {
+  None,            // the action ran and the wait goes on (or there was none to run)
+  RoutineStarted,  // the right-click routine was started: the script goes on there
+  GameLoaded,      // a saved game was loaded: the script goes on where it was saved
 };
 
 struct WaitResult {
   WaitEnd end = WaitEnd::Deadline;
   int key = 0;  // the key pressed (Key) or the wheel delta (Wheel)
+  RightClickOutcome rightClick = RightClickOutcome::None;
 };
 
 WaitResult Wait(Engine& engine, const WaitSpec& spec);

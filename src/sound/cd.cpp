@@ -111,8 +111,7 @@ void CdStop(Engine& engine) {
   const uint32_t stepMs = static_cast<uint32_t>(std::max(ms / 100, 1));
   for (uint32_t step = 1; step <= 99; ++step) {
     engine.sound.mixer.SetGain(kCdTarget, CdGain(volume * static_cast<int>(100 - step) / 100));
-    WaitSpec spec;
-    spec.deadline = start + step * stepMs;
+    WaitSpec spec = WaitSpec::Timed(start + step * stepMs);
     spec.sleepMs = 1;
     Wait(engine, spec);
     if (engine.kernel.requests.exit) break;

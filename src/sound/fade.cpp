@@ -21,9 +21,7 @@ bool RunFade(Engine& engine, int from, int to, int ms, const std::function<void(
     if (engine.kernel.requests.exit || WaitInterrupted(engine)) return false;
     const uint32_t due = start + static_cast<uint32_t>(total * k / distance);
     if (static_cast<int32_t>(due - engine.platform.Ticks()) > 0) {
-      WaitSpec spec;
-      spec.deadline = due;
-      Wait(engine, spec);
+      Wait(engine, WaitSpec::Timed(due));
     }
     if (engine.kernel.requests.exit) return false;
   }

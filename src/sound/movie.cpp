@@ -70,9 +70,9 @@ void Teardown(Engine& engine) {
 void WaitForMovie(Engine& engine, bool clickEnds) {
   const std::unique_ptr<MoviePlayer>& player = engine.sound.movie.player;
   bool ended = false;
-  WaitSpec spec;
+  WaitSpec spec =
+      WaitSpec::Until([&] { return ended || !player || (clickEnds && engine.input.leftClick); });
   spec.refresh = false;
-  spec.until = [&] { return ended || !player || (clickEnds && engine.input.leftClick); };
   spec.eachPass = [&](uint32_t) { ended = !player || !AdvanceMoviePlayer(engine, *player); };
   Wait(engine, spec);
 }

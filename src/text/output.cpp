@@ -304,10 +304,9 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
   wait.cursorX = ClampPosition(int64_t{cursor.offsetX} + (cursor.relative ? x_ : 0));
   wait.cursorY = ClampPosition(int64_t{cursor.offsetY} + (cursor.relative ? y_ : 0));
-  TakeRightClickEnd(engine_);
-  WaitClick(engine_);
+  const WaitResult result = WaitClick(engine_);
   swappedSizes_ = false;
-  if (WaitInterrupted(engine_) || TakeRightClickEnd(engine_)) return false;
+  if (WaitInterrupted(engine_) || result.rightClick != RightClickOutcome::None) return false;
   if (!pageEnd) return true;
   CommitPage(engine_);
   ClearPage(engine_);

@@ -186,7 +186,6 @@ struct WaitSettings {
   int activeCursor = 0;
   int autoclickMs = 0;  // 0: off
   uint32_t timerBase = 0;
-  bool rightClickEndedWait = false;  // see TakeRightClickEnd
 };
 
 // The player's text choices of the menu; they last the process (the settings file keeps them).

@@ -135,12 +135,6 @@ void WritePersistentFilesOfWait(Engine& engine) {
   if (engine.text.hooks.writePersistentFiles) engine.text.hooks.writePersistentFiles(engine);
 }
 
-bool TakeRightClickEnd(Engine& engine) {
-  const bool ended = engine.text.wait.rightClickEndedWait;
-  engine.text.wait.rightClickEndedWait = false;
-  return ended;
-}
-
 void DiscardClickMessages(Engine& engine) {
   engine.platform.RemovePending(MessageKind::LeftButtonUp);
   engine.platform.RemovePending(MessageKind::Character);
@@ -158,7 +152,7 @@ int64_t AutoModeDelay(const Engine& engine) {
   return -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
 }
 
-void WaitClick(Engine& engine) {
+WaitResult WaitClick(Engine& engine) {
   WaitSettings& wait = engine.text.wait;
   InputState& input = engine.input;
   // Stale clicks are dropped; scripted input starts only once the wait itself runs.
@@ -166,9 +160,10 @@ void WaitClick(Engine& engine) {
   DiscardClickMessages(engine);
   input.leftClick = input.rightClick = false;
   const bool autoclick = wait.autoclickMs != 0;
-  if (!autoclick && (SkipKeyDown(engine) || input.skipMode)) {
+  const bool skipKey = SkipKeyDown(engine);
+  if (!autoclick && (skipKey || input.skipMode)) {
     wait.waitKind = 0;
-    return;
+    return {skipKey ? WaitEnd::SkipKey : WaitEnd::SkipMode};
   }
   if (engine.text.readAloud) engine.text.readAloud(engine);
   if (PlayObserver* observer = engine.kernel.observer)
@@ -207,7 +202,7 @@ void WaitClick(Engine& engine) {
       next = writeFilesAt;
     return next;
   };
-  Wait(engine, spec);
+  const WaitResult result = Wait(engine, spec);
   if (!input.skipMode) {
     const std::string& sound =
         wait.waitKind == 2 ? engine.text.game.clickVoicePage : engine.text.game.clickVoiceAt;
@@ -215,12 +210,12 @@ void WaitClick(Engine& engine) {
   }
   if (cursor) cursor->Remove();
   wait.waitKind = 0;
+  return result;
 }
 
 void WaitTime(Engine& engine, int ms, bool clickCancels) {
   DiscardClickMessages(engine);
-  WaitSpec spec;
-  spec.deadline = engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0));
+  WaitSpec spec = WaitSpec::Timed(engine.platform.Ticks() + static_cast<uint32_t>(std::max(ms, 0)));
   spec.releaseEnds = spec.skipEnds = clickCancels;
   spec.enterReleaseEnds = true;
   Wait(engine, spec);

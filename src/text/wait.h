@@ -4,19 +4,19 @@
 
 #include <cstdint>
 
+#include "kernel/wait_loop.h"
+
 struct Engine;
 
 // Waits for a click with the cursor of the current wait kind (0: no cursor). Returns at once in
 // the skip mode or with the skip key, or when the auto mode or autoclick decides.
-void WaitClick(Engine& engine);
+// How the wait ended (a right-click action that started its routine or loaded a game ends it).
+WaitResult WaitClick(Engine& engine);
 // Waits `ms`; with `clickCancels` a left-button release, the skip key or the skip mode end it
 // early. Enter (pressed and released) always ends it.
 void WaitTime(Engine& engine, int ms, bool clickCancels);
 // The files that outlive the run are written now (a player wait has idled a second).
 void WritePersistentFilesOfWait(Engine& engine);
-// The last right-click action started a right-click routine or loaded a game, so the text whose
-// wait it interrupted ends too; reading it clears it.
-bool TakeRightClickEnd(Engine& engine);
 // Drops waiting left-button releases and character messages.
 void DiscardClickMessages(Engine& engine);
 // The player's per-character delay in ms (the text speed, or the menu choice's value for -1).

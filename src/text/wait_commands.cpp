@@ -147,23 +147,20 @@ void GettimerCommand(Engine& engine) {
 }
 
 void WaittimerCommand(Engine& engine) {
-  WaitSpec spec;
-  spec.deadline = engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine));
-  Wait(engine, spec);
+  Wait(engine,
+       WaitSpec::Timed(engine.text.wait.timerBase + static_cast<uint32_t>(ReadNumber(engine))));
 }
 
 // Waits in 1 ms steps, keeping the animations going, while `waiting` holds.
 void WaitWhile(Engine& engine, std::function<bool()> waiting) {
-  WaitSpec spec;
+  WaitSpec spec = WaitSpec::Until([&waiting] { return !waiting(); });
   spec.sleepMs = 1;
-  spec.until = [&waiting] { return !waiting(); };
   Wait(engine, spec);
 }
 
 void WaitFor(Engine& engine, uint32_t ms) {
-  WaitSpec spec;
+  WaitSpec spec = WaitSpec::Timed(engine.platform.Ticks() + ms);
   spec.sleepMs = 1;
-  spec.deadline = engine.platform.Ticks() + ms;
   Wait(engine, spec);
 }
 

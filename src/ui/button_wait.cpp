@@ -74,8 +74,7 @@ int KeyValue(int key) {
 
 // Waits until the key is let go, at most 125 ms, and drops the characters it typed.
 void WaitKeyRelease(Engine& engine, int key) {
-  WaitSpec spec;
-  spec.deadline = engine.platform.Ticks() + kArrowRepeatMs;
+  WaitSpec spec = WaitSpec::Timed(engine.platform.Ticks() + kArrowRepeatMs);
   spec.until = [&engine, key] { return !KeyDown(engine, key); };
   Wait(engine, spec);
   while (engine.platform.RemovePending(MessageKind::Character)) {
@@ -136,10 +135,7 @@ class ButtonWait {
   bool TextModeEnds() { return engine_.input.skipMode || SkipKeyDown(engine_); }
 
   WaitSpec Spec() {
-    WaitSpec spec;
-    spec.playerWait = true;
-    spec.clickEnds = true;
-    spec.rightClickEnds = true;
+    WaitSpec spec = WaitSpec::PlayerClick();
     spec.wheelEnds = engine_.ui.game.useWheel;
     spec.skipEnds = spec.autoEnds = textMode_;
     spec.keys = keys_;
@@ -208,9 +204,7 @@ class ButtonWait {
 
   int TimedOut() {
     if (settings_.timeoutWaitsVoice && VoicePlaying(engine_)) {
-      WaitSpec voice;
-      voice.until = [this] { return !VoicePlaying(engine_); };
-      Wait(engine_, voice);
+      Wait(engine_, WaitSpec::Until([this] { return !VoicePlaying(engine_); }));
     }
     WritePersistentFilesOfWait(engine_);
     engine_.ui.run.elapsedMs = settings_.timeoutMs;
@@ -355,9 +349,7 @@ int RunLinkWait(Engine& engine) {
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }
   int highlight = -1;
-  WaitSpec spec;
-  spec.playerWait = true;
-  spec.clickEnds = spec.rightClickEnds = true;
+  WaitSpec spec = WaitSpec::PlayerClick();
   spec.eachPass = [&](uint32_t) {
     const int now = LinkAt(engine, engine.input.pointerX, engine.input.pointerY);
     if (now == highlight) return;

@@ -130,9 +130,8 @@ class ChoiceLoop {
 
   void WaitEscapeRelease() {
     if (!KeyDown(engine_, key::kEscape)) return;
-    WaitSpec spec;
+    WaitSpec spec = WaitSpec::Until([this] { return !KeyDown(engine_, key::kEscape); });
     spec.refresh = false;
-    spec.until = [this] { return !KeyDown(engine_, key::kEscape); };
     Wait(engine_, spec);
   }
 
@@ -264,7 +263,6 @@ class MenuModeScope {
 int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColumn, int startLine) {
   const UiGameState& ui = engine.ui.game;
   PlaySound(engine, ui.selectSounds.shown);
-  engine.ui.run.routineStarted = false;
   engine.input.skipMode = false;
   TextWindow& w = engine.text.window;
   const bool wasShown = w.shown;

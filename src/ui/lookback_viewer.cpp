@@ -58,9 +58,8 @@ class Viewer {
   std::optional<int> NextStep() {
     static constexpr int kKeys[] = {key::kPageUp, key::kUp, key::kPageDown, key::kDown,
                                     key::kEscape};
-    WaitSpec spec;
-    spec.playerWait = true;
-    spec.clickEnds = spec.rightClickEnds = spec.wheelEnds = true;
+    WaitSpec spec = WaitSpec::PlayerClick();
+    spec.wheelEnds = true;
     spec.keys = kKeys;
     spec.until = [this] {
       return HoverAt(engine_.input.pointerX, engine_.input.pointerY) != hover_;
@@ -100,8 +99,7 @@ class Viewer {
   std::optional<int> Newer() const { return page_ > 1 ? -1 : 0; }
 
   std::optional<int> WaitEscapeRelease() {
-    WaitSpec spec;
-    spec.until = [this] { return !KeyDown(engine_, key::kEscape); };
+    const WaitSpec spec = WaitSpec::Until([this] { return !KeyDown(engine_, key::kEscape); });
     if (Wait(engine_, spec).end == WaitEnd::Interrupted) return std::nullopt;
     return 0;
   }

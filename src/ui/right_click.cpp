@@ -12,21 +12,18 @@ namespace {
 // Escape counts once: the action runs when the key is let go.
 void WaitForEscapeRelease(Engine& engine) {
   if (!KeyDown(engine, key::kEscape)) return;
-  WaitSpec spec;
-  spec.until = [&engine] { return !KeyDown(engine, key::kEscape); };
-  Wait(engine, spec);
+  Wait(engine, WaitSpec::Until([&engine] { return !KeyDown(engine, key::kEscape); }));
 }
 
 }  // namespace
 
-bool RunRightClickAction(Engine& engine) {
+RightClickOutcome RunRightClickAction(Engine& engine) {
   WaitForEscapeRelease(engine);
   engine.input.rightClick = false;
-  engine.ui.run.routineStarted = false;
-  SystemMenu(engine, kRightClickRequest);
-  // The load is complete once the wait ends: its flag is spent here.
-  const bool ended = engine.ui.run.routineStarted || engine.text.gameLoaded;
+  const RightClickOutcome outcome = SystemMenu(engine, kRightClickRequest);
+  if (outcome != RightClickOutcome::None) return outcome;
+  // A `loadgame` the action ran ends the wait as the menu's load does; its flag is spent here.
+  const bool loaded = engine.text.gameLoaded;
   engine.text.gameLoaded = false;
-  engine.text.wait.rightClickEndedWait = ended;
-  return ended;
+  return loaded ? RightClickOutcome::GameLoaded : RightClickOutcome::None;
 }

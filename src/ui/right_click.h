@@ -2,8 +2,10 @@
 // rmenu, rgosub, rlookback or roff.
 #pragma once
 
+#include "kernel/wait_loop.h"
+
 struct Engine;
 
-// Runs the configured right-click action; true when the wait must end (a right-click routine
-// was started, or the game was ended or loaded).
-bool RunRightClickAction(Engine& engine);
+// Runs the configured right-click action; what it did (the wait ends when it started a
+// right-click routine or loaded a game).
+RightClickOutcome RunRightClickAction(Engine& engine);

@@ -71,10 +71,7 @@ std::optional<int> Choose(Engine& engine) {
     RestartRun(engine);
     return std::nullopt;
   }
-  if (WaitInterrupted(engine) || index < 0) {
-    engine.ui.run.gameLoaded = false;
-    return std::nullopt;
-  }
+  if (WaitInterrupted(engine) || index < 0) return std::nullopt;
   CommitPage(engine);
   ClearPage(engine);
   return index;

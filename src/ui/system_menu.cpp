@@ -94,6 +94,13 @@ class MenuRun {
  public:
   MenuRun(Engine& engine, int request) : engine_(engine), request_(request), kept_(engine) {}
 
+  // Runs the menu; whether a game was loaded from it.
+  RightClickOutcome Run() {
+    Loop();
+    return loaded_ ? RightClickOutcome::GameLoaded : RightClickOutcome::None;
+  }
+
+ private:
   void Loop() {
     FlagScope menuOn(engine_.graphics.systemMenuOn);
     for (;;) {
@@ -115,7 +122,6 @@ class MenuRun {
     }
   }
 
- private:
   bool rightClick() const { return request_ == kRightClickRequest; }
 
   Next Perform(int code) {
@@ -174,6 +180,7 @@ class MenuRun {
   Next SaveOrLoad(bool saving) {
     const SlotMenuEnd end = engine_.ui.hooks.saveOrLoad(engine_, saving);
     if (end == SlotMenuEnd::Cancelled || end == SlotMenuEnd::Saved) kept_.Restore();
+    loaded_ = end == SlotMenuEnd::Loaded;
     return Next::Done;
   }
 
@@ -188,12 +195,13 @@ class MenuRun {
   Engine& engine_;
   int request_;
   KeptScreen kept_;
+  bool loaded_ = false;
 };
 
-void StartRightClickRoutine(Engine& engine) {
+RightClickOutcome StartRightClickRoutine(Engine& engine) {
   PushReturn(engine, engine.script.cursor, "rgosub処理のせいでスタックが溢れました。");
-  engine.ui.run.routineStarted = true;
   JumpToLabel(engine, engine.script.game.rightClickLabel);
+  return RightClickOutcome::RoutineStarted;
 }
 
 }  // namespace
@@ -206,26 +214,27 @@ std::optional<int> SystemcallAction(std::string_view word) {
   return FindAction(word, &ActionWord::systemcall);
 }
 
-void SystemMenu(Engine& engine, int request) {
+RightClickOutcome SystemMenu(Engine& engine, int request) {
   UiRunState& run = engine.ui.run;
   const int mode = engine.ui.rightClickMode;
-  if (run.inSystemMenu) return;
-  if (request == kRightClickRequest && (mode == -2 || !run.rightClickOn)) return;
+  if (run.inSystemMenu) return RightClickOutcome::None;
+  if (request == kRightClickRequest && (mode == -2 || !run.rightClickOn))
+    return RightClickOutcome::None;
   FlagScope inMenu(run.inSystemMenu);
   switch (mode) {
     case 2:
       // `systemcall rmenu` asks as a right click would, but starts no routine.
-      if (request == kRightClickRequest && !run.inSystemcall) StartRightClickRoutine(engine);
-      return;
+      if (request == kRightClickRequest && !run.inSystemcall) return StartRightClickRoutine(engine);
+      return RightClickOutcome::None;
     case -1:
       OpenLookback(engine);
-      return;
+      return RightClickOutcome::None;
     case 0:
       if (request != kRightClickRequest) break;
-      if (engine.text.window.shown) MenuRun(engine, kActionWindowErase).Loop();
-      return;
+      if (engine.text.window.shown) return MenuRun(engine, kActionWindowErase).Run();
+      return RightClickOutcome::None;
     default:
       break;
   }
-  MenuRun(engine, request).Loop();
+  return MenuRun(engine, request).Run();
 }

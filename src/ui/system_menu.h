@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "kernel/wait_loop.h"
+
 struct Engine;
 
 // The request of a right click; 0-10 are the action codes.
@@ -28,5 +30,6 @@ enum SystemAction {
 std::optional<int> RmenuAction(std::string_view word);
 std::optional<int> SystemcallAction(std::string_view word);
 
-// Runs the right click's action (kRightClickRequest) or the given action.
-void SystemMenu(Engine& engine, int request);
+// Runs the right click's action (kRightClickRequest) or the given action; whether it started the
+// right-click routine or loaded a game.
+RightClickOutcome SystemMenu(Engine& engine, int request);

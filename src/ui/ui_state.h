@@ -128,8 +128,6 @@ struct UiRunState {
   int highlight = -1;  // slot index highlighted by the running wait, -1 none
   std::vector<std::string> choiceTexts, choiceLabels;
   std::vector<std::string> customTexts;  // csel; their labels are the choice labels
-  bool routineStarted = false;           // a right-click routine was started during a choice
-  bool gameLoaded = false;               // a game was loaded during a choice
   bool rightClickOn = true;              // `rmode`: 0 ignores right clicks
   bool inSystemMenu = false;             // one system menu at a time
   bool inSystemcall = false;

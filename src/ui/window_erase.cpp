@@ -41,13 +41,10 @@ void EraseWindowDuring(Engine& engine, const std::function<bool()>& wait) {
 
 void EraseWindowUntilInput(Engine& engine) {
   EraseWindowDuring(engine, [&engine] {
-    WaitSpec spec;
-    spec.playerWait = true;
-    spec.clickEnds = spec.rightClickEnds = true;
+    WaitSpec spec = WaitSpec::PlayerClick();
     spec.until = [&engine] { return SpaceOrEscapeDown(engine); };
     if (Wait(engine, spec).end == WaitEnd::Interrupted) return false;
-    WaitSpec release;
-    release.until = [&engine] { return !SpaceOrEscapeDown(engine); };
+    const WaitSpec release = WaitSpec::Until([&engine] { return !SpaceOrEscapeDown(engine); });
     return Wait(engine, release).end != WaitEnd::Interrupted;
   });
 }

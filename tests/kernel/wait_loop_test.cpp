@@ -78,6 +78,25 @@ TEST(WaitLoop, RoutedRightClickIsTakenNotLeftForTheNextWait) {
   EXPECT_FALSE(e.input.rightClick);
 }
 
+// The right-click action's outcome comes back with the end it brings, for the text whose wait
+// it interrupted.
+TEST(WaitLoop, RightClickActionThatMovesTheScriptEndsTheWaitWithWhatItDid) {
+  for (const RightClickOutcome outcome :
+       {RightClickOutcome::RoutineStarted, RightClickOutcome::GameLoaded}) {
+    TestEngine t;
+    Engine& e = *t.engine;
+    static RightClickOutcome registered;
+    registered = outcome;
+    e.kernel.hooks.wait.rightClick = [](Engine&) { return registered; };
+    e.platform.PostMessage(Of(MessageKind::RightButtonUp));
+    WaitSpec spec = WaitSpec::Timed(e.platform.Ticks() + 100);
+    spec.rightClickRoutes = true;
+    const WaitResult result = Wait(e, spec);
+    EXPECT_EQ(result.end, WaitEnd::RightClick);
+    EXPECT_EQ(result.rightClick, outcome);
+  }
+}
+
 TEST(WaitLoop, DeadlineIsKeptOnTheEngineClock) {
   TestEngine t;
   Engine& e = *t.engine;
