@@ -164,7 +164,7 @@ void SetHook(Engine& engine) {
 
 void RGosub(Engine& engine) {
   ReadLabel(engine, engine.script.game.rightClickLabel);
-  engine.ui.rightClickMode = 2;
+  engine.ui.rightClickMode = RightClickMode::Routine;
 }
 
 void TExec(Engine& engine) {

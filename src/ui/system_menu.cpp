@@ -208,19 +208,19 @@ std::optional<int> SystemcallAction(std::string_view word) {
 
 void SystemMenu(Engine& engine, int request) {
   UiRunState& run = engine.ui.run;
-  const int mode = engine.ui.rightClickMode;
+  const RightClickMode mode = engine.ui.rightClickMode;
   if (run.inSystemMenu) return;
-  if (request == kRightClickRequest && (mode == -2 || !run.rightClickOn)) return;
+  if (request == kRightClickRequest && (mode == RightClickMode::Off || !run.rightClickOn)) return;
   FlagScope inMenu(run.inSystemMenu);
   switch (mode) {
-    case 2:
+    case RightClickMode::Routine:
       // `systemcall rmenu` asks as a right click would, but starts no routine.
       if (request == kRightClickRequest && !run.inSystemcall) StartRightClickRoutine(engine);
       return;
-    case -1:
+    case RightClickMode::Lookback:
       OpenLookback(engine);
       return;
-    case 0:
+    case RightClickMode::None:
       if (request != kRightClickRequest) break;
       if (engine.text.window.shown) MenuRun(engine, kActionWindowErase).Loop();
       return;

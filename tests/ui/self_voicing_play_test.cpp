@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "sound/sound_state.h"
 #include "support/text_fixture.h"
 #include "support/text_script.h"
 #include "support/ui_fixture.h"
+#include "text/text_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 
