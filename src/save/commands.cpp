@@ -139,6 +139,7 @@ void Savedir(Engine& engine) {
 // saved history file.
 void Kidokuskip(Engine& engine) {
   engine.save.readHistory.assign(engine.script.buffer.size() / 8, 0);
+  SetSlowPath(engine.script, SlowPath::ReadHistory, !engine.save.readHistory.empty());
   LoadReadHistory(engine);
 }
 
@@ -160,7 +161,7 @@ constexpr CommandRow kRows[] = {
     {"saveon", false, [](Engine& e) { e.save.snapshotOn = true; }, ""},
     {"saveoff", false, [](Engine& e) { e.save.snapshotOn = false; }, ""},
     {"kidokuskip", true, Kidokuskip, ""},
-    {"labellog", true, [](Engine& e) { e.save.labelLogOn = true; }, ""},
+    {"labellog", true, [](Engine& e) { SetSlowPath(e.script, SlowPath::LabelLog, true); }, ""},
 };
 
 }  // namespace

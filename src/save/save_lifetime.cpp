@@ -3,6 +3,7 @@
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "save/save_state.h"
+#include "script/script_state.h"
 
 void ResetSaveForGame(Engine& engine) {
   SaveState& save = engine.save;
@@ -10,5 +11,5 @@ void ResetSaveForGame(Engine& engine) {
   save.loadTitle = Utf8ToSjis("＜ロード＞");
   save.slotPrefix = Utf8ToSjis("しおり");
   save.slotCount = 9;
-  save.labelLogOn = false;
+  SetSlowPath(engine.script, SlowPath::LabelLog, false);
 }

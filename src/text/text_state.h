@@ -72,7 +72,6 @@ struct TextGameSettings {
   bool linePage = false;   // `linepage`: every text line ends with a page wait
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
   int linePage2Lines = 0;  // the `linepage2` operand
-  bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
   LookbackSettings lookback;
   MenuFont menuFont;
 };

@@ -59,9 +59,15 @@ void SystemcallCommand(Engine& engine) {
   engine.text.gameLoaded = false;
 }
 
+void RgosubCommand(Engine& engine) {
+  ReadLabel(engine, engine.script.game.rightClickLabel);
+  engine.ui.rightClickMode = RightClickMode::Routine;
+}
+
 const CommandRow kRows[] = {
     {"rmenu", true, RmenuCommand, "{sa}"},
     {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = RightClickMode::Lookback; }, ""},
+    {"rgosub", true, RgosubCommand, "l"},
     {"roff", true, [](Engine& e) { e.ui.rightClickMode = RightClickMode::Off; }, ""},
     {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }, "n"},
     {"systemcall", false, SystemcallCommand, "a?"},

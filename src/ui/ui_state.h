@@ -120,6 +120,7 @@ struct UiGameState {
   bool useWheel = false;
   bool useEscSpc = false;
   bool noWindowErase = false;
+  bool modeKanade = false;  // `mode_kanade`: button and selection waits move no pointer
   std::vector<SystemMenuEntry> menuEntries;  // at most kMaxMenuEntries
 };
 
