@@ -47,6 +47,9 @@ struct SoundChannel {
   bool operator==(const SoundChannel&) const = default;
 };
 
+// Where the two-part music is: the intro plays on channel 50, then the loop part on channel 51.
+enum class TwoPartPhase { None = 0, Intro = 1, Loop = 2 };
+
 struct SoundRunState {
   std::array<SoundChannel, kEffectChannelCount> channels;
   bool musicPlaying = false;
@@ -54,7 +57,7 @@ struct SoundRunState {
   int midiApplied = 0;   // the attenuation the MIDI music plays at
   bool mediaVoiceMode = false;
   bool fading = false;
-  int twoPartState = 0;  // 0 none, 1 intro on channel 50, 2 loop part on channel 51
+  TwoPartPhase twoPartPhase = TwoPartPhase::None;
   bool midiPlaying = false;
   bool cdPlaying = false;
   int cdVolume = 65535;  // mixer units 0..65535, the CD track's gain

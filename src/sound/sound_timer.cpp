@@ -26,6 +26,6 @@ bool SoundTimerHasWork(const Engine& engine) {
     if (run.channels[channel].playing && !run.channels[channel].looping) return true;
   const SoundLevels& levels = sound.game.levels;
   const bool ducked = sound.game.bgmDownMode && levels.musicCurrent != levels.musicSetting;
-  return run.twoPartState == 1 || ducked || run.musicPlaying || run.midiPlaying || run.cdPlaying ||
-         (run.wavePlaying && !sound.saved.waveLooping);
+  return run.twoPartPhase == TwoPartPhase::Intro || ducked || run.musicPlaying || run.midiPlaying ||
+         run.cdPlaying || (run.wavePlaying && !sound.saved.waveLooping);
 }

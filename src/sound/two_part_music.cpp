@@ -23,12 +23,12 @@ void StartTwoPartMusic(Engine& engine, std::string_view intro, std::string_view 
   SetChannelVolume(engine, kLoopChannel, level);
   sound.mixer.ChainAfter(kIntroChannel, kLoopChannel);
   PlayChannel(engine, kIntroChannel, false);
-  sound.run.twoPartState = 1;
+  sound.run.twoPartPhase = TwoPartPhase::Intro;
 }
 
 void SwitchTwoPartMusic(Engine& engine) {
   SoundState& sound = engine.sound;
-  if (sound.run.twoPartState != 1) return;
+  if (sound.run.twoPartPhase != TwoPartPhase::Intro) return;
   SoundChannel& intro = sound.run.channels[kIntroChannel];
   if (intro.loaded && !sound.mixer.Finished(kIntroChannel)) return;
   IsChannelPlaying(engine, kIntroChannel);  // logs the intro's end and releases it
@@ -39,14 +39,14 @@ void SwitchTwoPartMusic(Engine& engine) {
   // The mixer chained the loop part at the intro's end; without an intro it starts now.
   if (loop.loaded && !sound.mixer.Running(kLoopChannel)) sound.mixer.Play(kLoopChannel, true);
   if (loop.loaded) LogAudioPlay(engine, kLoopChannel, true, loop.attenuation, loop.name);
-  sound.run.twoPartState = 2;
+  sound.run.twoPartPhase = TwoPartPhase::Loop;
 }
 
 void StopTwoPartMusic(Engine& engine) {
   SoundState& sound = engine.sound;
   if (sound.saved.introName.empty()) return;
   if (sound.game.musicFadeOutMs) {
-    const int channel = sound.run.twoPartState == 2 ? kLoopChannel : kIntroChannel;
+    const int channel = sound.run.twoPartPhase == TwoPartPhase::Loop ? kLoopChannel : kIntroChannel;
     const int start = sound.run.channels[channel].attenuation;
     const int ms = EffectiveFadeTime(engine, sound.game.musicFadeOutMs);
     LogAudio(engine, channel, "fade to=100 ms=" + std::to_string(ms));
@@ -58,7 +58,7 @@ void StopTwoPartMusic(Engine& engine) {
     if (whole) LogAudioVolume(engine, channel, 100);
     sound.run.channels[channel].attenuation = start;
   }
-  sound.run.twoPartState = 0;
+  sound.run.twoPartPhase = TwoPartPhase::None;
   StopChannel(engine, kLoopChannel);
   StopChannel(engine, kIntroChannel);
   sound.saved.introName.clear();

@@ -299,7 +299,7 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
     return false;
   }
   WaitSettings& wait = engine_.text.wait;
-  wait.waitKind = pageEnd ? 2 : 1;
+  wait.waitKind = pageEnd ? WaitKind::Page : WaitKind::Click;
   wait.activeCursor = pageEnd ? 1 : 0;
   const ClickCursor& cursor = wait.cursors[wait.activeCursor];
   wait.cursorX = ClampPosition(int64_t{cursor.offsetX} + (cursor.relative ? x_ : 0));

@@ -160,11 +160,14 @@ struct ClickCursor {
   uint32_t lastChange = 0;
 };
 
-// A click or timer trap: the label to jump to and its state (0 armed, 1 stopped, 2 fired while
-// stopped).
+// A trap's state: it jumps when it fires, or it is stopped, or it fired while stopped and jumps
+// when resumed.
+enum class TrapArming { Armed = 0, Stopped = 1, FiredWhileStopped = 2 };
+
+// A click or timer trap: the label to jump to and its state.
 struct Trap {
   std::string label;  // empty when off
-  int state = 0;
+  TrapArming state = TrapArming::Armed;
   bool onSkip = false;        // click trap: the skip mode fires it (trap2, lr_trap2)
   bool onRightClick = false;  // click trap: a right click fires it too
   bool operator==(const Trap&) const = default;
@@ -178,9 +181,12 @@ struct TrapState {
   bool operator==(const TrapState&) const = default;
 };
 
+// The click wait the text is at: a cursor is up while it is not None.
+enum class WaitKind { None = 0, Click = 1, Page = 2 };  // "@", "\"
+
 // The waits of a run.
 struct WaitSettings {
-  int waitKind = 0;  // 0 none, 1 "@", 2 "\"; non-zero while a cursor is up
+  WaitKind waitKind = WaitKind::None;
   std::array<ClickCursor, 2> cursors;
   int cursorX = 0, cursorY = 0;
   int activeCursor = 0;

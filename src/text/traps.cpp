@@ -26,11 +26,12 @@ class TrapSlowPath {
   Engine& engine_;
 };
 
-// By the trap's state: 2 waits, 1 becomes 2, 0 jumps to the label. True when it jumped.
+// By the trap's state: a stopped trap notes that it fired, an armed one jumps to the label. True
+// when it jumped.
 bool Fire(Engine& engine, Trap& trap) {
-  if (trap.state == 2) return false;
-  if (trap.state == 1) {
-    trap.state = 2;
+  if (trap.state == TrapArming::FiredWhileStopped) return false;
+  if (trap.state == TrapArming::Stopped) {
+    trap.state = TrapArming::FiredWhileStopped;
     return false;
   }
   const std::string label = trap.label;
@@ -43,7 +44,7 @@ bool Fire(Engine& engine, Trap& trap) {
 bool ReadTrapOperand(Engine& engine, Trap& trap, const char* message) {
   if (SkipSpaces(engine) == '*') {
     ReadLabel(engine, trap.label);
-    trap.state = 0;
+    trap.state = TrapArming::Armed;
     return true;
   }
   std::string word;
@@ -51,16 +52,16 @@ bool ReadTrapOperand(Engine& engine, Trap& trap, const char* message) {
   if (word == "off") {
     trap.label.clear();
   } else if (word == "stop") {
-    trap.state = 1;
+    trap.state = TrapArming::Stopped;
   } else if (word == "resume") {
-    if (trap.state == 2 && !trap.label.empty()) {
+    if (trap.state == TrapArming::FiredWhileStopped && !trap.label.empty()) {
       const std::string label = trap.label;
       trap.label.clear();
-      trap.state = 0;
+      trap.state = TrapArming::Armed;
       JumpToLabel(engine, label);
       return false;
     }
-    trap.state = 0;
+    trap.state = TrapArming::Armed;
   } else {
     ErrorBox(engine, "エラー", message);
   }
@@ -84,7 +85,7 @@ void CheckTraps(Engine& engine) {
   const bool released = engine.platform.RemovePending(MessageKind::LeftButtonUp);
   const bool fires = released || input.leftClick || (input.rightClick && click.onRightClick) ||
                      (click.onSkip && input.skipMode);
-  if (!fires || click.state == 2) return;
+  if (!fires || click.state == TrapArming::FiredWhileStopped) return;
   input.leftClick = input.rightClick = false;
   Fire(engine, click);
 }

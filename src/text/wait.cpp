@@ -162,14 +162,14 @@ WaitResult WaitClick(Engine& engine) {
   const bool autoclick = wait.autoclickMs != 0;
   const bool skipKey = SkipKeyDown(engine);
   if (!autoclick && (skipKey || input.skipMode)) {
-    wait.waitKind = 0;
+    wait.waitKind = WaitKind::None;
     return {skipKey ? WaitEnd::SkipKey : WaitEnd::SkipMode};
   }
   if (engine.text.readAloud) engine.text.readAloud(engine);
   if (PlayObserver* observer = engine.kernel.observer)
     observer->PlayerWaitBegins(PlayerWaitKind::Click);
   std::optional<CursorOverlay> cursor;
-  if (wait.waitKind != 0 && HasPicture(wait.cursors[wait.activeCursor].slot))
+  if (wait.waitKind != WaitKind::None && HasPicture(wait.cursors[wait.activeCursor].slot))
     cursor.emplace(engine, wait.cursors[wait.activeCursor], wait.cursorX, wait.cursorY);
   const uint32_t start = engine.platform.Ticks();
   // The read history and the global variables are written once the player has been reading
@@ -183,9 +183,9 @@ WaitResult WaitClick(Engine& engine) {
     spec.deadline = start + static_cast<uint32_t>(wait.autoclickMs);
   } else {
     spec.clickEnds = spec.skipEnds = true;
-    spec.rightClickRoutes = wait.waitKind != 0;
+    spec.rightClickRoutes = wait.waitKind != WaitKind::None;
   }
-  spec.wheelRoutes = wait.waitKind != 0;
+  spec.wheelRoutes = wait.waitKind != WaitKind::None;
   spec.eachPass = [&](uint32_t now) {
     if (!filesWritten && static_cast<int32_t>(now - writeFilesAt) >= 0) {
       WritePersistentFilesOfWait(engine);
@@ -204,12 +204,12 @@ WaitResult WaitClick(Engine& engine) {
   };
   const WaitResult result = Wait(engine, spec);
   if (!input.skipMode) {
-    const std::string& sound =
-        wait.waitKind == 2 ? engine.text.game.clickVoicePage : engine.text.game.clickVoiceAt;
+    const std::string& sound = wait.waitKind == WaitKind::Page ? engine.text.game.clickVoicePage
+                                                               : engine.text.game.clickVoiceAt;
     if (!sound.empty()) PlayClickSound(engine, sound);
   }
   if (cursor) cursor->Remove();
-  wait.waitKind = 0;
+  wait.waitKind = WaitKind::None;
   return result;
 }
 

@@ -34,7 +34,7 @@ void AfterClickCommand(Engine& engine) {
 }
 
 void ClickCommand(Engine& engine) {
-  engine.text.wait.waitKind = 0;
+  engine.text.wait.waitKind = WaitKind::None;
   WaitClick(engine);
   AfterClickCommand(engine);
 }

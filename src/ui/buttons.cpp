@@ -16,7 +16,7 @@
 namespace {
 
 Sprite* SpriteOfSlot(Engine& engine, const ButtonSlot& slot) {
-  const int n = ButtonSprite(slot);
+  const int n = slot.target;
   if (n < 0 || n >= kSpriteCount) return nullptr;
   return &engine.graphics.sprites.sprites[n];
 }
@@ -57,7 +57,7 @@ bool Contains(const ButtonSlot& slot, int x, int y) {
 }
 
 void DrawTextButton(Engine& engine, const ButtonSlot& slot, uint32_t colour) {
-  const int item = ButtonTextItem(slot);
+  const int item = slot.target;
   const auto& texts = engine.ui.run.customTexts;
   if (item < 0 || item >= static_cast<int>(texts.size())) return;
   int column = -slot.x, line = -slot.y;
@@ -75,15 +75,15 @@ std::vector<bool> ShownSprites(const Engine& engine) {
 // else the help text its highlighting put up (the text sprites shown since `before`).
 std::string SpokenButtonText(const Engine& engine, const ButtonSlot& slot,
                              const std::vector<bool>& before) {
-  if (KindOf(slot) == ButtonKind::Text) {
-    const int item = ButtonTextItem(slot);
+  if (slot.kind == ButtonKind::Text) {
+    const int item = slot.target;
     const auto& texts = engine.ui.run.customTexts;
     return item >= 0 && item < static_cast<int>(texts.size()) ? texts[item] : std::string();
   }
-  const int own = ButtonSprite(slot);
-  if (own >= 0 && own < kSpriteCount) {
+  const bool ownSprite = slot.kind == ButtonKind::Sprite || slot.kind == ButtonKind::Extended;
+  if (ownSprite && slot.target >= 0 && slot.target < kSpriteCount) {
     const std::string_view text =
-        TextSpriteText(engine.graphics.sprites.sprites[own].slot.specText);
+        TextSpriteText(engine.graphics.sprites.sprites[slot.target].slot.specText);
     if (!text.empty()) return std::string(text);
   }
   std::string help;
@@ -100,7 +100,7 @@ void ShowDirty(Engine& engine) {
 // Draws one slot as highlighted or not; image buttons through the compositor's layer.
 void DrawSlotState(Engine& engine, int index, bool on) {
   const ButtonSlot& slot = engine.ui.saved.buttons[index];
-  switch (KindOf(slot)) {
+  switch (slot.kind) {
     case ButtonKind::Image:
       MarkDirty(engine, slot.x, slot.y, slot.x2, slot.y2);
       break;
@@ -111,10 +111,10 @@ void DrawSlotState(Engine& engine, int index, bool on) {
     case ButtonKind::Extended: {
       Sprite* sprite = SpriteOfSlot(engine, slot);
       if (!sprite) return;
-      const bool extended = KindOf(slot) == ButtonKind::Extended;
+      const bool extended = slot.kind == ButtonKind::Extended;
       sprite->slot.currentCell = on && (!extended || sprite->slot.cellCount > 1) ? 1 : 0;
       if (extended) sprite->visible = 1;
-      MarkSpriteChange(engine, ButtonSprite(slot));
+      MarkSpriteChange(engine, slot.target);
       if (extended) {
         ApplyExtendedSpec(engine, engine.ui.run.settings.defaultSpec);
         if (on) ApplyExtendedSpec(engine, slot.extendedSpec);
@@ -141,21 +141,6 @@ void ClearButtons(Engine& engine) {
   engine.ui.saved.buttons.clear();
 }
 
-ButtonKind KindOf(const ButtonSlot& slot) {
-  if (slot.sourceX < 0) return ButtonKind::Text;
-  if (slot.sourceY <= -1000) return ButtonKind::Extended;
-  if (slot.sourceY < 0) return ButtonKind::Sprite;
-  return ButtonKind::Image;
-}
-
-int ButtonSprite(const ButtonSlot& slot) {
-  return slot.sourceY <= -1000 ? -slot.sourceY - 1000 : -slot.sourceY - 1;
-}
-
-int ButtonTextItem(const ButtonSlot& slot) {
-  return -slot.sourceX - 1;
-}
-
 ButtonSlot MakeButton(int number, int x, int y, int width, int height, int sourceX, int sourceY) {
   ButtonSlot slot;
   slot.number = number;
@@ -165,8 +150,19 @@ ButtonSlot MakeButton(int number, int x, int y, int width, int height, int sourc
   slot.height = height;
   slot.x2 = x + width - 1;
   slot.y2 = y + height - 1;
-  slot.sourceX = sourceX;
-  slot.sourceY = sourceY;
+  if (sourceX < 0) {
+    slot.kind = ButtonKind::Text;
+    slot.target = -sourceX - 1;
+  } else if (sourceY <= -1000) {
+    slot.kind = ButtonKind::Extended;
+    slot.target = -sourceY - 1000;
+  } else if (sourceY < 0) {
+    slot.kind = ButtonKind::Sprite;
+    slot.target = -sourceY - 1;
+  } else {
+    slot.sourceX = sourceX;
+    slot.sourceY = sourceY;
+  }
   return slot;
 }
 
@@ -184,7 +180,7 @@ int ButtonAt(Engine& engine, int x, int y) {
   for (int i = static_cast<int>(buttons.size()) - 1; i >= 0; --i) {
     const ButtonSlot& slot = buttons[i];
     if (slot.number <= settings.mask || !Contains(slot, x, y)) continue;
-    const ButtonKind kind = KindOf(slot);
+    const ButtonKind kind = slot.kind;
     if (settings.transparentHit && (kind == ButtonKind::Sprite || kind == ButtonKind::Extended)) {
       const Sprite* sprite = SpriteOfSlot(engine, slot);
       if (sprite && TransparentAt(*sprite, x, y)) continue;
@@ -196,7 +192,7 @@ int ButtonAt(Engine& engine, int x, int y) {
 
 std::optional<PointerPosition> ButtonPointerTarget(Engine& engine, int index) {
   const ButtonSlot& slot = engine.ui.saved.buttons[index];
-  const ButtonKind kind = KindOf(slot);
+  const ButtonKind kind = slot.kind;
   if (kind == ButtonKind::Sprite || kind == ButtonKind::Extended) {
     if (const Sprite* sprite = SpriteOfSlot(engine, slot)) {
       for (int y = slot.y; y <= slot.y2; ++y)
@@ -227,14 +223,14 @@ void DropHighlight(Engine& engine) {
 void ResetButtonSprites(Engine& engine) {
   bool anyExtended = false;
   for (const ButtonSlot& slot : engine.ui.saved.buttons) {
-    const ButtonKind kind = KindOf(slot);
+    const ButtonKind kind = slot.kind;
     if (kind != ButtonKind::Sprite && kind != ButtonKind::Extended) continue;
     anyExtended |= kind == ButtonKind::Extended;
     Sprite* sprite = SpriteOfSlot(engine, slot);
     if (!sprite || (sprite->visible && sprite->slot.currentCell == 0)) continue;
     sprite->visible = 1;
     sprite->slot.currentCell = 0;
-    MarkSpriteChange(engine, ButtonSprite(slot));
+    MarkSpriteChange(engine, slot.target);
   }
   if (anyExtended) ApplyExtendedSpec(engine, engine.ui.run.settings.defaultSpec);
   ShowDirty(engine);
@@ -242,12 +238,12 @@ void ResetButtonSprites(Engine& engine) {
 
 void DrawTextButtons(Engine& engine, uint32_t colour) {
   for (const ButtonSlot& slot : engine.ui.saved.buttons)
-    if (KindOf(slot) == ButtonKind::Text) DrawTextButton(engine, slot, colour);
+    if (slot.kind == ButtonKind::Text) DrawTextButton(engine, slot, colour);
 }
 
 bool HasTextButtons(const Engine& engine) {
   return std::ranges::any_of(engine.ui.saved.buttons,
-                             [](const ButtonSlot& s) { return KindOf(s) == ButtonKind::Text; });
+                             [](const ButtonSlot& s) { return s.kind == ButtonKind::Text; });
 }
 
 void DrawButtonHighlight(Engine& engine, Surface& scene, const ScreenRect& area) {
@@ -256,7 +252,7 @@ void DrawButtonHighlight(Engine& engine, Surface& scene, const ScreenRect& area)
   if (index < 0 || index >= static_cast<int>(buttons.size())) return;
   const ButtonSlot& slot = buttons[index];
   const Surface& image = engine.graphics.offscreen.buttonDefinition.surface;
-  if (KindOf(slot) != ButtonKind::Image || image.bitsPerPixel != 24 || image.Empty()) return;
+  if (slot.kind != ButtonKind::Image || image.bitsPerPixel != 24 || image.Empty()) return;
   // The piece of the button image that lies inside both the image and the area.
   const int left = std::max({slot.x, area.left, slot.x - slot.sourceX});
   const int top = std::max({slot.y, area.top, slot.y - slot.sourceY});

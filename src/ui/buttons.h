@@ -11,14 +11,6 @@
 
 struct Engine;
 
-enum class ButtonKind { Image, Text, Sprite, Extended };
-
-ButtonKind KindOf(const ButtonSlot& slot);
-// The sprite of a sprite or extended button.
-int ButtonSprite(const ButtonSlot& slot);
-// The custom choice of a text button.
-int ButtonTextItem(const ButtonSlot& slot);
-
 // The button picture by its name: loaded as an ImageSpec, or freed for the empty name.
 void SetButtonImage(Engine& engine, const std::string& name);
 // The button picture and its name freed and the table emptied.
@@ -26,7 +18,10 @@ void ClearButtons(Engine& engine);
 
 // Appends a button; a full table is an error.
 void AddButton(Engine& engine, ButtonSlot slot);
-// A slot for the rectangle and source fields (x2, y2 filled in).
+// A slot for the rectangle and source fields (x2, y2 filled in). The source fields give the
+// kind as the script's numbers do: source x < 0 a text button for custom choice -sourceX - 1;
+// source y in -999..-1 a sprite button for sprite -sourceY - 1, <= -1000 an extended sprite
+// button for sprite -sourceY - 1000; otherwise the piece of the button image at the source.
 ButtonSlot MakeButton(int number, int x, int y, int width, int height, int sourceX, int sourceY);
 
 // The slot the pointer is over: the last one in table order above the mask value whose

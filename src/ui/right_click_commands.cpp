@@ -31,7 +31,7 @@ void RmenuCommand(Engine& engine) {
     entry.action = *action;
     entries.push_back(std::move(entry));
   } while (SkipSpaces(engine) == ',' && (++engine.script.cursor, true));
-  engine.ui.rightClickMode = 1;
+  engine.ui.rightClickMode = RightClickMode::Menu;
 }
 
 void SystemcallCommand(Engine& engine) {
@@ -61,14 +61,14 @@ void SystemcallCommand(Engine& engine) {
 
 void RgosubCommand(Engine& engine) {
   ReadLabel(engine, engine.script.game.rightClickLabel);
-  engine.ui.rightClickMode = 2;
+  engine.ui.rightClickMode = RightClickMode::Routine;
 }
 
 const CommandRow kRows[] = {
     {"rmenu", true, RmenuCommand, "{sa}"},
+    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = RightClickMode::Lookback; }, ""},
     {"rgosub", true, RgosubCommand, "l"},
-    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }, ""},
-    {"roff", true, [](Engine& e) { e.ui.rightClickMode = -2; }, ""},
+    {"roff", true, [](Engine& e) { e.ui.rightClickMode = RightClickMode::Off; }, ""},
     {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }, "n"},
     {"systemcall", false, SystemcallCommand, "a?"},
     {"reset", false, RestartRun, ""},

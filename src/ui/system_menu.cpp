@@ -216,20 +216,20 @@ std::optional<int> SystemcallAction(std::string_view word) {
 
 RightClickOutcome SystemMenu(Engine& engine, int request) {
   UiRunState& run = engine.ui.run;
-  const int mode = engine.ui.rightClickMode;
+  const RightClickMode mode = engine.ui.rightClickMode;
   if (run.inSystemMenu) return RightClickOutcome::None;
-  if (request == kRightClickRequest && (mode == -2 || !run.rightClickOn))
+  if (request == kRightClickRequest && (mode == RightClickMode::Off || !run.rightClickOn))
     return RightClickOutcome::None;
   FlagScope inMenu(run.inSystemMenu);
   switch (mode) {
-    case 2:
+    case RightClickMode::Routine:
       // `systemcall rmenu` asks as a right click would, but starts no routine.
       if (request == kRightClickRequest && !run.inSystemcall) return StartRightClickRoutine(engine);
       return RightClickOutcome::None;
-    case -1:
+    case RightClickMode::Lookback:
       OpenLookback(engine);
       return RightClickOutcome::None;
-    case 0:
+    case RightClickMode::None:
       if (request != kRightClickRequest) break;
       if (engine.text.window.shown) return MenuRun(engine, kActionWindowErase).Run();
       return RightClickOutcome::None;

@@ -26,16 +26,19 @@ struct SystemMenuEntry {
   int action = 0;
 };
 
-// One button. The source fields say what kind it is: source x >= 0 with source y >= 0 is a piece
-// of the button image; source x < 0 a custom-selection text button for item -sourceX - 1;
-// source y in -999..-1 a sprite button for sprite -sourceY - 1, <= -1000 an extended sprite
-// button for sprite -sourceY - 1000.
+// What a button shows: a piece of the button image, the text of a custom choice, a sprite, or an
+// extended sprite button (exbtn).
+enum class ButtonKind { Image, Text, Sprite, Extended };
+
+// One button.
 struct ButtonSlot {
   int number = 0;
   int x = 0, y = 0, width = 0, height = 0;
   int x2 = 0, y2 = 0;  // x + width - 1, y + height - 1
-  int sourceX = 0, sourceY = 0;
-  std::string extendedSpec;  // extended sprite buttons: applied while highlighted
+  ButtonKind kind = ButtonKind::Image;
+  int sourceX = 0, sourceY = 0;  // image buttons: the piece's top-left corner in the button image
+  int target = 0;                // the sprite of a sprite button, the item of a text button
+  std::string extendedSpec;      // extended sprite buttons: applied while highlighted
 };
 
 // The keys a button wait reports as well (`getpageup` … `getskipoff`).
@@ -139,9 +142,12 @@ struct SelfVoicing {
   bool on = false;
 };
 
+// What a right click does (`rmenu`, `rgosub`, `rlookback`, `roff`; None: the window erase).
+enum class RightClickMode { None = 0, Menu = 1, Routine = 2, Lookback = -1, Off = -2 };
+
 struct UiState {
   MenuChoices menu;
-  int rightClickMode = 0;  // 0 none, 1 rmenu, 2 rgosub, -1 rlookback, -2 roff
+  RightClickMode rightClickMode = RightClickMode::None;
   UiGameState game;
   UiRunState run;
   UiSaved saved;
