@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "graphics/picture_memory.h"
+#include "platform/wall_clock.h"
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
@@ -47,6 +48,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         throw UsageError("--picture-memory needs a number of megabytes from 1 to " +
                          std::to_string(kMaxPictureMemoryMb) + ": " + text);
       line.pictureMemoryMb = mb;
+    } else if (arg == "--clock") {
+      const std::string text = value();
+      line.clockStart = ParseCalendarTime(text);
+      if (!line.clockStart)
+        throw UsageError("--clock needs a time written YYYY-MM-DDTHH:MM:SS: " + text);
+    } else if (arg == "--seed") {
+      const std::string text = value();
+      uint32_t seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || end != text.data() + text.size())
+        throw UsageError("--seed needs a number from 0 to 4294967295: " + text);
+      line.seedOffset = seed;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else if (arg == "--version") {
@@ -59,6 +72,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       throw UsageError("only one game folder may be given");
     }
   }
+  if ((line.clockStart || line.seedOffset) && !line.headless)
+    throw UsageError("--clock and --seed need --headless");
   return line;
 }
 
@@ -86,6 +101,10 @@ std::string UsageText() {
          "                     megabytes (default 1024); a picture beyond them is a load error\n"
          "  --allow-programs   let the game start programs (winexec, shell) without asking;\n"
          "                     headless, they are refused unless this is given\n"
+         "  --clock TIME       headless: the wall clock starts at TIME, written\n"
+         "                     YYYY-MM-DDTHH:MM:SS (default 2001-02-03T04:05:06)\n"
+         "  --seed N           headless: add N to every seed of the random numbers\n"
+         "                     (default 0)\n"
          "  --help             show this help\n"
          "  --version          show the version\n"
          "\n"

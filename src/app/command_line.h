@@ -18,6 +18,9 @@ struct CommandLine {
   bool selfVoicing = false;  // --self-voicing: switch self-voicing on (and keep it on)
   std::optional<uint32_t> timeoutMs;
   std::optional<int64_t> pictureMemoryMb;  // --picture-memory: the budget of decoded pictures
+  std::optional<int64_t>
+      clockStart;  // --clock: the headless wall clock's start (seconds since 1970)
+  std::optional<uint32_t> seedOffset;  // --seed: added to the headless random generator's seeds
   std::string gameDir;
   bool help = false;
   bool version = false;

@@ -1,10 +1,9 @@
 #include "app/game_list.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "platform/files.h"
 #include "platform/os.h"
 
 namespace {
@@ -79,26 +78,12 @@ std::string GameListFile() {
 }
 
 std::vector<KnownGame> ReadGameList(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseGameList(text.str());
+  const std::optional<std::string> text = ReadFileAt(file);
+  return text ? ParseGameList(*text) : std::vector<KnownGame>{};
 }
 
 bool WriteGameList(const std::string& file, const std::vector<KnownGame>& games) {
-  const std::filesystem::path path(file);
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  const std::string temporary = file + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << FormatGameList(games);
-    out.flush();
-    if (!out) return false;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
+  const size_t slash = file.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) MakeDirectories(file.substr(0, slash));
+  return WriteFileAtomicallyAt(file, FormatGameList(games));
 }

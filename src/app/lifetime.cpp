@@ -1,7 +1,5 @@
 #include "app/lifetime.h"
 
-#include <filesystem>
-#include <iostream>
 #include <new>
 
 #include "archive/archive_state.h"
@@ -11,10 +9,15 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/exit.h"
+#include "kernel/kernel_lifetime.h"
+#include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
+#include "platform/os.h"
 #include "plugin/layers.h"
 #include "save/persistent.h"
+#include "save/save_lifetime.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
 #include "script/labels.h"
@@ -26,16 +29,16 @@
 #include "sound/sound_state.h"
 #include "text/backlog.h"
 #include "text/text_lifetime.h"
-#include "text/traps.h"
-#include "ui/buttons.h"
 #include "ui/menu_model.h"
 #include "ui/ui_lifetime.h"
 
 namespace {
 
+constexpr uint32_t kWindowSettleMs = 500;
+
 // A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
 bool RefuseStart(Engine& engine, const char* text) {
-  std::cerr << "起動エラー: " << text << std::endl;
+  LogLine(std::string("起動エラー: ") + text);
   engine.platform.ShowMessageBox("起動エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Error);
   return false;
 }
@@ -46,7 +49,7 @@ void WarnOfUtf8Script(Engine& engine) {
   const char* text =
       "The script is saved as UTF-8, but scripts are Shift-JIS, so its text shows garbled. "
       "Convert each script file with iconv -f UTF-8 -t CP932.";
-  std::cerr << "vesk: " << text << std::endl;
+  LogLine(std::string("vesk: ") + text);
   engine.platform.ShowMessageBox("Vesk", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 
@@ -55,12 +58,21 @@ bool StartProcess(Engine& engine) {
   engine.kernel.instanceLock = std::make_unique<InstanceLock>();
   if (!engine.kernel.instanceLock->Acquire("."))
     return RefuseStart(engine, "同時に二つ実行しないでください");
-  SeedRandom(MillisecondsOfDay());
+  engine.platform.SeedRandom(static_cast<uint32_t>(engine.platform.WallClockMs() % 86400000));
   engine.kernel.tempDir = std::make_unique<PrivateTempDir>();
   if (!engine.kernel.tempDir->Create())
     return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
+}
+
+// The shown window settles before the timer starts. The pause is a wait, so a close request, a
+// stop signal or the timeout is seen in it.
+void PauseAfterShowingWindow(Engine& engine) {
+  WaitSpec pause;
+  pause.deadline = engine.platform.Ticks() + kWindowSettleMs;
+  pause.refresh = false;
+  Wait(engine, pause);
 }
 
 void RunGameLoop(Engine& engine) {
@@ -94,11 +106,11 @@ void ReadStartupFiles(Engine& engine) {
 }
 
 void GameInit(Engine& engine) {
-  // The save directory, the per-game defaults of the sound and save subsystems and stopping
-  // sound join here as those subsystems come.
+  // Each folder's start of a game lifetime, in order; then the *define block, and what it
+  // decided is applied.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   ResetSaveForGame(engine);
-  SeedRandom(engine.platform.Ticks());
+  engine.platform.SeedRandom(engine.platform.Ticks());
   ResetSoundForGame(engine);
   LoadScript(engine);
   WarnOfUtf8Script(engine);
@@ -110,38 +122,31 @@ void GameInit(Engine& engine) {
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
-  // The plug-in lists and the font menu are reset here by their subsystems.
-  if (engine.kernel.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
-  engine.kernel.requests.fullReset = false;
-  engine.kernel.fullResetDone = true;
+  ResetKernelForGame(engine);
   BuildLabelTable(engine);
   // The title until the script gives its `caption`: which game this window plays.
-  engine.platform.SetTitle("Vesk - " +
-                           std::filesystem::path(CurrentDirectory()).filename().string());
+  engine.platform.SetTitle("Vesk - " + CurrentFolderName());
   Execute(engine, true);  // the *define block, until `game`
+  if (engine.script.defineEnded) AdoptDefaultFace(engine);
   InitializeLayers(engine);
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   LoadNameLogs(engine);
   LoadLookbackButtons(engine);
   ApplyEnvironment(engine);  // the player's settings over the define block's defaults
   engine.platform.ShowWindow(true);
-  engine.platform.Sleep(500);
+  PauseAfterShowingWindow(engine);
   engine.platform.StartTimer(10);
 }
 
 void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
-  ClearTraps(engine);
-  engine.kernel.requests.pendingRestart = false;
-  engine.input.skipMode = false;
-  engine.input.autoMode = false;
-  ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
+  ResetKernelForRun(engine);
+  ResetTextForRun(engine);  // text state, backlog, traps, click cursors, skip and auto modes
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
-  engine.ui.run = UiRunState{};              // the button settings, the choices
-  ClearButtons(engine);
+  ResetUiForRun(engine);                     // the button settings, the choices, the buttons
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
   if (engine.kernel.observer) engine.kernel.observer->RunStarts();

@@ -1,8 +1,7 @@
 // vesk: plays the visual novel in a game folder; without one, opens the launcher.
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/game_check.h"
@@ -13,6 +12,7 @@
 #include "kernel/exit.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/log_line.h"
 #include "platform/os.h"
 #include "platform/png.h"
 #include "platform/sdl/launcher_window.h"
@@ -25,24 +25,20 @@
 
 namespace {
 
-std::string Absolute(const std::string& path) {
-  return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
-}
-
 int Usage(const std::string& message) {
-  std::cerr << "vesk: " << message << "\n\n" << UsageText();
+  LogLine("vesk: " + message + "\n\n" + UsageText());
   return kExitUsage;
 }
 
 // A usage error whose message says all there is to fix, without the whole usage text.
 int PreciseUsage(const std::string& message) {
-  std::cerr << "vesk: " << message << "\n";
+  LogLine("vesk: " + message);
   return kExitUsage;
 }
 
 // A problem found before the game starts: on stderr and, with a window, in a box.
 int RefuseGame(Platform& platform, bool windowed, const std::string& message) {
-  std::cerr << "vesk: " << message << "\n";
+  LogLine("vesk: " + message);
   if (windowed)
     platform.ShowMessageBox("起動エラー", message, MessageBoxStyle::Ok, MessageBoxIcon::Error);
   return kExitUsage;
@@ -51,9 +47,10 @@ int RefuseGame(Platform& platform, bool windowed, const std::string& message) {
 // The folder a command-line path stands for: a file inside a game folder (0.txt, arc.vpk,
 // vesktext.dat, as a desktop entry passes it) stands for its folder.
 std::string GameFolderOf(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(path, error))
-    return std::filesystem::path(Absolute(path)).parent_path().string();
+  if (IsRegularFile(path)) {
+    const std::string file = AbsolutePath(path);
+    return file.substr(0, std::max<size_t>(file.find_last_of('/'), 1));
+  }
   return path;
 }
 
@@ -89,8 +86,8 @@ void RememberPlayedGame(const std::string& folder, const std::string& title) {
 int WriteScreenshot(const std::string& path, const Surface& display, int status) {
   if (WritePng(path, display)) return status;
   const std::string why = FileWriteProblem(path);
-  std::cerr << "vesk: cannot write the screenshot " << path << ": "
-            << (why.empty() ? "no screen to write" : why) << "\n";
+  LogLine("vesk: cannot write the screenshot " + path + ": " +
+          (why.empty() ? "no screen to write" : why));
   return status == 0 ? kExitFatalError : status;
 }
 
@@ -114,28 +111,27 @@ int main(int argc, char** argv) {
 
   InputFeeder feeder;
   if (!line.inputFile.empty()) {
-    std::ifstream file(line.inputFile, std::ios::binary);
-    if (!file) return PreciseUsage("cannot read the input file " + line.inputFile);
-    std::stringstream text;
-    text << file.rdbuf();
+    const std::optional<std::string> text = ReadFileAt(line.inputFile);
+    if (!text) return PreciseUsage("cannot read the input file " + line.inputFile);
     try {
-      feeder = InputFeeder(ParseInputScript(text.str()));
+      feeder = InputFeeder(ParseInputScript(*text));
     } catch (const InputScriptError& error) {
       return PreciseUsage(error.what());
     }
   }
-  const std::string screenshot = Absolute(line.screenshotFile);
-  const std::string audioLog = Absolute(line.audioLogFile);
-  const std::string audioOut = Absolute(line.audioOutFile);
-  const std::string speechLog = Absolute(line.speechLogFile);
+  const std::string screenshot = AbsolutePath(line.screenshotFile);
+  const std::string audioLog = AbsolutePath(line.audioLogFile);
+  const std::string audioOut = AbsolutePath(line.audioOutFile);
+  const std::string speechLog = AbsolutePath(line.speechLogFile);
   if (!screenshot.empty())
     if (const std::string why = FileWriteProblem(screenshot); !why.empty())
       return Usage("cannot write the screenshot " + screenshot + ": " + why);
 
   if (line.check) {
-    const std::string gameDir = Absolute(line.gameDir.empty() ? "." : GameFolderOf(line.gameDir));
+    const std::string gameDir =
+        AbsolutePath(line.gameDir.empty() ? "." : GameFolderOf(line.gameDir));
     if (const std::string why = EnterGameFolder(gameDir); !why.empty()) {
-      std::cerr << "vesk: cannot check the game folder " << gameDir << ": " << why << "\n";
+      LogLine("vesk: cannot check the game folder " + gameDir + ": " + why);
       return kExitUsage;
     }
     HeadlessPlatform quiet;
@@ -146,12 +142,15 @@ int main(int argc, char** argv) {
   InstallStopSignals();
   std::unique_ptr<Platform> platform;
   if (line.headless) {
-    platform = std::make_unique<HeadlessPlatform>(&std::cout);
+    auto headless = std::make_unique<HeadlessPlatform>(&std::cout);
+    if (line.clockStart) headless->SetWallClockStart(*line.clockStart);
+    if (line.seedOffset) headless->SetSeedOffset(*line.seedOffset);
+    platform = std::move(headless);
   } else {
     std::string error;
     platform = CreateSdlPlatform(error);
     if (!platform) {
-      std::cerr << "vesk: " << error << " (try --headless)\n";
+      LogLine("vesk: " + error + " (try --headless)");
       return kExitFatalError;
     }
   }
@@ -165,7 +164,7 @@ int main(int argc, char** argv) {
     gameDir = *chosen;
   }
   if (gameDir.empty()) gameDir = ".";
-  gameDir = Absolute(gameDir);
+  gameDir = AbsolutePath(gameDir);
   if (const std::string why = EnterGameFolder(gameDir); !why.empty())
     return RefuseGame(*platform, windowed, "cannot play the game folder " + gameDir + ": " + why);
 
@@ -185,7 +184,7 @@ int main(int argc, char** argv) {
                                                : ProgramPolicy::Ask;
   int status = RunEngine(*engine);
   if (status == kExitTimeout)
-    std::cerr << "vesk: timed out after " << engine->kernel.timeoutMs << " ms\n";
+    LogLine("vesk: timed out after " + std::to_string(engine->kernel.timeoutMs) + " ms");
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
   if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
   return status;

@@ -6,3 +6,5 @@
 #include "script/command_table.h"
 
 std::span<const CommandRow> ArchiveCommands();
+// fileexist, readfile, filecreate, fileremove, getini
+std::span<const CommandRow> FileCommandRows();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "archive/archive_state.h"
@@ -20,21 +19,6 @@ std::string ArchiveName(std::string dir, int number) {
   const std::string file = number == 0 ? "arc.vpk" : "arc" + std::to_string(number) + ".vpk";
   while (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
   return dir.empty() ? file : dir + "\\" + file;
-}
-
-struct FileStamp {
-  int64_t size;
-  int64_t modified;
-};
-
-std::optional<FileStamp> StampOf(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  const auto modified = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return FileStamp{static_cast<int64_t>(size),
-                   static_cast<int64_t>(modified.time_since_epoch().count())};
 }
 
 [[noreturn]] void UnreadableArchive(Engine& engine, const std::string& path, int error) {
@@ -78,27 +62,27 @@ std::optional<ArchiveEntry> FindArchiveEntry(Engine& engine, std::string_view na
 
 const ArchiveIndex* LoadArchiveIndex(Engine& engine, const std::string& path, IndexLayout layout,
                                      int prefixLength) {
-  const std::optional<FileStamp> stamp = StampOf(path);
+  const std::optional<FileStamp> stamp = FileStampAt(path);
   if (!stamp) return nullptr;
   CachedIndex& cached = engine.archive.indexCache[path];
-  if (cached.size == stamp->size && cached.modified == stamp->modified &&
+  if (cached.size == stamp->size && cached.modified == stamp->modifiedNs &&
       cached.prefixLength == prefixLength && cached.layout == layout)
     return &cached.index;
   // An archive that is there but cannot be read is reported with the system's reason, not
   // passed over as if its entries did not exist.
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  FileStream file = OpenFileAt(path, FileMode::Read);
   if (!file) {
     const int error = errno;
     engine.archive.indexCache.erase(path);
     UnreadableArchive(engine, path, error);
   }
-  std::fseek(file, prefixLength, SEEK_SET);
-  ByteReader reader(file);
-  cached = CachedIndex{stamp->size, stamp->modified, prefixLength, layout,
+  std::fseek(file.get(), prefixLength, SEEK_SET);
+  ByteReader reader(file.get());
+  cached = CachedIndex{stamp->size, stamp->modifiedNs, prefixLength, layout,
                        ParseArchiveIndex(reader, layout)};
-  const bool failed = std::ferror(file);
+  const bool failed = std::ferror(file.get());
   const int error = errno;
-  std::fclose(file);
+  file.reset();
   if (failed) {
     engine.archive.indexCache.erase(path);
     UnreadableArchive(engine, path, error);
@@ -108,19 +92,18 @@ const ArchiveIndex* LoadArchiveIndex(Engine& engine, const std::string& path, In
 
 std::optional<std::string> ReadFileRange(const std::string& path, uint64_t position,
                                          uint64_t length) {
-  const std::optional<FileStamp> stamp = StampOf(path);
-  std::FILE* file = stamp ? std::fopen(path.c_str(), "rb") : nullptr;
+  const std::optional<FileStamp> stamp = FileStampAt(path);
+  const FileStream file = stamp ? OpenFileAt(path, FileMode::Read) : nullptr;
   if (!file) return std::nullopt;
   const uint64_t size = static_cast<uint64_t>(stamp->size);
   std::string bytes;
   if (position < size) {
     bytes.resize(static_cast<size_t>(std::min(length, size - position)));
-    if (std::fseek(file, static_cast<long>(position), SEEK_SET) == 0)
-      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    if (std::fseek(file.get(), static_cast<long>(position), SEEK_SET) == 0)
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     else
       bytes.clear();
   }
-  std::fclose(file);
   return bytes;
 }
 

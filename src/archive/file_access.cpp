@@ -88,25 +88,23 @@ std::string ReadEntryContent(Engine& engine, const ArchiveEntry& entry, std::str
 void ExtractEntry(Engine& engine, const ArchiveEntry& entry, std::string_view working,
                   const std::string& path) {
   if (entry.type == kEntrySpb) CannotOpen(engine, working);
-  std::FILE* in = std::fopen(entry.archivePath.c_str(), "rb");
-  std::FILE* out = in ? std::fopen(path.c_str(), "wb") : nullptr;
-  if (!out) {
-    if (in) std::fclose(in);
-    CannotOpen(engine, working);
-  }
-  bool ok = std::fseek(in, static_cast<long>(entry.FilePosition()), SEEK_SET) == 0;
-  if (ok && entry.type == kEntryStored) ok = CopyFileBytes(in, entry.unpackedLength, out);
-  if (ok && entry.type == kEntryLzss) ok = LzssDecodeToFile(in, entry.packedLength, out);
-  std::fclose(in);
-  ok = std::fclose(out) == 0 && ok;
+  FileStream in = OpenFileAt(entry.archivePath, FileMode::Read);
+  FileStream out = in ? OpenFileAt(path, FileMode::Write) : nullptr;
+  if (!out) CannotOpen(engine, working);
+  bool ok = std::fseek(in.get(), static_cast<long>(entry.FilePosition()), SEEK_SET) == 0;
+  if (ok && entry.type == kEntryStored)
+    ok = CopyFileBytes(in.get(), entry.unpackedLength, out.get());
+  if (ok && entry.type == kEntryLzss)
+    ok = LzssDecodeToFile(in.get(), entry.packedLength, out.get());
+  in.reset();
+  ok = CloseFile(out) && ok;
   if (!ok) CannotOpen(engine, working);
 }
 
 bool WriteTemporaryFile(const std::string& path, std::string_view bytes) {
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return std::fclose(out) == 0 && written;
+  FileStream out = OpenFileAt(path, FileMode::Write);
+  const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+  return CloseFile(out) && written;
 }
 
 // An unarchiver plug-in writes the entry into the temporary directory under the entry's own
@@ -229,7 +227,7 @@ std::optional<std::string> ReadDataFile(Engine& engine, std::string_view sjisNam
   PluginHit hit = FindThroughPlugins(engine, working, *baseName);
   if (hit.bytes || !hit.path) return hit.bytes;
   std::optional<std::string> bytes = ReadWholeFile(*hit.path);
-  std::remove(hit.path->c_str());
+  RemoveFileAt(*hit.path);
   return bytes;
 }
 

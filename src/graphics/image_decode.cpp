@@ -1,7 +1,6 @@
 #include "graphics/image_decode.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 
 #include "graphics/bmp_decode.h"
@@ -12,6 +11,7 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
+#include "platform/log_line.h"
 #include "platform/picture_decoder.h"
 #include "platform/picture_header.h"
 
@@ -104,7 +104,7 @@ std::optional<LoadedPicture> DecodeByKind(Engine& engine, std::string_view name,
 // error's own words.
 void ReportPictureFailure(Engine& engine, std::string_view name, std::string_view reason) {
   const std::string line = "vesk: picture " + SjisToUtf8(name) + ": " + std::string(reason);
-  std::cerr << line << std::endl;
+  LogLine(line);
   TraceAccess(engine, Utf8ToSjis(line));
 }
 

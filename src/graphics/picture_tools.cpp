@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "archive/file_access.h"
@@ -117,8 +116,7 @@ void WriteAlphaFile(Engine& engine, const std::string& blackSpec, const std::str
   if (black.Empty() || (whiteSpec && white.Empty())) return;
   const std::string out = "out\\" + outName;
   RequireNameInGameFolder(engine, out);
-  std::error_code ignored;
-  std::filesystem::create_directory(ResolveForWriting("out"), ignored);
+  CreateFolder("out");
   WritePictureFile(engine, out,
                    AlphaFile(FromBlackAndWhite(black, whiteSpec ? &white : nullptr), trim));
 }

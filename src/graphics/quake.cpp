@@ -1,7 +1,6 @@
 #include "graphics/quake.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "graphics/blend.h"
 #include "graphics/effect_frame.h"
@@ -85,8 +84,10 @@ void StretchCentre(const Surface& from, Surface& to, const ScreenRect& area) {
 
 void Quake(Engine& engine, int n, int ms) {
   for (int step = 0; step < ms / 100; ++step) {
-    const int dx = ScreenShift(engine.screen.width, int64_t{n} * (std::rand() % 7 - 3));
-    const int dy = ScreenShift(engine.screen.height, int64_t{n} * (std::rand() % 7 - 3));
+    const int dx =
+        ScreenShift(engine.screen.width, int64_t{n} * (engine.platform.NextRandom() % 7 - 3));
+    const int dy =
+        ScreenShift(engine.screen.height, int64_t{n} * (engine.platform.NextRandom() % 7 - 3));
     ShowShiftedFor(engine, dx, dy, 100);
   }
   engine.platform.Present(engine.graphics.display);

@@ -173,14 +173,18 @@ bool FileExists(std::string_view sjisName) {
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view sjisName, std::string* failure) {
-  auto path = ResolveExisting(sjisName);
+  const std::optional<std::string> path = ResolveExisting(sjisName);
   if (!path) return std::nullopt;
+  return ReadFileAt(*path, failure);
+}
+
+std::optional<std::string> ReadFileAt(const std::string& path, std::string* failure) {
   auto fail = [failure](std::string reason) {
     if (failure) *failure = std::move(reason);
     return std::nullopt;
   };
   // Not blocking on open: a FIFO would wait for a writer. Only regular files are read.
-  const int fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -289,7 +293,10 @@ void InjectWriteFault(WriteStep step, WriteFault fault) {
 }
 
 bool WriteFileAtomically(std::string_view sjisName, std::string_view content) {
-  const std::string path = ResolveForWriting(sjisName);
+  return WriteFileAtomicallyAt(ResolveForWriting(sjisName), content);
+}
+
+bool WriteFileAtomicallyAt(const std::string& path, std::string_view content) {
   // A temporary file left by a process killed while writing is replaced; a link planted in its
   // place is removed, never followed.
   const std::string temporary = path + ".tmp";
@@ -325,6 +332,43 @@ std::optional<int64_t> FileModificationTime(std::string_view sjisName) {
   struct stat st;
   if (!path || stat(path->c_str(), &st) != 0) return std::nullopt;
   return static_cast<int64_t>(st.st_mtime);
+}
+
+bool AppendToFile(std::string_view sjisName, std::string_view text) {
+  const std::string path = ResolveForWriting(sjisName);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, text);
+  return close(fd) == 0 && written;
+}
+
+std::optional<FileStamp> FileStampAt(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<int64_t>(st.st_size),
+                   static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+FileStream OpenFileAt(const std::string& path, FileMode mode) {
+  return FileStream(std::fopen(path.c_str(), mode == FileMode::Read ? "rb" : "wb"));
+}
+
+bool CloseFile(FileStream& stream) {
+  return stream && std::fclose(stream.release()) == 0;
+}
+
+bool RemoveFileAt(const std::string& path) {
+  return unlink(path.c_str()) == 0;
+}
+
+bool CreateFolder(std::string_view sjisName) {
+  return mkdir(ResolveForWriting(sjisName).c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+bool SetModificationTime(std::string_view sjisName, int64_t seconds) {
+  const std::optional<std::string> path = ResolveExisting(sjisName);
+  const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+  return path && utimensat(AT_FDCWD, path->c_str(), times, 0) == 0;
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +56,45 @@ enum class WriteFault {
 // A fault the next atomic writes meet after `step` (tests simulate full disks and crashes in
 // each step of a write with it); `None` ends it.
 void InjectWriteFault(WriteStep step, WriteFault fault);
+// Appends the text to the file, creating it; false when it could not be written.
+bool AppendToFile(std::string_view sjisName, std::string_view text);
+// Creates the folder (its parent must exist); true when it exists afterwards.
+bool CreateFolder(std::string_view sjisName);
 std::optional<int64_t> FileSize(std::string_view sjisName);
 // Seconds since 1970 of the file's last change, or nothing when it does not exist.
 std::optional<int64_t> FileModificationTime(std::string_view sjisName);
+// Sets the file's last change to `seconds` since 1970; false when it could not be set.
+bool SetModificationTime(std::string_view sjisName, int64_t seconds);
 // Renames an existing file, replacing `to`; false when it could not be renamed.
 bool RenameFile(std::string_view from, std::string_view to);
 // Deletes the file; false when it did not exist or could not be deleted.
 bool RemoveFile(std::string_view sjisName);
+
+// Files at on-disk paths, used as given: the program's own files, temporary files and names
+// already resolved above.
+//
+// ReadWholeFile and WriteFileAtomically for such a path.
+std::optional<std::string> ReadFileAt(const std::string& path, std::string* failure = nullptr);
+bool WriteFileAtomicallyAt(const std::string& path, std::string_view content);
+bool RemoveFileAt(const std::string& path);
+// What tells one version of a file from the next: its size and the time of its last change.
+struct FileStamp {
+  int64_t size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a file (not a folder), or nothing when there is none.
+std::optional<FileStamp> FileStampAt(const std::string& path);
+// A stdio stream on a file, for reading and writing large files piecewise; closed when it goes.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileStream = std::unique_ptr<std::FILE, FileCloser>;
+enum class FileMode {
+  Read,   // an existing file
+  Write,  // a new or emptied file
+};
+// Null when the file cannot be opened (errno tells why).
+FileStream OpenFileAt(const std::string& path, FileMode mode);
+// Closes the stream; false when what was written could not be flushed or there was no stream.
+bool CloseFile(FileStream& stream);

@@ -5,7 +5,6 @@
 #include <ftw.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -132,6 +132,19 @@ std::string CurrentDirectory() {
   return getcwd(buffer, sizeof buffer) ? buffer : ".";
 }
 
+std::string CurrentFolderName() {
+  return std::filesystem::path(CurrentDirectory()).filename().string();
+}
+
+std::string AbsolutePath(const std::string& path) {
+  return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -172,16 +185,6 @@ std::string FileWriteProblem(const std::string& path) {
   close(fd);
   if (!existed) unlink(path.c_str());
   return {};
-}
-
-void SeedRandom(unsigned seed) {
-  std::srand(seed);
-}
-
-unsigned MillisecondsOfDay() {
-  timeval tv;
-  gettimeofday(&tv, nullptr);
-  return static_cast<unsigned>((tv.tv_sec % 86400) * 1000 + tv.tv_usec / 1000);
 }
 
 std::vector<std::string> CdDrives() {

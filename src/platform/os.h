@@ -56,6 +56,11 @@ std::string ConfigDirectory();      // $XDG_CONFIG_HOME/vesk, else ~/.config/ves
 std::string ExecutableDirectory();  // the folder of the running program
 bool ChangeDirectory(const std::string& path);
 std::string CurrentDirectory();
+// The last component of the working folder's path ("game" in /home/me/game).
+std::string CurrentFolderName();
+// The path against the working folder, without "." and ".." steps; empty stays empty.
+std::string AbsolutePath(const std::string& path);
+bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);
 // A file can be created in the folder (probed by creating and removing one).
 bool IsWritableDirectory(const std::string& path);
@@ -77,8 +82,6 @@ std::string FolderProblem(const std::string& path);
 // Why a file cannot be created or replaced at the path; empty when it can. Nothing is left
 // behind by the check.
 std::string FileWriteProblem(const std::string& path);
-void SeedRandom(unsigned seed);
-unsigned MillisecondsOfDay();  // wall-clock milliseconds, for seeding
 
 // The CD-ROM drives of the machine (/dev/sr0, /dev/sr1, ...), in order.
 std::vector<std::string> CdDrives();

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/stop_signals.h"
 
@@ -16,6 +17,14 @@ uint32_t Platform::RealTicks() const {
   const auto elapsed = std::chrono::steady_clock::now() - realStart_;
   return static_cast<uint32_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void Platform::SeedRandom(uint32_t seed) {
+  std::srand(seed);
+}
+
+int32_t Platform::NextRandom() {
+  return std::rand() & 0x7fff;
 }
 
 void Platform::NoteStopSignal() {

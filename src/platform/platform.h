@@ -25,6 +25,7 @@
 #include "platform/message.h"
 #include "platform/settings_dialog.h"
 #include "platform/surface.h"
+#include "platform/wall_clock.h"
 
 enum class MessageBoxStyle { Ok, YesNo, OkCancel };
 // How the window scales the game screen: chosen by the window's size, by whole steps only, or
@@ -63,6 +64,16 @@ class Platform {
   void PauseBeforeMessage(uint32_t ms, uint32_t idleMs);
   // Milliseconds until the window timer's next tick; nothing when the timer does not run.
   std::optional<uint32_t> UntilTimerTick();
+
+  // The wall clock: milliseconds since 1970 (UTC), and a moment of it (seconds since 1970) as
+  // the local calendar shows it. The machine's clock and time zone unless a realisation has its
+  // own.
+  virtual int64_t WallClockMs() { return SystemMilliseconds(); }
+  virtual CalendarTime LocalTime(int64_t seconds) { return LocalCalendarTime(seconds); }
+  // Random numbers (0-32767), from the C library's generator unless a realisation has its own;
+  // every random choice of the engine draws from here.
+  virtual void SeedRandom(uint32_t seed);
+  virtual int32_t NextRandom();
 
   // Audio output: the device asks `pull` for each block it plays until CloseAudio. Without a
   // device the clock drives the pulls, one frame per 1/44,100 s of elapsed time.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <iostream>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "platform/log_line.h"
 
 namespace {
 
@@ -18,6 +20,14 @@ constexpr std::size_t kBlockFrames = 512;
 constexpr std::size_t kAheadFrames = 16 * kBlockFrames;  // about 186 ms made in advance
 // How long a source going away waits for its thread to end before leaving it to end alone.
 constexpr std::chrono::milliseconds kStopLimit{1000};
+
+// A duration in seconds, as a message names it ("0.5").
+template <typename Duration>
+std::string Seconds(Duration duration) {
+  std::ostringstream text;
+  text << std::chrono::duration<double>(duration).count();
+  return text.str();
+}
 
 // What the renderer's thread and the source share; every member is guarded by `mutex`.
 struct RenderQueue {
@@ -148,9 +158,8 @@ class ThreadedSource : public AudioSource {
   void GiveUp() {
     givenUp_ = true;
     queue_->stop = true;
-    std::cerr << "vesk: " << what_ << " fell more than "
-              << std::chrono::duration<double>(maxLag_).count()
-              << " s behind the sound it plays; it is stopped\n";
+    LogLine("vesk: " + what_ + " fell more than " + Seconds(maxLag_) +
+            " s behind the sound it plays; it is stopped");
   }
 
   std::shared_ptr<RenderQueue> queue_;
@@ -177,9 +186,8 @@ std::unique_ptr<AudioSource> RenderOnThread(OpenRenderer open, const std::string
     queue->stop = true;
     lock.unlock();
     thread.detach();
-    std::cerr << "vesk: " << what << " did not start within "
-              << std::chrono::duration<double>(limits.openLimit).count()
-              << " s; its sound is not played\n";
+    LogLine("vesk: " + what + " did not start within " + Seconds(limits.openLimit) +
+            " s; its sound is not played");
     return nullptr;
   }
   const bool failed = queue->failed;

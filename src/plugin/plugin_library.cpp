@@ -1,7 +1,6 @@
 // The plug-in library cache and the ABI check made when a library is first loaded.
 #include "plugin/plugin_library.h"
 
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
 #include "plugin/abi_stamp.h"
 #include "plugin/plugin_state.h"
 
@@ -25,11 +25,11 @@ bool AbiMatches(const std::string& file, std::string_view path) {
   const std::optional<std::string> bytes = ReadWholeFile(file);
   const std::optional<int32_t> stamp = bytes ? ReadAbiStamp(*bytes) : std::nullopt;
   if (stamp && *stamp == VESK_PLUGIN_ABI_VERSION) return true;
-  std::cerr << "plug-in " << SjisToUtf8(path) << ": "
-            << (stamp ? "built for plug-in ABI version " + std::to_string(*stamp)
-                      : std::string("no VeskPluginAbiVersion stamp"))
-            << ", this engine needs version " << VESK_PLUGIN_ABI_VERSION
-            << "; the library is not used" << std::endl;
+  LogLine("plug-in " + SjisToUtf8(path) + ": " +
+          (stamp ? "built for plug-in ABI version " + std::to_string(*stamp)
+                 : std::string("no VeskPluginAbiVersion stamp")) +
+          ", this engine needs version " + std::to_string(VESK_PLUGIN_ABI_VERSION) +
+          "; the library is not used");
   return false;
 }
 

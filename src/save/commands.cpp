@@ -2,7 +2,6 @@
 // comments and times, the screenshot files, the slot menu's settings, the save directory and the
 // label log.
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "archive/file_access.h"
@@ -12,6 +11,7 @@
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "save/persistent.h"
 #include "save/save_commands.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"
@@ -19,6 +19,7 @@
 #include "script/lexer.h"
 #include "script/script_state.h"
 #include "script/variables.h"
+#include "text/text_state.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Savegame2(Engine& engine) {
 // The waits that were interrupted by the load see the flag and end.
 void Loadgame(Engine& engine) {
   LoadGame(engine, ReadNumber(engine));
-  engine.save.gameLoaded = true;
+  engine.text.gameLoaded = true;
 }
 
 void Savefileexist(Engine& engine) {
@@ -85,11 +86,8 @@ void ReadSaveTime(Engine& engine, bool withYear) {
     SetNumVar(engine, targets[0], 0);
     return;
   }
-  const std::time_t time = static_cast<std::time_t>(*seconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  const int values[5] = {local.tm_year, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min};
+  const CalendarTime local = engine.platform.LocalTime(*seconds);
+  const int values[5] = {local.year - 1900, local.month, local.day, local.hour, local.minute};
   for (int i = 0; i < count; ++i) SetNumVar(engine, targets[i], values[i + (withYear ? 0 : 1)]);
 }
 
@@ -133,6 +131,14 @@ void Savedir(Engine& engine) {
   if (!dir.empty()) RequireNameInGameFolder(engine, dir);
 }
 
+// Read text is known from here on: the history gets one bit per script byte, filled from the
+// saved history file.
+void Kidokuskip(Engine& engine) {
+  engine.save.readHistory.assign(engine.script.buffer.size() / 8, 0);
+  SetSlowPath(engine.script, SlowPath::ReadHistory, !engine.save.readHistory.empty());
+  LoadReadHistory(engine);
+}
+
 constexpr CommandRow kRows[] = {
     {"savegame", false, Savegame, "n"},
     {"savegame2", false, Savegame2, "ns"},
@@ -150,7 +156,8 @@ constexpr CommandRow kRows[] = {
     {"savedir", true, Savedir, "s"},
     {"saveon", false, [](Engine& e) { e.save.snapshotOn = true; }, ""},
     {"saveoff", false, [](Engine& e) { e.save.snapshotOn = false; }, ""},
-    {"labellog", true, [](Engine& e) { e.save.labelLogOn = true; }, ""},
+    {"kidokuskip", true, Kidokuskip, ""},
+    {"labellog", true, [](Engine& e) { SetSlowPath(e.script, SlowPath::LabelLog, true); }, ""},
 };
 
 }  // namespace

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 #include <optional>
 
 #include "archive/archive_state.h"
 #include "kernel/engine.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
 #include "save/field_codec.h"
 #include "save/save_paths.h"
 #include "save/save_state.h"
@@ -83,7 +82,7 @@ void SetDamagedGlobalsAside(Engine& engine, const std::string& file) {
     text += " → " + aside;
   else
     engine.save.keepDamagedGlobals = true;
-  std::cerr << text << std::endl;
+  LogLine(text);
   engine.platform.ShowMessageBox("エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 
@@ -98,20 +97,21 @@ void LoadGlobalVariables(Engine& engine) {
 }
 
 std::string EnvironmentFile(const Engine& engine) {
-  const MenuChoices& menu = engine.ui.menu;
+  const TextChoices& choices = engine.text.choices;
+  const SoundSwitches& switches = engine.sound.switches;
   const SoundGameState& sound = engine.sound.game;
   std::string out;
   AppendInt(out, engine.input.fullScreen);
-  AppendInt(out, menu.soundOn);
-  AppendInt(out, menu.textSpeed);
-  AppendInt(out, menu.pageMode);
+  AppendInt(out, switches.soundOn);
+  AppendInt(out, choices.textSpeed);
+  AppendInt(out, choices.pageMode);
   AppendText(out, engine.text.game.selectedFace);
-  AppendInt(out, menu.cdOn);
+  AppendInt(out, switches.cdOn);
   AppendText(out, sound.cdDrive);
   AppendInt(out, sound.levels.voice);
   AppendInt(out, sound.levels.effect);
   AppendInt(out, sound.levels.musicSetting);
-  AppendInt(out, menu.readSkip);
+  AppendInt(out, choices.readSkip);
   AppendInt(out, sound.bgmDownMode);
   AppendText(out, engine.save.saveDirectory);
   const int32_t autoTime = engine.text.game.autoTime;
@@ -263,7 +263,7 @@ void LoadNameLogs(Engine& engine) {
   if (engine.archive.fileLog)
     if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kFileLogName)))
       ReadNameLogFile(engine.script.fileLog, *content);
-  if (engine.save.labelLogOn)
+  if (HasSlowPath(engine.script, SlowPath::LabelLog))
     if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kLabelLogName)))
       ReadNameLogFile(engine.script.labelLog, *content);
 }
@@ -290,7 +290,7 @@ void WritePersistentFiles(Engine& engine) {
   if (engine.archive.fileLog)
     WritePersistentFile(engine, SaveDirectoryFile(engine, kFileLogName),
                         NameLogFile(engine.script.fileLog));
-  if (engine.save.labelLogOn)
+  if (HasSlowPath(engine.script, SlowPath::LabelLog))
     WritePersistentFile(engine, SaveDirectoryFile(engine, kLabelLogName),
                         NameLogFile(engine.script.labelLog));
 }
@@ -298,13 +298,4 @@ void WritePersistentFiles(Engine& engine) {
 void ReadSaveStartupFiles(Engine& engine) {
   ChooseDataFolder(engine);
   ReadSaveDirectorySetting(engine);
-}
-
-void ResetSaveForGame(Engine& engine) {
-  SaveState& save = engine.save;
-  save.saveTitle = Utf8ToSjis("＜セーブ＞");
-  save.loadTitle = Utf8ToSjis("＜ロード＞");
-  save.slotPrefix = Utf8ToSjis("しおり");
-  save.slotCount = 9;
-  save.labelLogOn = false;
 }

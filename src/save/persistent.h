@@ -45,5 +45,3 @@ void LoadNameLogs(Engine& engine);
 // Start-up, once the window exists: the data folder when the game folder is read-only and the
 // save directory from envdata.
 void ReadSaveStartupFiles(Engine& engine);
-// Game start: the slot menu's defaults; the label log is off until `labellog`.
-void ResetSaveForGame(Engine& engine);

@@ -3,7 +3,7 @@
 #include "kernel/engine.h"
 #include "save/save_state.h"
 #include "script/script_state.h"
-#include "ui/ui_state.h"
+#include "text/text_state.h"
 
 void MarkReadHistory(Engine& engine) {
   std::vector<uint8_t>& bits = engine.save.readHistory;
@@ -12,6 +12,7 @@ void MarkReadHistory(Engine& engine) {
   const size_t byte = offset / 8;
   const uint8_t mask = static_cast<uint8_t>(1u << (offset % 8));
   const bool inside = byte < bits.size();
-  if (engine.ui.menu.readSkip && (!inside || !(bits[byte] & mask))) engine.input.skipMode = false;
+  if (engine.text.choices.readSkip && (!inside || !(bits[byte] & mask)))
+    engine.input.skipMode = false;
   if (inside) bits[byte] |= mask;
 }

@@ -63,6 +63,8 @@ bool SaveGame(Engine& engine, int slot, std::optional<std::string_view> comment)
   if (comment) bytes += EncodeSaveComment(*comment);
   const std::string file = SlotFile(engine, slot, ".dat");
   bool written = WriteFileAtomically(file, bytes);
+  // The slot's time is the wall clock's, as the engine reads it.
+  if (written) SetModificationTime(file, engine.platform.WallClockMs() / 1000);
   if (!written)
     ReportWriteFailure(engine, file);
   else

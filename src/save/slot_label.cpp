@@ -2,7 +2,6 @@
 #include "save/slot_label.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "kernel/engine.h"
 #include "platform/encoding.h"
@@ -42,13 +41,11 @@ std::string ChosenSlotLabel(const Engine& engine, int slot) {
 std::string SlotMenuLabel(const Engine& engine, int slot, std::optional<int64_t> savedAt) {
   std::string label = ChosenSlotLabel(engine, slot) + FullWidth(" ");
   if (!savedAt) return label + Utf8ToSjis("－－－－－－－－－－－－");
-  const std::time_t time = static_cast<std::time_t>(*savedAt);
-  std::tm local{};
-  localtime_r(&time, &local);
+  const CalendarTime local = engine.platform.LocalTime(*savedAt);
   char text[64];
-  std::snprintf(text, sizeof text, "%2d%s%2d%s%2d%s%02d%s", local.tm_mon + 1,
-                Utf8ToSjis("月").c_str(), local.tm_mday, Utf8ToSjis("日").c_str(), local.tm_hour,
-                Utf8ToSjis("時").c_str(), local.tm_min, Utf8ToSjis("分").c_str());
+  std::snprintf(text, sizeof text, "%2d%s%2d%s%2d%s%02d%s", local.month, Utf8ToSjis("月").c_str(),
+                local.day, Utf8ToSjis("日").c_str(), local.hour, Utf8ToSjis("時").c_str(),
+                local.minute, Utf8ToSjis("分").c_str());
   return label + FullWidth(text);
 }
 

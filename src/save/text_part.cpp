@@ -7,7 +7,6 @@
 #include "save/save_parts.h"
 #include "text/page.h"
 #include "text/text_state.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ void WriteTextPart(const Engine& engine, SaveImage& image) {
   image.windowImage = w.image.specText;
   image.eraseTextWindowMode = text.page.eraseTextWindow;
   image.textMode = text.page.textMode;
-  image.textSpeedChoice = engine.ui.menu.textSpeed;
+  image.textSpeedChoice = engine.text.choices.textSpeed;
   image.backlogEnabled = text.page.recording;
   image.textWindowErase = text.page.textHidden;
   image.rubyOn = text.page.ruby.on;
@@ -98,7 +97,7 @@ void ReadTextPart(Engine& engine, const SaveImage& image) {
   EachGeometryField(w, image.window, [](auto& live, const int32_t& saved) { live = saved; });
   text.page.eraseTextWindow = image.eraseTextWindowMode;
   text.page.textMode = image.textMode;
-  engine.ui.menu.textSpeed = image.textSpeedChoice;
+  engine.text.choices.textSpeed = image.textSpeedChoice;
   text.page.recording = image.backlogEnabled != 0;
   text.page.textHidden = image.textWindowErase != 0;
   text.page.ruby.on = image.rubyOn != 0;

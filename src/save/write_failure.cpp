@@ -1,13 +1,12 @@
 #include "save/write_failure.h"
 
-#include <iostream>
-
 #include "kernel/engine.h"
+#include "platform/log_line.h"
 #include "save/save_state.h"
 
 void ReportWriteFailure(Engine& engine, const std::string& file) {
   const std::string text = "セーブデータを書き込めませんでした。\n" + file;
-  std::cerr << text << std::endl;
+  LogLine(text);
   engine.platform.ShowMessageBox("エラー", text, MessageBoxStyle::Ok, MessageBoxIcon::Warning);
 }
 

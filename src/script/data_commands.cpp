@@ -2,8 +2,6 @@
 // alias definitions and the engine information commands.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
@@ -40,11 +38,6 @@ int StrTargetThenComma(Engine& engine, std::string_view message) {
 
 int32_t Wrap(int64_t value) {
   return static_cast<int32_t>(static_cast<uint32_t>(value));
-}
-
-// The C generator's next value, 0-32767.
-int32_t NextRandom() {
-  return std::rand() & 0x7fff;
 }
 
 void Mov(Engine& engine) {
@@ -122,7 +115,7 @@ void Step(Engine& engine) {
 
 int32_t RandomBelow(Engine& engine, int32_t divisor) {
   if (divisor == 0) ErrorBox(engine, "０除算エラー", "０で剰余演算しました。");
-  return NextRandom() % divisor;
+  return engine.platform.NextRandom() % divisor;
 }
 
 void Rnd(Engine& engine) {
@@ -241,11 +234,9 @@ void Clock(Engine& engine) {
   static const std::string messages[] = {name + "の第一引数は数字変数です。",
                                          name + "の第ニ引数は数字変数です。",
                                          name + "の第三引数は数字変数です。"};
-  const std::time_t now = std::time(nullptr);
-  const std::tm local = *std::localtime(&now);
-  const int32_t values[] = {kDate ? local.tm_year % 100 : local.tm_hour,
-                            kDate ? local.tm_mon + 1 : local.tm_min,
-                            kDate ? local.tm_mday : local.tm_sec};
+  const CalendarTime local = engine.platform.LocalTime(engine.platform.WallClockMs() / 1000);
+  const int32_t values[] = {kDate ? local.year % 100 : local.hour,
+                            kDate ? local.month : local.minute, kDate ? local.day : local.second};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) ExpectComma(engine);
     SetNumVar(engine, ReadNumVarTargetByExpression(engine, messages[i]), values[i]);
@@ -284,8 +275,8 @@ void GetVersion(Engine& engine) {
 void VersionStr(Engine& engine) {
   std::string first = StringOperand(engine);
   ExpectComma(engine);
-  engine.kernel.versionLine2 = StringOperand(engine);
-  engine.kernel.versionLine1 = std::move(first);
+  engine.kernel.game.versionLine2 = StringOperand(engine);
+  engine.kernel.game.versionLine1 = std::move(first);
 }
 
 void GetRet(Engine& engine) {

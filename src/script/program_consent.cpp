@@ -2,12 +2,12 @@
 // program, tab, "yes" or "no"; a later line overrides an earlier one.
 #include "script/program_consent.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
 #include "platform/os.h"
 #include "save/save_paths.h"
 
@@ -69,9 +69,9 @@ bool ProgramAllowed(Engine& engine, std::string_view command, const std::string&
   const ProgramPolicy policy = engine.kernel.programs;
   if (policy == ProgramPolicy::Allow) return true;
   if (policy == ProgramPolicy::Ask && AskThePlayer(engine, program)) return true;
-  std::fprintf(stderr, "vesk: %s: the program %s is not started (%s)\n",
-               std::string(command).c_str(), program.c_str(),
-               policy == ProgramPolicy::Ask ? "the player refused it"
-                                            : "give --allow-programs to allow programs");
+  LogLine("vesk: " + std::string(command) + ": the program " + program + " is not started (" +
+          (policy == ProgramPolicy::Ask ? "the player refused it"
+                                        : "give --allow-programs to allow programs") +
+          ")");
   return false;
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 struct AudioLog {
-  std::ofstream file;
+  FileStream file;  // null without a log
 };
 
 struct Engine;

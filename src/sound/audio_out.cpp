@@ -8,7 +8,7 @@
 
 std::unique_ptr<AudioOut> AudioOut::Create(const std::string& path) {
   std::unique_ptr<AudioOut> out(new AudioOut);
-  out->file_.open(path, std::ios::binary | std::ios::trunc);
+  out->file_ = OpenFileAt(path, FileMode::Write);
   if (!out->file_) return nullptr;
   out->WriteHeader();
   return out;
@@ -27,9 +27,9 @@ void AudioOut::WriteHeader() {
   AppendLittleEndian16(header, 16);
   header += "data";
   AppendLittleEndian32(header, dataBytes_);
-  file_.seekp(0);
-  file_.write(header.data(), static_cast<std::streamsize>(header.size()));
-  file_.seekp(0, std::ios::end);
+  std::fseek(file_.get(), 0, SEEK_SET);
+  std::fwrite(header.data(), 1, header.size(), file_.get());
+  std::fseek(file_.get(), 0, SEEK_END);
 }
 
 void AudioOut::Write(const float* frames, std::size_t count) {
@@ -40,8 +40,8 @@ void AudioOut::Write(const float* frames, std::size_t count) {
     bytes[2 * i] = static_cast<char>(sample & 0xff);
     bytes[2 * i + 1] = static_cast<char>((sample >> 8) & 0xff);
   }
-  file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::fwrite(bytes.data(), 1, bytes.size(), file_.get());
   dataBytes_ += static_cast<uint32_t>(bytes.size());
   WriteHeader();
-  file_.flush();
+  std::fflush(file_.get());
 }

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "platform/files.h"
 
 class AudioOut {
  public:
@@ -17,6 +18,6 @@ class AudioOut {
 
  private:
   void WriteHeader();
-  std::ofstream file_;
+  FileStream file_;
   uint32_t dataBytes_ = 0;
 };

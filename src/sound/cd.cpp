@@ -6,11 +6,10 @@
 #include "archive/file_access.h"
 #include "kernel/engine.h"
 #include "kernel/wait_loop.h"
+#include "platform/platform.h"
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
 #include "sound/sound_state.h"
-#include "text/wait.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -40,13 +39,23 @@ int TrackCount(Engine& engine) {
   return 0;
 }
 
+// The pause after a fade: clicks already waiting are dropped, Enter ends it early.
+void PauseAfterFade(Engine& engine) {
+  engine.platform.RemovePending(MessageKind::LeftButtonUp);
+  engine.platform.RemovePending(MessageKind::Character);
+  WaitSpec spec;
+  spec.deadline = engine.platform.Ticks() + 1000;
+  spec.enterReleaseEnds = true;
+  Wait(engine, spec);
+}
+
 float CdGain(int volume) {
   return static_cast<float>(std::clamp(volume, 0, kFullCdVolume)) / kFullCdVolume;
 }
 
 void PlayCdTrack(Engine& engine, int track) {
   SoundRunState& run = engine.sound.run;
-  if (!engine.ui.menu.cdOn) return;
+  if (!engine.sound.switches.cdOn) return;
   if (run.cdPlaying) StopTarget(engine, kCdTarget);
   run.cdPlaying = false;
   track = std::min(track, TrackCount(engine));
@@ -110,13 +119,13 @@ void CdStop(Engine& engine) {
   }
   LogAudioVolume(engine, kCdTarget, 100);
   StopCd(engine);
-  WaitTime(engine, 1000, false);
+  PauseAfterFade(engine);
   SetCdVolume(engine, volume);
 }
 
 void CdSwitchChanged(Engine& engine) {
   SoundSaved& saved = engine.sound.saved;
-  if (!engine.ui.menu.cdOn)
+  if (!engine.sound.switches.cdOn)
     StopCd(engine);
   else if (saved.cdTrack != -1 && !IsCdPlaying(engine))
     PlayCdTrack(engine, saved.cdTrack);

@@ -1,7 +1,5 @@
 #include "sound/movie.h"
 
-#include <cstdio>
-
 #include "archive/file_access.h"
 #include "graphics/graphics_state.h"
 #include "kernel/engine.h"
@@ -9,6 +7,7 @@
 #include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/log_line.h"
 #include "script/lexer.h"
 #include "sound/movie_sound.h"
 #include "sound/movie_state.h"
@@ -38,8 +37,7 @@ OpenedMovie OpenMovie(Engine& engine, const std::string& name) {
     opened.missing = true;
     return opened;
   }
-  if (!opened.decoder)
-    std::fprintf(stderr, "vesk: movie %s: %s\n", SjisToUtf8(name).c_str(), error.c_str());
+  if (!opened.decoder) LogLine("vesk: movie " + SjisToUtf8(name) + ": " + error);
   return opened;
 }
 

@@ -1,12 +1,12 @@
 #include "sound/movie_player.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "platform/encoding.h"
+#include "platform/log_line.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ void FollowSound(Engine& engine, MoviePlayer& player) {
 
 void ReportDecodeError(const MoviePlayer& player) {
   const std::string& error = player.decoder->Error();
-  if (!error.empty())
-    std::fprintf(stderr, "vesk: movie %s: %s\n", SjisToUtf8(player.name).c_str(), error.c_str());
+  if (!error.empty()) LogLine("vesk: movie " + SjisToUtf8(player.name) + ": " + error);
 }
 
 // Reads packets until a frame beyond `now` is queued and the sound runs ahead of it.

@@ -34,6 +34,7 @@ struct SoundGameState {
   int cdRestoreVolume = -1;
   std::string cdDrive;  // kept for the drive dialog; tracks come from the game folder
   std::vector<std::string> soundPressList;  // "library|extension", lower case
+  bool waveDemo = false;                    // `mode_wave_demo`: sounds start in the skip mode too
 };
 
 // One of the 52 channels: a whole decoded sound.
@@ -86,7 +87,14 @@ struct AudioDeviceLease {
   ~AudioDeviceLease();
 };
 
+// The player's sound switches of the menu; they last the process (the settings file keeps them).
+struct SoundSwitches {
+  bool soundOn = true;
+  bool cdOn = true;
+};
+
 struct SoundState {
+  SoundSwitches switches;
   SoundGameState game;
   SoundRunState run;
   SoundSaved saved;

@@ -4,11 +4,9 @@
 #include "sound/sound_file.h"
 #include "sound/sound_output.h"
 #include "sound/sound_state.h"
-#include "text/text_state.h"
-#include "ui/ui_state.h"
 
 bool SoundsMayStart(const Engine& engine) {
-  return engine.ui.menu.soundOn && (!engine.input.skipMode || engine.text.game.waveDemo);
+  return engine.sound.switches.soundOn && (!engine.input.skipMode || engine.sound.game.waveDemo);
 }
 
 void StartWave(Engine& engine, std::string_view name, bool loop) {

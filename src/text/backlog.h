@@ -36,6 +36,3 @@ void LoadLookbackButtons(Engine& engine);
 std::vector<std::string> PageLines(std::string_view text);
 // logsp, logsph, logsp2, logsph2: page text as a sprite, one alpha-masked cell per colour.
 void LogSpriteCommand(Engine& engine, bool visible, bool ownSize);
-// Opens the lookback viewer over the Backlog. Returns true after the player closed it, false when
-// there was nothing to show or a reset was requested.
-bool OpenLookback(Engine& engine);

@@ -10,7 +10,6 @@
 #include "text/backlog.h"
 #include "text/text_commands.h"
 #include "text/text_state.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -76,7 +75,6 @@ const CommandRow kRows[] = {
     {"lookbackcolor", true, LookbackcolorCommand, "c"},
     {"lookbacksp", true, LookbackspCommand, "nn"},
     {"lookbackvoice", true, [](Engine& e) { ReadString(e, e.text.game.lookback.pageSound); }, "s"},
-    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }, ""},
     {"getlog", false, GetlogCommand, "tn"},
     {"checkpage", false, CheckpageCommand, "vn"},
     {"logsp", false, [](Engine& e) { LogSpriteCommand(e, true, false); }, "nsnn[{c}]"},

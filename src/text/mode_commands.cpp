@@ -1,14 +1,11 @@
 // Commands of the text modes: speeds, skip and auto modes, autoclick, click strings, line-end
 // waits and click sounds.
 #include "kernel/engine.h"
-#include "save/persistent.h"
-#include "save/save_state.h"
 #include "script/lexer.h"
 #include "script/script_state.h"
 #include "script/variables.h"
 #include "text/text_commands.h"
 #include "text/text_state.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -84,7 +81,7 @@ void AutomodeTime2Command(Engine& engine) {
 void AutoclickCommand(Engine& engine) {
   const int ms = ReadNumber(engine);
   engine.text.wait.autoclickMs = ms;
-  if (ms != 0) engine.ui.menu.pageMode = false;
+  if (ms != 0) engine.text.choices.pageMode = false;
 }
 
 void SkipoffCommand(Engine& engine) {
@@ -98,18 +95,7 @@ void IsskipCommand(Engine& engine) {
 }
 
 void KidokumodeCommand(Engine& engine) {
-  engine.ui.menu.readSkip = ReadNumber(engine) != 0;
-}
-
-// Read text is known from here on: the history gets one bit per script byte, filled from the
-// saved history file.
-void KidokuskipCommand(Engine& engine) {
-  engine.save.readHistory.assign(engine.script.buffer.size() / 8, 0);
-  LoadReadHistory(engine);
-}
-
-void ModeWaveDemoCommand(Engine& engine) {
-  engine.text.game.waveDemo = true;
+  engine.text.choices.readSkip = ReadNumber(engine) != 0;
 }
 
 const CommandRow kRows[] = {
@@ -129,8 +115,6 @@ const CommandRow kRows[] = {
     {"skipoff", false, SkipoffCommand, ""},
     {"isskip", false, IsskipCommand, "v"},
     {"kidokumode", false, KidokumodeCommand, "n"},
-    {"kidokuskip", true, KidokuskipCommand, ""},
-    {"mode_wave_demo", true, ModeWaveDemoCommand, ""},
 };
 
 }  // namespace

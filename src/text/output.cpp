@@ -12,7 +12,6 @@
 #include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/screen_rect.h"
-#include "save/save_state.h"
 #include "script/script_state.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
@@ -23,8 +22,6 @@
 #include "text/text_state.h"
 #include "text/wait.h"
 #include "text/window_screen.h"
-#include "ui/right_click.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -112,7 +109,7 @@ void Typist::Run() {
   ruby.drawHeight = ruby.height == -1 ? w_.fontHeight / 2 : ruby.height;
   if (w_.column == 0 && w_.line == 0) w_.vertical = w_.pendingVertical;
   // A game loaded before this text has been resumed: the flag must not end a later wait.
-  engine_.save.gameLoaded = false;
+  engine_.text.gameLoaded = false;
   page_.lastTextChars = static_cast<int>(text_.size() / 2);
   PlaceAtCell();
   const ScreenRect window = ClampedWindowRect(engine_);
@@ -291,7 +288,7 @@ bool Typist::ClickWait(bool pageEnd, std::optional<int> resumeAt) {
   if (pageEnd) {
     w_.vertical = w_.pendingVertical;
     page_.pageSkip = false;
-  } else if (page_.pageSkip || engine_.ui.menu.pageMode) {
+  } else if (page_.pageSkip || engine_.text.choices.pageMode) {
     return true;
   }
   if (page_.textMode == 0) return true;
@@ -404,7 +401,7 @@ struct ItemForm {
 
 ItemForm ItemFormOf(Engine& engine) {
   const TextWindow& w = engine.text.window;
-  if (!engine.ui.run.menuMode)
+  if (!engine.text.menuMode)
     return {w.fontWidth,
             w.fontHeight,
             w.advanceX,
@@ -412,7 +409,7 @@ ItemForm ItemFormOf(Engine& engine) {
             w.bold,
             w.shadow,
             ClampedWindowRect(engine)};
-  const MenuFont& m = engine.ui.game.menuFont;
+  const MenuFont& m = engine.text.game.menuFont;
   return {m.fontWidth,
           m.fontHeight,
           m.advanceX,
@@ -425,7 +422,7 @@ ItemForm ItemFormOf(Engine& engine) {
 // Puts the cell's background into the display Surface: recomposed, or in a system menu the
 // dimmed scene as it stands.
 void PrepareItemCell(Engine& engine, ScreenRect cell) {
-  if (!engine.ui.run.menuMode) return RecomposeCell(engine, cell);
+  if (!engine.text.menuMode) return RecomposeCell(engine, cell);
   cell = ClipToSurface(cell, engine.screen.width, engine.screen.height);
   if (cell.Width() > 0 && cell.Height() > 0)
     CopyRect(engine.graphics.scene, engine.graphics.display, cell);
@@ -436,7 +433,7 @@ void PrepareItemCell(Engine& engine, ScreenRect cell) {
 int DrawItemText(Engine& engine, std::string_view text, int& column, int& line, uint32_t colour) {
   TextWindow& w = engine.text.window;
   const ItemForm form = ItemFormOf(engine);
-  const bool menu = engine.ui.run.menuMode;
+  const bool menu = engine.text.menuMode;
   const bool absoluteX = column < 0, absoluteY = line < 0;
   int x = absoluteX ? -column : w.originX + column * form.advanceX;
   int y = absoluteY ? -line : w.originY + line * form.advanceY;

@@ -6,6 +6,7 @@
 #include "text/backlog.h"
 #include "text/page.h"
 #include "text/text_state.h"
+#include "text/traps.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void AdoptDefaultFace(Engine& engine) {
 
 void ResetTextForRun(Engine& engine) {
   TextState& text = engine.text;
+  ClearTraps(engine);
   text.window = TextWindow{};
   text.window.x2 = engine.screen.width;
   text.window.y2 = engine.screen.height;
@@ -54,5 +56,6 @@ void ResetTextForRun(Engine& engine) {
   engine.input.skipMode = engine.input.autoMode = false;
   text.windowEffect = WindowEffect{};
   text.wait = WaitSettings{};
+  text.menuMode = false;
   LoadDefaultCursors(engine);
 }

@@ -7,5 +7,6 @@ struct Engine;
 void ResetTextForGame(Engine& engine);
 // The end of the define block (`game`): the window's face becomes the default face.
 void AdoptDefaultFace(Engine& engine);
-// Run start: the run-time window values, the page, the modes and the click cursors.
+// Run start: the run-time window values, the page, the modes, the traps and the click cursors;
+// the skip and auto modes end.
 void ResetTextForRun(Engine& engine);

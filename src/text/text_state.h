@@ -14,6 +14,7 @@
 #include "graphics/sprite_slot.h"
 #include "platform/font.h"
 #include "platform/surface.h"
+#include "text/text_hooks.h"
 
 struct Engine;
 
@@ -26,6 +27,14 @@ struct SpriteTextFont {
   int advanceY = 0;
   bool bold = false;
   bool shadow = false;
+};
+
+// The system menu's font (`menusetwindow`) and its dim colour.
+struct MenuFont {
+  int fontWidth = 26, fontHeight = 26;
+  int advanceX = 26, advanceY = 28;
+  bool bold = false, shadow = false;
+  uint32_t dimColour = 0x999999;
 };
 
 // The lookback viewer's settings from the define block; they last the game.
@@ -62,12 +71,11 @@ struct TextGameSettings {
   std::string clickStrings;  // double-byte characters
   int clickLines = 0;
   std::string clickVoiceAt, clickVoicePage;
-  bool waveDemo = false;
   bool linePage = false;   // `linepage`: every text line ends with a page wait
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
   int linePage2Lines = 0;  // the `linepage2` operand
-  bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
   LookbackSettings lookback;
+  MenuFont menuFont;
 };
 
 // The text window of a run; a save holds its settings.
@@ -178,6 +186,14 @@ struct WaitSettings {
   int activeCursor = 0;
   int autoclickMs = 0;  // 0: off
   uint32_t timerBase = 0;
+  bool rightClickEndedWait = false;  // see TakeRightClickEnd
+};
+
+// The player's text choices of the menu; they last the process (the settings file keeps them).
+struct TextChoices {
+  int textSpeed = 1;  // 0 slow, 1 normal, 2 fast
+  bool pageMode = false;
+  bool readSkip = true;
 };
 
 struct TextState {
@@ -190,8 +206,13 @@ struct TextState {
   WindowEffect windowEffect;
   TrapState traps;
   Backlog backlog;
+  bool menuMode = false;  // the system menu is open: menu font, whole-screen clip, dimmed scene
   // Last the process.
+  // A saved game was loaded and no text has run since: the right-click wait that loaded it ends.
+  bool gameLoaded = false;
+  TextChoices choices;
   std::string pointerImage;  // the mouse pointer's picture file, empty for the arrow
+  TextHooks hooks;
   // Draws the glyphs; the system fonts unless a test installs its own.
   std::shared_ptr<FontRenderer> fonts;
   // Each click wait as it begins hands the page's new text (TextPage::unsaid) to this reader:

@@ -8,11 +8,9 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/persistent.h"
 #include "sound/sound_link.h"
 #include "text/text_state.h"
 #include "text/window_screen.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -133,6 +131,16 @@ class CursorOverlay {
 
 }  // namespace
 
+void WritePersistentFilesOfWait(Engine& engine) {
+  if (engine.text.hooks.writePersistentFiles) engine.text.hooks.writePersistentFiles(engine);
+}
+
+bool TakeRightClickEnd(Engine& engine) {
+  const bool ended = engine.text.wait.rightClickEndedWait;
+  engine.text.wait.rightClickEndedWait = false;
+  return ended;
+}
+
 void DiscardClickMessages(Engine& engine) {
   engine.platform.RemovePending(MessageKind::LeftButtonUp);
   engine.platform.RemovePending(MessageKind::Character);
@@ -141,7 +149,13 @@ void DiscardClickMessages(Engine& engine) {
 int CharacterDelay(const Engine& engine) {
   const int speed = engine.text.window.textSpeed;
   if (speed != -1) return speed;
-  return engine.text.game.speedValues[std::clamp(engine.ui.menu.textSpeed, 0, 2)];
+  return engine.text.game.speedValues[std::clamp(engine.text.choices.textSpeed, 0, 2)];
+}
+
+int64_t AutoModeDelay(const Engine& engine) {
+  const int autoTime = engine.text.game.autoTime;
+  if (autoTime >= 0) return autoTime;
+  return -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
 }
 
 void WaitClick(Engine& engine) {
@@ -179,7 +193,7 @@ void WaitClick(Engine& engine) {
   spec.wheelRoutes = wait.waitKind != 0;
   spec.eachPass = [&](uint32_t now) {
     if (!filesWritten && static_cast<int32_t>(now - writeFilesAt) >= 0) {
-      WritePersistentFiles(engine);
+      WritePersistentFilesOfWait(engine);
       filesWritten = true;
     }
     if (cursor) {

@@ -12,7 +12,15 @@ void WaitClick(Engine& engine);
 // Waits `ms`; with `clickCancels` a left-button release, the skip key or the skip mode end it
 // early. Enter (pressed and released) always ends it.
 void WaitTime(Engine& engine, int ms, bool clickCancels);
+// The files that outlive the run are written now (a player wait has idled a second).
+void WritePersistentFilesOfWait(Engine& engine);
+// The last right-click action started a right-click routine or loaded a game, so the text whose
+// wait it interrupted ends too; reading it clears it.
+bool TakeRightClickEnd(Engine& engine);
 // Drops waiting left-button releases and character messages.
 void DiscardClickMessages(Engine& engine);
 // The player's per-character delay in ms (the text speed, or the menu choice's value for -1).
 int CharacterDelay(const Engine& engine);
+// How long the auto mode lets the page stand, in ms: the auto time, or when it is negative, that
+// many ms per character of the last text.
+int64_t AutoModeDelay(const Engine& engine);

@@ -1,6 +1,5 @@
 // Commands of the waits: click waits, timed waits, the script timer, the click cursors, the
 // mouse pointer and the traps.
-#include <filesystem>
 #include <functional>
 
 #include "archive/file_access.h"
@@ -104,8 +103,7 @@ void MousecursorCommand(Engine& engine) {
   if (!WriteFileAtomically(path, *bytes))
     ErrorBox(engine, "エラー", "カーソルファイルが見つかりません。");
   engine.platform.SetPointerImage(path);
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  RemoveFile(path);
 }
 
 void LoadCursor(Engine& engine, bool relative) {

@@ -9,7 +9,6 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/persistent.h"
 #include "sound/sound_link.h"
 #include "text/backlog.h"
 #include "text/page.h"
@@ -127,7 +126,7 @@ class ButtonWait {
     ResetButtonSprites(e);
     if (textMode_ && TextModeEnds()) return 0;
     DrawTextButtons(e, e.ui.game.selectOff);
-    if (!e.kernel.modeKanade) {
+    if (!e.ui.game.modeKanade) {
       const PointerPosition p = e.platform.Pointer();
       e.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
     }
@@ -213,7 +212,7 @@ class ButtonWait {
       voice.until = [this] { return !VoicePlaying(engine_); };
       Wait(engine_, voice);
     }
-    WritePersistentFiles(engine_);
+    WritePersistentFilesOfWait(engine_);
     engine_.ui.run.elapsedMs = settings_.timeoutMs;
     return engine_.ui.game.useWheel ? -5 : -2;
   }
@@ -275,7 +274,7 @@ class ButtonWait {
     if (result_) return;
     if (!persisted_ && now - start_ >= 1000) {
       persisted_ = true;
-      WritePersistentFiles(e);
+      WritePersistentFilesOfWait(e);
     }
     if (!KeyDown(e, key::kEnter)) enterSeenUp_ = true;
     const int x = e.input.pointerX, y = e.input.pointerY;
@@ -351,7 +350,7 @@ int RunLinkWait(Engine& engine) {
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
   const Surface copy = engine.graphics.display;
-  if (!engine.kernel.modeKanade) {
+  if (!engine.ui.game.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }

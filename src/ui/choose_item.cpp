@@ -13,6 +13,7 @@
 #include "kernel/error_box.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
+#include "platform/encoding.h"
 #include "script/script_state.h"
 #include "sound/sound_link.h"
 #include "text/output.h"
@@ -72,7 +73,7 @@ void PrepareInput(Engine& engine) {
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
   engine.input.lastMessage = MessageKind::Timer;
-  if (!engine.kernel.modeKanade) {
+  if (!engine.ui.game.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }
@@ -201,7 +202,7 @@ void DimScreen(Engine& engine) {
   Compose(engine, nullptr);
   window.drawn = drawn;
   Surface& scene = engine.graphics.scene;
-  const uint32_t dim = engine.ui.game.menuFont.dimColour;
+  const uint32_t dim = engine.text.game.menuFont.dimColour;
   const uint8_t* factors[3] = {kMulTable.values[dim & 0xff].data(),
                                kMulTable.values[dim >> 8 & 0xff].data(),
                                kMulTable.values[dim >> 16 & 0xff].data()};
@@ -246,7 +247,7 @@ int MenuOutcome(Engine& engine, const ChoiceResult& result, const std::string& c
 // Keeps the menu mode on while a menu routine runs and puts back what it was.
 class MenuModeScope {
  public:
-  explicit MenuModeScope(Engine& engine) : flag_(engine.ui.run.menuMode), was_(flag_) {
+  explicit MenuModeScope(Engine& engine) : flag_(engine.text.menuMode), was_(flag_) {
     flag_ = true;
   }
   ~MenuModeScope() { flag_ = was_; }
@@ -316,12 +317,12 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
 }
 
 int MenuLineHalfWidth(const Engine& engine, size_t bytes) {
-  return static_cast<int>(bytes) * engine.ui.game.menuFont.advanceX / 4;
+  return static_cast<int>(bytes) * engine.text.game.menuFont.advanceX / 4;
 }
 
 int ChooseMenuItem(Engine& engine, std::span<const std::string> texts) {
   const UiGameState& ui = engine.ui.game;
-  const MenuFont& font = ui.menuFont;
+  const MenuFont& font = engine.text.game.menuFont;
   size_t bytes = 0;
   for (const std::string& text : texts) bytes = std::max(bytes, text.size());
   const int quarter = MenuLineHalfWidth(engine, bytes);
@@ -343,9 +344,9 @@ int ChooseMenuLine(Engine& engine, const MenuLine* heading, std::span<const Menu
   if (heading) DrawAt(engine, heading->text, heading->x, heading->y, heading->colour);
   std::vector<ChoiceItem> items;
   for (const MenuLine& row : rows)
-    items.push_back(AbsoluteItem(
-        engine, row,
-        ScreenRect{row.x, row.y, row.x + width - 1, row.y + ui.menuFont.advanceY - 1}));
+    items.push_back(AbsoluteItem(engine, row,
+                                 ScreenRect{row.x, row.y, row.x + width - 1,
+                                            row.y + engine.text.game.menuFont.advanceY - 1}));
   ChoiceRules rules = MenuRules(ui, CyclingArrows(static_cast<int>(rows.size())));
   rules.refused = refused;
   return MenuOutcome(engine, ChoiceLoop(engine, items, rules).Run(), ui.menuSounds.click);
@@ -353,9 +354,9 @@ int ChooseMenuLine(Engine& engine, const MenuLine* heading, std::span<const Menu
 
 int ConfirmYesNo(Engine& engine, std::string_view question) {
   const UiGameState& ui = engine.ui.game;
-  const MenuFont& font = ui.menuFont;
+  const MenuFont& font = engine.text.game.menuFont;
   TextWindow& w = engine.text.window;
-  if (!engine.ui.run.menuMode) {
+  if (!engine.text.menuMode) {
     const ScreenRect window = {w.x1 - 2, w.y1 - 2, w.x2 + 2, w.y2 + 2};
     w.drawn = true;
     ShowArea(engine, ClipToSurface(window, engine.screen.width, engine.screen.height), false);
@@ -384,6 +385,12 @@ int ConfirmYesNo(Engine& engine, std::string_view question) {
   rules.enterChooses = true;
   const ChoiceResult result = ChoiceLoop(engine, items, rules).Run();
   return MenuOutcome(engine, result, result.index == 1 ? ui.menuSounds.yes : ui.menuSounds.no);
+}
+
+int ConfirmMenuQuestion(Engine& engine, std::string_view question, const std::string& label) {
+  std::string text = Utf8ToSjis(question);
+  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, label);
+  return ConfirmMenuYesNo(engine, text);
 }
 
 int ConfirmMenuYesNo(Engine& engine, std::string_view question) {

@@ -41,3 +41,5 @@ int ConfirmYesNo(Engine& engine, std::string_view question);
 // The same in the menu mode, on the freshly dimmed screen (the system menu's confirmations, so
 // that no menu drawn before stays under the question).
 int ConfirmMenuYesNo(Engine& engine, std::string_view question);
+// ConfirmMenuYesNo with a question given in UTF-8 whose "%s" stands for the Shift-JIS label.
+int ConfirmMenuQuestion(Engine& engine, std::string_view question, const std::string& label = {});

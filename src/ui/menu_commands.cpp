@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "script/variables.h"
 #include "sound/cd.h"
+#include "sound/sound_state.h"
 #include "text/text_state.h"
 #include "ui/menu_model.h"
 #include "ui/menu_table.h"
@@ -43,7 +44,7 @@ void ChooseScaling(Engine& engine, ScreenScaling scaling) {
 }
 
 void RunMenuCommand(Engine& engine, int id) {
-  MenuChoices& choices = engine.ui.menu;
+  TextChoices& choices = engine.text.choices;
   const std::vector<std::string>& faces = engine.ui.fontChoices;
   if (id >= 0 && id < static_cast<int>(faces.size())) {
     ChooseFace(engine, id, faces[static_cast<size_t>(id)]);
@@ -69,7 +70,7 @@ void RunMenuCommand(Engine& engine, int id) {
       }
       engine.platform.ShowMessageBox(
           "バージョン情報",
-          SjisToUtf8(engine.kernel.versionLine1 + "\n" + engine.kernel.versionLine2),
+          SjisToUtf8(engine.kernel.game.versionLine1 + "\n" + engine.kernel.game.versionLine2),
           MessageBoxStyle::Ok, MessageBoxIcon::Information);
       break;
     case menu::kSkip:
@@ -87,14 +88,14 @@ void RunMenuCommand(Engine& engine, int id) {
       break;
     case menu::kWaveOn:
     case menu::kWaveOff:
-      choices.soundOn = id == menu::kWaveOn;
+      engine.sound.switches.soundOn = id == menu::kWaveOn;
       break;
     case menu::kAuto:
       engine.input.autoMode = true;
       break;
     case menu::kCdOn:
     case menu::kCdOff:
-      choices.cdOn = id == menu::kCdOn;
+      engine.sound.switches.cdOn = id == menu::kCdOn;
       CdSwitchChanged(engine);
       break;
     case menu::kReadSkipOn:

@@ -76,7 +76,7 @@ void DeletemenuCommand(Engine& engine) {
 }
 
 void MenusetwindowCommand(Engine& engine) {
-  MenuFont& font = engine.ui.game.menuFont;
+  MenuFont& font = engine.text.game.menuFont;
   int values[6];
   for (int& value : values) {
     value = ReadNumber(engine);

@@ -5,6 +5,7 @@
 
 #include "kernel/engine.h"
 #include "platform/encoding.h"
+#include "sound/sound_state.h"
 #include "text/text_state.h"
 #include "ui/menu_table.h"
 #include "ui/ui_state.h"
@@ -14,28 +15,30 @@ namespace {
 // Whether the item carries the check mark of its group.
 bool Checked(const Engine& engine, int id) {
   const MenuChoices& c = engine.ui.menu;
+  const TextChoices& text = engine.text.choices;
+  const SoundSwitches& sound = engine.sound.switches;
   if (id == c.fontItem) return id == menu::kDefaultFont || (id >= 0 && id < menu::kFontItems);
   switch (id) {
     case menu::kTextSlow:
     case menu::kTextMiddle:
     case menu::kTextFast:
-      return id - menu::kTextSlow == c.textSpeed;
+      return id - menu::kTextSlow == text.textSpeed;
     case menu::kClickPage:
-      return c.pageMode;
+      return text.pageMode;
     case menu::kClickDef:
-      return !c.pageMode;
+      return !text.pageMode;
     case menu::kWaveOn:
-      return c.soundOn;
+      return sound.soundOn;
     case menu::kWaveOff:
-      return !c.soundOn;
+      return !sound.soundOn;
     case menu::kCdOn:
-      return c.cdOn;
+      return sound.cdOn;
     case menu::kCdOff:
-      return !c.cdOn;
+      return !sound.cdOn;
     case menu::kReadSkipOn:
-      return c.readSkip;
+      return text.readSkip;
     case menu::kReadSkipOff:
-      return !c.readSkip;
+      return !text.readSkip;
     case menu::kWholeSteps:
       return c.screenScaling == ScreenScaling::WholeSteps;
     case menu::kFitScreen:

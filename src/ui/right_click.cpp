@@ -3,7 +3,7 @@
 #include "kernel/engine.h"
 #include "kernel/pump.h"
 #include "kernel/wait_loop.h"
-#include "save/save_state.h"
+#include "text/text_state.h"
 #include "ui/system_menu.h"
 #include "ui/ui_state.h"
 
@@ -25,14 +25,8 @@ bool RunRightClickAction(Engine& engine) {
   engine.ui.run.routineStarted = false;
   SystemMenu(engine, kRightClickRequest);
   // The load is complete once the wait ends: its flag is spent here.
-  const bool ended = engine.ui.run.routineStarted || engine.save.gameLoaded;
-  engine.save.gameLoaded = false;
-  engine.ui.run.rightClickEndedWait = ended;
-  return ended;
-}
-
-bool TakeRightClickEnd(Engine& engine) {
-  const bool ended = engine.ui.run.rightClickEndedWait;
-  engine.ui.run.rightClickEndedWait = false;
+  const bool ended = engine.ui.run.routineStarted || engine.text.gameLoaded;
+  engine.text.gameLoaded = false;
+  engine.text.wait.rightClickEndedWait = ended;
   return ended;
 }

@@ -7,6 +7,3 @@ struct Engine;
 // Runs the configured right-click action; true when the wait must end (a right-click routine
 // was started, or the game was ended or loaded).
 bool RunRightClickAction(Engine& engine);
-// The last right-click action started a right-click routine or loaded a game, so the text whose
-// wait it interrupted ends too; reading it clears it.
-bool TakeRightClickEnd(Engine& engine);

@@ -1,12 +1,12 @@
-// The right-click configuration (`rmenu`, `roff`, `rmode`), `systemcall` and `reset`.
+// The right-click configuration (`rmenu`, `rlookback`, `roff`, `rmode`), `systemcall` and `reset`.
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
-#include "save/save_state.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
 #include "script/script_state.h"
+#include "text/text_state.h"
 #include "text/wait.h"
 #include "ui/menu_table.h"
 #include "ui/system_menu.h"
@@ -56,11 +56,18 @@ void SystemcallCommand(Engine& engine) {
   }
   run.inSystemcall = false;
   if (engine.kernel.requests.pendingRestart) RestartRun(engine);
-  engine.save.gameLoaded = false;
+  engine.text.gameLoaded = false;
+}
+
+void RgosubCommand(Engine& engine) {
+  ReadLabel(engine, engine.script.game.rightClickLabel);
+  engine.ui.rightClickMode = 2;
 }
 
 const CommandRow kRows[] = {
     {"rmenu", true, RmenuCommand, "{sa}"},
+    {"rgosub", true, RgosubCommand, "l"},
+    {"rlookback", true, [](Engine& e) { e.ui.rightClickMode = -1; }, ""},
     {"roff", true, [](Engine& e) { e.ui.rightClickMode = -2; }, ""},
     {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }, "n"},
     {"systemcall", false, SystemcallCommand, "a?"},

@@ -1,4 +1,5 @@
 #include "ui/system_menu.h"
+#include "ui/lookback_viewer.h"
 
 #include <array>
 #include <cstdio>
@@ -12,8 +13,6 @@
 #include "kernel/exit.h"
 #include "kernel/wait_loop.h"
 #include "platform/encoding.h"
-#include "save/save_game.h"
-#include "save/save_state.h"
 #include "script/labels.h"
 #include "script/script_state.h"
 #include "sound/music.h"
@@ -23,7 +22,6 @@
 #include "text/window_screen.h"
 #include "ui/choose_item.h"
 #include "ui/menu_table.h"
-#include "ui/save_slots.h"
 #include "ui/ui_state.h"
 #include "ui/window_erase.h"
 
@@ -86,12 +84,6 @@ class KeptScreen {
 enum class Next { Done, BackToMenu };
 
 // A confirmation in Shift-JIS from a UTF-8 question with an optional "%s" for the slot label.
-int Confirm(Engine& engine, std::string_view question, const std::string& label = {}) {
-  std::string text = Utf8ToSjis(question);
-  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, label);
-  return ConfirmMenuYesNo(engine, text);
-}
-
 // The sound stops with its effects; the waiting code restarts from the start.
 void RequestReset(Engine& engine) {
   StopAllSound(engine, true);
@@ -110,7 +102,7 @@ class MenuRun {
         const std::vector<SystemMenuEntry>& entries = engine_.ui.game.menuEntries;
         std::vector<std::string> texts;
         for (const SystemMenuEntry& e : entries) texts.push_back(e.text);
-        const int height = static_cast<int>(texts.size()) * engine_.ui.game.menuFont.advanceY;
+        const int height = static_cast<int>(texts.size()) * engine_.text.game.menuFont.advanceY;
         if (height > engine_.screen.height)
           ErrorBox(engine_, "エラー", "右クリックメニューの項目が画面に収まりません。");
         const int chosen = ChooseMenuItem(engine_, texts);
@@ -148,7 +140,8 @@ class MenuRun {
       case kActionSave:
         return SaveOrLoad(code == kActionSave);
       case kActionReset:
-        if (Confirm(engine_, "リセットします。よろしいですか？") != 1) return Next::BackToMenu;
+        if (ConfirmMenuQuestion(engine_, "リセットします。よろしいですか？") != 1)
+          return Next::BackToMenu;
         RequestReset(engine_);
         return Next::Done;
       case kActionSkip:
@@ -167,7 +160,8 @@ class MenuRun {
         RequestReset(engine_);
         return Next::Done;
       case kActionEnd:
-        if (Confirm(engine_, "終了します。よろしいですか？") != 1) return Next::BackToMenu;
+        if (ConfirmMenuQuestion(engine_, "終了します。よろしいですか？") != 1)
+          return Next::BackToMenu;
         throw ProcessExit{0};
       default:
         ClearPage(engine_);
@@ -176,30 +170,11 @@ class MenuRun {
     }
   }
 
-  // The slot menu, then the confirmation; No shows the slot menu again.
+  // The slot menu and its confirmation; the screen comes back unless the game was loaded.
   Next SaveOrLoad(bool saving) {
-    for (;;) {
-      const SlotChoice choice = ChooseSaveSlot(engine_, saving);
-      if (WaitInterrupted(engine_)) return Next::Done;
-      if (choice.slot < 0) {
-        kept_.Restore();
-        return Next::Done;
-      }
-      const int answer = Confirm(
-          engine_,
-          saving ? "%sにセーブします。よろしいですか？" : "%sをロードします。よろしいですか？",
-          choice.label);
-      if (WaitInterrupted(engine_)) return Next::Done;
-      if (answer != 1) continue;
-      if (!saving) {
-        LoadGame(engine_, choice.slot);
-        engine_.save.gameLoaded = true;
-        return Next::Done;
-      }
-      SaveGame(engine_, choice.slot);
-      kept_.Restore();
-      return Next::Done;
-    }
+    const SlotMenuEnd end = engine_.ui.hooks.saveOrLoad(engine_, saving);
+    if (end == SlotMenuEnd::Cancelled || end == SlotMenuEnd::Saved) kept_.Restore();
+    return Next::Done;
   }
 
   // The save and load dialogs have no slots of their own: the player can only close them.

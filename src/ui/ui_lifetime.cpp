@@ -1,8 +1,9 @@
-// Starts the ui subsystem's game settings afresh.
+// Starts the ui subsystem's game and run records afresh.
 #include "ui/ui_lifetime.h"
 
 #include "kernel/engine.h"
 #include "text/text_state.h"
+#include "ui/buttons.h"
 #include "ui/self_voicing.h"
 #include "ui/standard_menu.h"
 #include "ui/ui_state.h"
@@ -11,4 +12,9 @@ void ResetUiForGame(Engine& engine) {
   engine.ui.game = UiGameState{};
   engine.ui.game.menuBar = StandardMenu(engine);
   engine.text.readAloud = SpeakNewPageText;
+}
+
+void ResetUiForRun(Engine& engine) {
+  engine.ui.run = UiRunState{};
+  ClearButtons(engine);
 }

@@ -12,6 +12,7 @@
 #include "graphics/sprite_slot.h"
 #include "platform/menu_bar.h"
 #include "platform/platform.h"
+#include "ui/ui_hooks.h"
 
 inline constexpr int kButtonSlots = 512;
 inline constexpr int kMaxButtons = kButtonSlots - 1;
@@ -77,21 +78,9 @@ struct MenuSounds {
   std::string shown, cancel, move, click, refused, yes, no;
 };
 
-// The system menu's font (`menusetwindow`) and its dim colour.
-struct MenuFont {
-  int fontWidth = 26, fontHeight = 26;
-  int advanceX = 26, advanceY = 28;
-  bool bold = false, shadow = false;
-  uint32_t dimColour = 0x999999;
-};
-
-// The player's menu choices. Subsystems that act on them read them here.
+// The player's menu choices that the ui acts on; the text and sound choices are in their own
+// subsystems' records.
 struct MenuChoices {
-  int textSpeed = 1;  // 0 slow, 1 normal, 2 fast
-  bool pageMode = false;
-  bool soundOn = true;
-  bool cdOn = true;
-  bool readSkip = true;
   int fontItem = 40004;  // the checked font item: 40004 default, else 0-179
   ScreenScaling screenScaling = ScreenScaling::Automatic;
 };
@@ -125,19 +114,18 @@ struct UiGameState {
   uint32_t menuOn = 0xffffff, menuOff = 0xaaaaaa, menuDisabled = 0x555599;
   SelectSounds selectSounds;
   MenuSounds menuSounds;
-  MenuFont menuFont;
   bool useWheel = false;
   bool useEscSpc = false;
   bool noWindowErase = false;
+  bool modeKanade = false;  // `mode_kanade`: button and selection waits move no pointer
   std::vector<SystemMenuEntry> menuEntries;  // at most kMaxMenuEntries
 };
 
 // Lasts a run.
 struct UiRunState {
   ButtonSettings settings;
-  int elapsedMs = 0;      // of the last button wait
-  int highlight = -1;     // slot index highlighted by the running wait, -1 none
-  bool menuMode = false;  // the system menu is open: menu font, whole-screen clip, dimmed scene
+  int elapsedMs = 0;   // of the last button wait
+  int highlight = -1;  // slot index highlighted by the running wait, -1 none
   std::vector<std::string> choiceTexts, choiceLabels;
   std::vector<std::string> customTexts;  // csel; their labels are the choice labels
   bool routineStarted = false;           // a right-click routine was started during a choice
@@ -145,7 +133,6 @@ struct UiRunState {
   bool rightClickOn = true;              // `rmode`: 0 ignores right clicks
   bool inSystemMenu = false;             // one system menu at a time
   bool inSystemcall = false;
-  bool rightClickEndedWait = false;  // see TakeRightClickEnd
   bool operator==(const UiRunState&) const = default;
 };
 
@@ -167,4 +154,5 @@ struct UiState {
   MenuBarModel shownBar;
   InputRequest input;
   SelfVoicing voicing;
+  UiHooks hooks;
 };

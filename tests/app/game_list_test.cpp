@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "support/test_game.h"
 
 namespace {
@@ -81,6 +82,31 @@ TEST(GameListTest, WrittenListReadsBackAndNewLinesCannotForgeEntries) {
   EXPECT_EQ(read[0].folder, "/g/a");
   EXPECT_EQ(read[1].folder, "/g/b");
   EXPECT_FALSE(dir.Exists("config/vesk/games.ini.new"));
+}
+
+// The list is written as every file is: flushed to the disk before it replaces the old one.
+TEST(GameListTest, AFailedFlushKeepsThePreviousList) {
+  ScratchDir dir;
+  const std::string file = dir.Path() + "/games.ini";
+  ASSERT_TRUE(WriteGameList(file, {{"/g/old", "Old"}}));
+  InjectWriteFault(WriteStep::Sync, WriteFault::Fail);
+  const bool written = WriteGameList(file, {{"/g/new", "New"}});
+  InjectWriteFault(WriteStep::Sync, WriteFault::None);
+  EXPECT_FALSE(written);
+  const std::vector<KnownGame> read = ReadGameList(file);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].folder, "/g/old");
+  EXPECT_FALSE(dir.Exists("games.ini.tmp"));
+}
+
+// The list's path is the user's, UTF-8 as it stands on the disk, not a game's Shift-JIS name.
+TEST(GameListTest, AListUnderAJapaneseFolderNameReadsBack) {
+  ScratchDir dir;
+  const std::string file = dir.Path() + "/あの/games.ini";
+  ASSERT_TRUE(WriteGameList(file, {{"/g/a", "A"}}));
+  const std::vector<KnownGame> read = ReadGameList(file);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].folder, "/g/a");
 }
 
 TEST(GameListTest, UnwritableFolderIsReportedNotHidden) {

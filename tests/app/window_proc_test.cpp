@@ -7,6 +7,7 @@
 #include "kernel/pump.h"
 #include "platform/message.h"
 #include "script/variables.h"
+#include "sound/sound_state.h"
 #include "support/test_game.h"
 #include "text/text_state.h"
 #include "ui/menu_table.h"
@@ -164,10 +165,10 @@ TEST(WindowProcTest, MenuChoicesAreRecorded) {
   e.ui.fontChoices[7] = "IPAGothic";
   for (int id : {menu::kTextFast, menu::kClickPage, menu::kWaveOff, menu::kReadSkipOn, 7})
     Send(e, Command(id));
-  EXPECT_EQ(e.ui.menu.textSpeed, 2);
-  EXPECT_TRUE(e.ui.menu.pageMode);
-  EXPECT_FALSE(e.ui.menu.soundOn);
-  EXPECT_TRUE(e.ui.menu.readSkip);
+  EXPECT_EQ(e.text.choices.textSpeed, 2);
+  EXPECT_TRUE(e.text.choices.pageMode);
+  EXPECT_FALSE(e.sound.switches.soundOn);
+  EXPECT_TRUE(e.text.choices.readSkip);
   EXPECT_EQ(e.ui.menu.fontItem, 7);
   EXPECT_EQ(e.text.game.selectedFace, "IPAGothic");
 }
@@ -177,13 +178,13 @@ TEST(WindowProcTest, DisplayModeItemsWaitWhileAutoclickRuns) {
   Engine& e = *t.engine;
   e.text.wait.autoclickMs = 500;
   Send(e, Command(menu::kClickPage));
-  EXPECT_FALSE(e.ui.menu.pageMode);
+  EXPECT_FALSE(e.text.choices.pageMode);
   e.text.wait.autoclickMs = 0;
   Send(e, Command(menu::kClickPage));
-  EXPECT_TRUE(e.ui.menu.pageMode);
+  EXPECT_TRUE(e.text.choices.pageMode);
   e.text.wait.autoclickMs = 500;
   Send(e, Command(menu::kClickDef));
-  EXPECT_TRUE(e.ui.menu.pageMode);
+  EXPECT_TRUE(e.text.choices.pageMode);
 }
 
 TEST(WindowProcTest, VersionShowsTheBoxOrWithTheMarkerSetsAVariable) {
@@ -220,7 +221,7 @@ TEST(WindowProcTest, SkipKeyIsCtrlOrCtrlAltAfterCtrlalt) {
   t.platform.SetInput(InputFeeder(ParseInputScript("wait 0\nhold ctrl 100\n")));
   PumpMessage(e);
   EXPECT_TRUE(SkipKeyDown(e));
-  e.kernel.ctrlAlt = true;
+  e.kernel.game.ctrlAlt = true;
   EXPECT_FALSE(SkipKeyDown(e));
 }
 

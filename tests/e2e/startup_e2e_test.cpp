@@ -107,6 +107,9 @@ TEST(StartupEndToEnd, UsageErrorsExitWithTwo) {
       {{"--headless", "--input", game.Path() + "/bad.input", game.Path()}, false},
       {{"--headless", "--input", game.Path() + "/missing.input", game.Path()}, false},
       {{"a", "b"}, true},
+      {{"--headless", "--clock", "2001-02-30T00:00:00"}, true},
+      {{"--headless", "--seed", "-1"}, true},
+      {{"--seed", "1"}, true},  // the headless run's sources only
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunVesk(c.args);
@@ -127,6 +130,27 @@ TEST(StartupEndToEnd, ScreenshotOnExitHasTheScreenSize) {
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->width, 800);
   EXPECT_EQ(picture->height, 600);
+}
+
+// The headless wall clock and random numbers are the ones the command line chose.
+TEST(StartupEndToEnd, TheHeadlessClockAndSeedAreChosenOnTheCommandLine) {
+  ScratchDir game;
+  std::string script =
+      "*define\ngame\n*start\ndate %1,%2,%3:time %4,%5,%6:rnd %7,32768:rnd %8,32768\n";
+  for (int i = 1; i <= 8; ++i) script += "itoa $0,%" + std::to_string(i) + ":mesbox $0,\"v\"\n";
+  game.Write("0.txt", script + "end\n");
+  auto shown = [](const std::vector<int>& values) {
+    std::string lines;
+    for (int value : values) lines += "messagebox: v | " + std::to_string(value) + "\n";
+    return lines;
+  };
+  const ProgramRun chosen =
+      RunVesk({"--headless", "--clock", "2027-12-31T23:59:58", "--seed", "7", game.Path()});
+  EXPECT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_NE(chosen.out.find(shown({27, 12, 31, 23, 59, 58, 19564, 9806})), std::string::npos)
+      << chosen.out;
+  const ProgramRun fixed = RunVesk({"--headless", game.Path()});
+  EXPECT_NE(fixed.out.find(shown({1, 2, 3, 4, 5, 6, 0, 21468})), std::string::npos) << fixed.out;
 }
 
 TEST(StartupEndToEnd, HelpAndVersion) {

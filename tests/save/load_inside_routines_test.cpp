@@ -9,6 +9,7 @@
 #include "script/script_state.h"
 #include "support/bmp_bytes.h"
 #include "support/text_script.h"
+#include "text/text_state.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(LoadInsideRoutines, TheLoadedGamePlaysOnAsTheUninterruptedRun) {
 
   const ScriptRun loaded = PlayText(c.inputAfterSave, [](Engine& engine) {
     LoadGame(engine, 1);
-    engine.save.gameLoaded = true;
+    engine.text.gameLoaded = true;
   });
   ASSERT_FALSE(loaded.error) << loaded.ErrorMessage();
   ASSERT_TRUE(loaded.exitStatus);

@@ -23,10 +23,10 @@ namespace {
 TEST(EnvironmentFile, SettingsSurviveARestart) {
   TestEngine first;
   Engine& before = *first.engine;
-  before.ui.menu.textSpeed = 0;
-  before.ui.menu.pageMode = true;
-  before.ui.menu.soundOn = false;
-  before.ui.menu.readSkip = true;
+  before.text.choices.textSpeed = 0;
+  before.text.choices.pageMode = true;
+  before.sound.switches.soundOn = false;
+  before.text.choices.readSkip = true;
   before.text.game.selectedFace = Utf8ToSjis("ＭＳ 明朝");
   before.save.saveDirectory = "saves";
   before.text.game.autoTime = 0;
@@ -40,10 +40,10 @@ TEST(EnvironmentFile, SettingsSurviveARestart) {
   Engine& after = *second.engine;
   after.text.game.autoTime = 1000;
   ApplyEnvironmentFile(after, file);
-  EXPECT_EQ(after.ui.menu.textSpeed, 0);
-  EXPECT_TRUE(after.ui.menu.pageMode);
-  EXPECT_FALSE(after.ui.menu.soundOn);
-  EXPECT_TRUE(after.ui.menu.readSkip);
+  EXPECT_EQ(after.text.choices.textSpeed, 0);
+  EXPECT_TRUE(after.text.choices.pageMode);
+  EXPECT_FALSE(after.sound.switches.soundOn);
+  EXPECT_TRUE(after.text.choices.readSkip);
   EXPECT_EQ(after.text.game.selectedFace, Utf8ToSjis("ＭＳ 明朝"));
   EXPECT_EQ(after.text.window.currentFace, Utf8ToSjis("ＭＳ 明朝"));
   EXPECT_EQ(after.text.game.autoTime, 0);
@@ -181,7 +181,7 @@ TEST(EnvironmentFile, EachFileGivesItsSettings) {
 TEST(EnvironmentFile, ShortFilesKeepTheDefaults) {
   const std::string whole = [] {
     TestEngine t;
-    t.engine->ui.menu.textSpeed = 2;
+    t.engine->text.choices.textSpeed = 2;
     return EnvironmentFile(*t.engine);
   }();
   for (size_t length = 0; length < whole.size(); ++length) {
@@ -189,8 +189,8 @@ TEST(EnvironmentFile, ShortFilesKeepTheDefaults) {
     Engine& engine = *t.engine;
     ApplyEnvironmentFile(engine, whole.substr(0, length));
     EXPECT_EQ(engine.text.game.autoTime, 1000) << length;  // the last field, never reached
-    EXPECT_EQ(engine.ui.menu.textSpeed, length >= 12 ? 2 : 1) << length;
-    EXPECT_TRUE(engine.ui.menu.soundOn) << length;
+    EXPECT_EQ(engine.text.choices.textSpeed, length >= 12 ? 2 : 1) << length;
+    EXPECT_TRUE(engine.sound.switches.soundOn) << length;
   }
 }
 

@@ -3,12 +3,13 @@
 // commands that read slot files.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "graphics/graphics_state.h"
 #include "graphics/sprite_table.h"
 #include "platform/encoding.h"
+#include "platform/wall_clock.h"
 #include "save/save_image.h"
 #include "save/save_parts.h"
 #include "save/save_state.h"
@@ -69,7 +70,7 @@ end
   EXPECT_TRUE(engine.graphics.sprites.sprites[6].spec.empty());
   EXPECT_EQ(engine.text.window.originX, 30);
   EXPECT_EQ(engine.text.window.colour, 0x333333);
-  EXPECT_TRUE(engine.save.gameLoaded);
+  EXPECT_TRUE(engine.text.gameLoaded);
 }
 
 // Line 3 of this script saves; the loading script resumes there and finds its flag set.
@@ -141,13 +142,26 @@ savetime2 2,%14,%15,%16,%17,%18)"));
   EXPECT_EQ(run.Num(5), 0);
   EXPECT_EQ(run.Num(6), 0);  // a missing slot sets only the month
   EXPECT_EQ(run.Num(7), -1);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  EXPECT_EQ(run.Num(14), local.tm_year);
-  EXPECT_EQ(run.Num(15), run.Num(10));
-  EXPECT_EQ(run.Num(10), local.tm_mon + 1);
-  EXPECT_EQ(run.Num(16), run.Num(11));
+  // Saved at the headless wall clock's start, 2001-02-03 04:05:06.
+  EXPECT_EQ(std::vector<int>({run.Num(10), run.Num(11), run.Num(12), run.Num(13)}),
+            std::vector<int>({2, 3, 4, 5}));
+  EXPECT_EQ(std::vector<int>({run.Num(14), run.Num(15), run.Num(16), run.Num(17), run.Num(18)}),
+            std::vector<int>({101, 2, 3, 4, 5}));
+}
+
+// A slot's time is the wall clock's when it was saved, also across a month's end.
+TEST(SaveGame, TheSlotTimeIsTheMomentOfTheSave) {
+  ScratchDir dir;
+  dir.Write("0.txt",
+            GameScript("", "savegame 1:wait 2000:date %1,%2,%3:savetime2 1,%4,%5,%6,%7,%8"));
+  ScriptRun run;
+  run.test = std::make_unique<TestEngine>();
+  run.test->platform.SetWallClockStart(*ParseCalendarTime("2027-01-31T23:59:59"));
+  RunGame(run);
+  ASSERT_FALSE(run.error) << run.ErrorMessage();
+  EXPECT_EQ(std::vector<int>({run.Num(1), run.Num(2), run.Num(3)}), std::vector<int>({27, 2, 1}));
+  EXPECT_EQ(std::vector<int>({run.Num(4), run.Num(5), run.Num(6), run.Num(7), run.Num(8)}),
+            std::vector<int>({127, 1, 31, 23, 59}));
 }
 
 TEST(SaveGame, VariableOperandsAreChecked) {

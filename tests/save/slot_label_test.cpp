@@ -1,26 +1,18 @@
 // The slot menu's labels: numbers and times in full-width forms, aligned past 9 slots.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "platform/encoding.h"
-#include "save/persistent.h"
+#include "platform/wall_clock.h"
+#include "save/save_lifetime.h"
 #include "save/save_state.h"
 #include "save/slot_label.h"
 #include "support/test_game.h"
 
 namespace {
 
-// 2026-03-05 07:09 local time.
+// 2026-03-05 07:09 on the headless platform's calendar.
 int64_t LocalTime() {
-  std::tm t{};
-  t.tm_year = 126;
-  t.tm_mon = 2;
-  t.tm_mday = 5;
-  t.tm_hour = 7;
-  t.tm_min = 9;
-  t.tm_isdst = -1;
-  return static_cast<int64_t>(std::mktime(&t));
+  return *ParseCalendarTime("2026-03-05T07:09:00");
 }
 
 TEST(SlotLabel, NumbersAndTimesAreFullWidth) {

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"sin %0,30:cos %1,60:tan %2,45:sin %3,-30:cos %4,90:tan %5,90",
                  {{0, 500}, {1, 500}, {2, 1000}, {3, -500}, {4, 0}, {5, INT32_MIN}},
                  {}},
-        DataCase{"rnd2 %0,5,5:rnd %1,1:rnd %2,10", {{0, 5}, {1, 0}}, {}},
+        // Headless, the seed at the game start is the virtual clock, 0.
+        DataCase{"rnd2 %0,5,5:rnd %1,1:rnd %2,10", {{0, 5}, {1, 0}, {2, 8}}, {}},
         DataCase{"len %0,\"日本語abc\":len %1,\"\"", {{0, 9}, {1, 0}}, {}},
         DataCase{"mid $0,\"abcdef\",2,3:mid $1,\"abcdef\",4,10:mid $2,\"abc\",3,1:"
                  "mid $3,\"abc\",-1,2:mid $4,\"abc\",1,-1",
@@ -58,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"split \"12/ソ/7\",\"/\",%1,$2,%3,%4", {{1, 12}, {3, 7}, {4, 0}}, {{2, "ソ"}}},
         DataCase{"mov %n,4:mov $1,s", {{3, 4}}, {{1, "別名"}}},
         DataCase{"getversion %%5:mov %5,9:getversion %9", {{0, 261}, {9, 261}}, {}},
-        DataCase{"date %0,%1,%2:time %3,%4,%5:if %1>=1 & %1<=12 & %3<24 mov %6,1", {{6, 1}}, {}},
+        // The headless wall clock starts at 2001-02-03 04:05:06.
+        DataCase{
+            "date %0,%1,%2:time %3,%4,%5", {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, {}},
         DataCase{"getret %0:getret $0", {{0, 0}}, {{0, ""}}}));
 
 struct ErrorCase {
@@ -116,7 +119,7 @@ TEST(DataCommand, AliasTablesHoldTenThousandEntries) {
 TEST(DataCommand, VersionTextIsReplaced) {
   const ScriptRun run = RunScript(GameScript("versionstr \"一行目\",\"二行目\"", ""));
   ASSERT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.engine().kernel.versionLine1, "\x88\xea\x8d\x73\x96\xda");
+  EXPECT_EQ(run.engine().kernel.game.versionLine1, "\x88\xea\x8d\x73\x96\xda");
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(SoundVoices, SkipModeAndTheSoundSwitchKeepSoundsFromStarting) {
     ScriptRun run = game.Run(GameScript("", "dwave 1,\"se.wav\""));
     Engine& engine = run.engine();
     engine.input.skipMode = c.skip;
-    engine.text.game.waveDemo = c.waveDemo;
-    engine.ui.menu.soundOn = c.soundOn;
+    engine.sound.game.waveDemo = c.waveDemo;
+    engine.sound.switches.soundOn = c.soundOn;
     DwavePlay(engine, 1, "se.wav", false);  // stops the channel first in every case
     StartWave(engine, "se.wav", false);
     const std::vector<std::string> started = {"ch1 play loop=0 att=0 file=se.wav", "ch1 stop",

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,7 @@ GameFiles ReadGameFiles(const std::string& folder) {
 }
 
 size_t PlayWatcher::AudioLogSize() const {
-  return static_cast<size_t>(engine->sound.log.file.tellp());
+  return static_cast<size_t>(std::ftell(engine->sound.log.file.get()));
 }
 
 void PlayWatcher::RunStarts() {
@@ -98,7 +99,7 @@ PlayEnd Play(const GameFiles& files, const std::vector<InputEvent>& events, Play
   engine->kernel.observer = watcher;
   const int status = RunEngine(*engine);
   PlayEnd end = EndOf(*engine, status);
-  engine->sound.log.file.close();
+  engine->sound.log.file.reset();
   end.audioLog = folder.Read(kAudioLog);
   end.files = ReadGameFiles(folder.Path());
   return end;

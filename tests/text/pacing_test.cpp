@@ -10,7 +10,6 @@
 #include "text/output.h"
 #include "text/text_state.h"
 #include "text/wait.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -34,11 +33,11 @@ TEST(PacingTest, WindowSpeedPerCharacter) {
 TEST(PacingTest, PlayerChoiceWhenSpeedIsDefault) {
   TextEngine t;
   t.engine().text.window.textSpeed = -1;
-  t.engine().ui.menu.textSpeed = 0;  // slow: 40 ms
+  t.engine().text.choices.textSpeed = 0;  // slow: 40 ms
   const uint32_t ms = TypingTime(t, "あいうえお");
   EXPECT_GE(ms, 200u);
   EXPECT_LT(ms, 206u);
-  t.engine().ui.menu.textSpeed = 2;  // fast: 0 ms, drawn at once
+  t.engine().text.choices.textSpeed = 2;  // fast: 0 ms, drawn at once
   EXPECT_EQ(TypingTime(t, "あいうえお"), 0u);
 }
 

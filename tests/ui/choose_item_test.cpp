@@ -12,9 +12,9 @@
 #include "graphics/sprite_slot.h"
 #include "platform/input_script.h"
 #include "save/save_state.h"
+#include "save/slot_menu.h"
 #include "support/text_fixture.h"
 #include "text/text_state.h"
-#include "ui/save_slots.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -51,7 +51,7 @@ class MenuMode : public testing::TestWithParam<MenuCase> {};
 TEST_P(MenuMode, ChoosesByTheCentredLayout) {
   MenuScreen screen(GetParam().input);
   EXPECT_EQ(ChooseMenuItem(screen.engine(), kItems), GetParam().expected);
-  EXPECT_FALSE(screen.engine().ui.run.menuMode);
+  EXPECT_FALSE(screen.engine().text.menuMode);
 }
 
 const MenuCase kMenuCases[] = {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuMode, testing::ValuesIn(kMenuCases),
 TEST(MenuMode, DimsTheScreenByTheMenuColour) {
   MenuScreen screen("click 300 240");
   Engine& e = screen.engine();
-  e.ui.game.menuFont.dimColour = 0x804020;
+  e.text.game.menuFont.dimColour = 0x804020;
   ChooseMenuItem(e, kItems);
   EXPECT_EQ(PixelOf(e.graphics.display, 10, 10), 0x804020u);
 }

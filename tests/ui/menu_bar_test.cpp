@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "sound/sound_state.h"
 #include "support/script_runner.h"
 #include "text/text_state.h"
 #include "ui/menu_model.h"
@@ -127,7 +128,7 @@ TEST(MenuBarTest, ChecksFollowTheChoicesAndAutoclickDisablesTheDisplayModeItems)
     EXPECT_TRUE(Find(bar.items, id)->checked) << id;
   EXPECT_FALSE(Find(bar.items, menu::kWaveOn)->checked);
   EXPECT_FALSE(Find(bar.items, menu::kClickPage)->enabled);
-  EXPECT_FALSE(run.engine().ui.menu.readSkip);
+  EXPECT_FALSE(run.engine().text.choices.readSkip);
 }
 
 TEST(MenuBarTest, ScriptedInputChoosesAnItemByTheCaptionsThePlayerSees) {
@@ -146,7 +147,7 @@ TEST(MenuBarTest, ScriptedInputChoosesAnItemByTheCaptionsThePlayerSees) {
   for (const Case& c : cases) {
     ScriptRun run = RunWithInput(GameScript("", "あ@"), std::string(c.input) + "\nclick 1 1\n");
     ASSERT_FALSE(run.error) << run.ErrorMessage();
-    EXPECT_EQ(run.engine().ui.menu.textSpeed, c.textSpeed) << c.input;
+    EXPECT_EQ(run.engine().text.choices.textSpeed, c.textSpeed) << c.input;
   }
 }
 
@@ -158,11 +159,11 @@ TEST(MenuBarTest, MenuCommandsOfTheScriptActAsThePlayersChoice) {
   const Case cases[] = {
       {"menu_full", [](const Engine& e) { return e.input.fullScreen; }},
       {"menu_full\nmenu_window", [](const Engine& e) { return !e.input.fullScreen; }},
-      {"menu_click_page", [](const Engine& e) { return e.ui.menu.pageMode; }},
-      {"menu_click_page\nmenu_click_def", [](const Engine& e) { return !e.ui.menu.pageMode; }},
+      {"menu_click_page", [](const Engine& e) { return e.text.choices.pageMode; }},
+      {"menu_click_page\nmenu_click_def", [](const Engine& e) { return !e.text.choices.pageMode; }},
       {"menu_automode", [](const Engine& e) { return e.input.autoMode; }},
-      {"menu_cd_off", [](const Engine& e) { return !e.ui.menu.cdOn; }},
-      {"menu_cd_off\nmenu_cd_on", [](const Engine& e) { return e.ui.menu.cdOn; }},
+      {"menu_cd_off", [](const Engine& e) { return !e.sound.switches.cdOn; }},
+      {"menu_cd_off\nmenu_cd_on", [](const Engine& e) { return e.sound.switches.cdOn; }},
   };
   for (const Case& c : cases) {
     ScriptRun run = RunScript(GameScript("", c.command));
@@ -180,14 +181,14 @@ TEST(MenuBarTest, MenuEndAsksAndEndsTheGame) {
 TEST(MenuBarTest, MenusetwindowSetsTheSystemMenuLook) {
   ScriptRun kept = RunScript(GameScript("menusetwindow 20,22,2,4,1,0,", ""));
   ASSERT_FALSE(kept.error) << kept.ErrorMessage();
-  const MenuFont& font = kept.engine().ui.game.menuFont;
+  const MenuFont& font = kept.engine().text.game.menuFont;
   EXPECT_EQ(font.advanceX, 22);
   EXPECT_EQ(font.advanceY, 26);
   EXPECT_TRUE(font.bold);
   EXPECT_EQ(font.dimColour, 0x999999u);
   ScriptRun coloured = RunScript(GameScript("menusetwindow 20,22,2,4,0,1,#102030", ""));
   ASSERT_FALSE(coloured.error) << coloured.ErrorMessage();
-  const MenuFont& c = coloured.engine().ui.game.menuFont;
+  const MenuFont& c = coloured.engine().text.game.menuFont;
   EXPECT_EQ(c.dimColour, 0x102030u);
 }
 

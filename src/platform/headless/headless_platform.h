@@ -2,6 +2,10 @@
 // only when the engine sleeps, so a run is deterministic and takes no real time. Message boxes
 // are printed to stdout and answered by scripted input or by their first button; the last
 // presented picture is kept for inspection. Audio is pulled as the virtual clock advances.
+// The wall clock and the random numbers are its own too: the wall clock starts at a fixed
+// calendar time (UTC, which is also its local time) and moves with the virtual clock; random
+// numbers come from a portable generator whose seed is the engine's plus a chosen offset. A run
+// gives the same dates and the same numbers on every machine.
 #pragma once
 
 #include <ostream>
@@ -16,7 +20,19 @@ class HeadlessPlatform : public Platform {
   // Message boxes are echoed to `out` when it is given.
   explicit HeadlessPlatform(std::ostream* out = nullptr) : out_(out) {}
 
+  // The wall clock at the start of the run when none is set: 2001-02-03 04:05:06.
+  static constexpr int64_t kDefaultWallClockStart = 981173106;
+
   uint32_t Ticks() override { return now_; }
+  int64_t WallClockMs() override { return wallClockStart_ * 1000 + now_; }
+  CalendarTime LocalTime(int64_t seconds) override { return UtcCalendarTime(seconds); }
+  void SeedRandom(uint32_t seed) override { random_.Seed(seed + seedOffset_); }
+  int32_t NextRandom() override { return random_.Next(); }
+  // The wall clock's time (seconds since 1970) when the virtual clock is at 0.
+  void SetWallClockStart(int64_t seconds) { wallClockStart_ = seconds; }
+  // Added to every seed the engine gives the random generator, so that a run can choose among
+  // sequences (0 by default).
+  void SetSeedOffset(uint32_t offset) { seedOffset_ = offset; }
   void Sleep(uint32_t ms) override;
   void OpenAudio(AudioPull pull) override;
   void CloseAudio() override { audio_.Close(); }
@@ -76,6 +92,9 @@ class HeadlessPlatform : public Platform {
  private:
   std::ostream* out_;
   uint32_t now_ = 0;
+  int64_t wallClockStart_ = kDefaultWallClockStart;
+  uint32_t seedOffset_ = 0;
+  PortableRandom random_;
   ClockAudio audio_;
   int width_ = 0, height_ = 0;
   bool shown_ = false, fullScreen_ = false, minimized_ = false, everyFrame_ = false;

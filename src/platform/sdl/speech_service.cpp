@@ -1,11 +1,12 @@
 #include "platform/sdl/speech_service.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #ifdef VESK_HAVE_SPEECHD
 #include <libspeechd.h>
 #endif
+
+#include "platform/log_line.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool SpeechService::Connect() {
   connection_ = spd_open2("vesk", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
   free(error);
 #endif
-  if (!connection_) std::cerr << kNoService;
+  if (!connection_) LogLine(kNoService);
   return connection_ != nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The lookback viewer: shows one committed page at a time in the text window, in the lookback
 // colour, with up and down buttons; the wheel, Page Up/Down, the arrow keys and the buttons page
 // through the Backlog, a click elsewhere, the right button or Escape close it.
+#include "ui/lookback_viewer.h"
+
 #include <optional>
 
 #include "graphics/blend.h"
