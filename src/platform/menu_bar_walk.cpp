@@ -10,7 +10,9 @@ bool Popup(const MenuBarItem& item) {
 
 void MenuBarWalk::Open(const MenuBarModel& model) {
   path_.clear();
-  if (model.shown && !model.items.empty()) path_ = {0};
+  if (!model.shown || model.items.empty()) return;
+  path_ = {0};
+  Enter(model);
 }
 
 const std::vector<MenuBarItem>* MenuBarWalk::Siblings(const MenuBarModel& model) const {

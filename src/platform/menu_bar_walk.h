@@ -1,6 +1,7 @@
 // The keyboard's and the controller's walk through the menu bar, for a platform that draws none
-// of its own (headless): opening it focuses the first menu; Down (or Enter) goes into the
-// focused menu, Up and Down move between its items, Right and Left to the next and previous
+// of its own (headless), as the window's menu bar answers them: opening it opens the first menu
+// at its first item; Up and Down move between the items of the open menu (Down, or Enter, goes
+// into a menu of the bar focused after Escape), Right and Left to the next and previous
 // menu (or into and out of a submenu), Enter chooses an item and Escape goes back out. Disabled
 // items are passed over.
 #pragma once
@@ -14,7 +15,7 @@
 
 class MenuBarWalk {
  public:
-  // Focuses the first menu of the bar; nothing when the bar is hidden or empty.
+  // Opens the first menu of the bar at its first item; nothing when the bar is hidden or empty.
   void Open(const MenuBarModel& model);
   bool IsOpen() const { return !path_.empty(); }
   // Applies the key; the command of the item Enter chose (the walk then ends).

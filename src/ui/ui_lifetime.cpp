@@ -2,8 +2,8 @@
 #include "ui/ui_lifetime.h"
 
 #include "kernel/engine.h"
-#include "ui/buttons.h"
 #include "text/text_state.h"
+#include "ui/buttons.h"
 #include "ui/self_voicing.h"
 #include "ui/standard_menu.h"
 #include "ui/ui_state.h"

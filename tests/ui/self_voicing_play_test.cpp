@@ -91,18 +91,18 @@ constexpr const char* kSettingsMenu =
 // slider (left and right) and closes the dialog; each control is said as it gets the focus.
 TEST(PadDialogs, TheMenuBarAndTheSlidersAnswerTheController) {
   const VoicedRun voiced = PlayVoiced(kSettingsMenu, "あ\\",
-                                      "pad start\npad dpdown\npad a\n"       // 設定, 音量
-                                      "pad dpdown\npad dpleft\npad a\n"      // 効果音 down
-                                      "pad start\npad dpdown\npad dpdown\n"  // 文字の速さ
-                                      "pad a\npad dpright\npad dpright\npad a\n"
+                                      "pad start\npad a\n"               // 設定/音量
+                                      "pad dpdown\npad dpleft\npad a\n"  // 効果音 down
+                                      "pad start\npad dpdown\npad a\n"   // 文字の速さ
+                                      "pad dpright\npad dpright\npad a\n"
                                       "pad a");
   const Engine& e = voiced.run.engine();
   EXPECT_EQ(e.sound.game.levels.voice, 0);
   EXPECT_EQ(e.sound.game.levels.effect, 5);
   EXPECT_EQ(e.text.game.speedValues[0], 30);
   const std::vector<std::string> expected = {
-      "設定", "音量",       "ボリュームの設定。ボイス 100", "効果音 100",  "効果音 95",  "設定",
-      "音量", "文字の速さ", "文字表示設定。表示速度 20",    "表示速度 25", "表示速度 30"};
+      "音量",       "ボリュームの設定。ボイス 100", "効果音 100",  "効果音 95",  "音量",
+      "文字の速さ", "文字表示設定。表示速度 20",    "表示速度 25", "表示速度 30"};
   std::vector<std::string> interface;
   for (const std::string& line : voiced.said)
     if (line != "あ") interface.push_back(line);
@@ -111,8 +111,8 @@ TEST(PadDialogs, TheMenuBarAndTheSlidersAnswerTheController) {
 
 // B cancels: the slider goes back to where it was when the dialog opened.
 TEST(PadDialogs, BCancelsTheDialog) {
-  const VoicedRun voiced = PlayVoiced(
-      kSettingsMenu, "あ\\", "pad start\npad dpdown\npad dpdown\npad a\npad dpright\npad b\npad a");
+  const VoicedRun voiced =
+      PlayVoiced(kSettingsMenu, "あ\\", "pad start\npad dpdown\npad a\npad dpright\npad b\npad a");
   EXPECT_EQ(voiced.run.engine().text.game.speedValues[0], 20);
 }
 
