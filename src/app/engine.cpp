@@ -66,9 +66,9 @@ Engine::Engine(Platform& platform)
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;
-  graphics.layers.textWindow = TextWindowLayerFunctions();
-  graphics.layers.plugins = PluginLayers{DrawPluginLayer};
-  graphics.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};
+  graphics.process.layers.textWindow = TextWindowLayerFunctions();
+  graphics.process.layers.plugins = PluginLayers{DrawPluginLayer};
+  graphics.process.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};
 }
 
 Engine::~Engine() = default;

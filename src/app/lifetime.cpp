@@ -5,15 +5,15 @@
 #include <new>
 
 #include "archive/archive_state.h"
-#include "graphics/graphics_state.h"
+#include "graphics/graphics_lifetime.h"
 #include "graphics/screen.h"
-#include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/exit.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/layers.h"
+#include "plugin/plugin_lifetime.h"
 #include "save/persistent.h"
 #include "script/executor.h"
 #include "script/game_reset.h"
@@ -106,7 +106,7 @@ void GameInit(Engine& engine) {
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
-  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  ResetGraphicsForGame(engine);  // the effect definitions, picture loading, window order
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
@@ -136,11 +136,10 @@ void RestartFromStart(Engine& engine) {
   engine.kernel.requests.pendingRestart = false;
   engine.input.skipMode = false;
   engine.input.autoMode = false;
-  ResetTextForRun(engine);  // text state, backlog, click cursors, text defaults
-  ClearScreenSurfaces(engine);
-  ClearSpriteTables(engine);
-  engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
-  engine.ui.run = UiRunState{};              // the button settings, the choices
+  ResetTextForRun(engine);      // text state, backlog, click cursors, text defaults
+  ResetGraphicsForRun(engine);  // a black screen, no sprites, filters, bars or numbers
+  ResetPluginsForRun(engine);
+  engine.ui.run = UiRunState{};  // the button settings, the choices
   ClearButtons(engine);
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");

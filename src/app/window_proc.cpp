@@ -121,7 +121,8 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Paint:
       // A plug-in drawing into the window itself keeps its picture.
-      if (!engine.plugin.run.externalDrawing) engine.platform.PresentWhole(engine.graphics.display);
+      if (!engine.plugin.run.externalDrawing)
+        engine.platform.PresentWhole(engine.graphics.run.display);
       break;
     case MessageKind::Restored:
       if (input.fullScreen) {

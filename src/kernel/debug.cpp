@@ -84,5 +84,5 @@ void StepExecutionPause(Engine& engine) {
 }
 
 void SaveScreenshot(Engine& engine, std::string_view utf8Name) {
-  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.display);
+  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.run.display);
 }

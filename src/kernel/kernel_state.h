@@ -70,7 +70,6 @@ struct KernelState {
   bool ctrlAlt = false;
   bool modeExt = false;
   bool modeKanade = false;
-  bool modeSaya = false;
   bool closeConfirmation = true;
   bool fullResetDone = false;  // a game lifetime has begun before (the next one is a full reset)
   bool timerRunning = false;

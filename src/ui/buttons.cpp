@@ -18,7 +18,7 @@ namespace {
 Sprite* SpriteOfSlot(Engine& engine, const ButtonSlot& slot) {
   const int n = ButtonSprite(slot);
   if (n < 0 || n >= kSpriteCount) return nullptr;
-  return &engine.graphics.sprites.sprites[n];
+  return &engine.graphics.run.sprites.sprites[n];
 }
 
 // The pixel (x, y) of the sprite's current cell is transparent.
@@ -65,7 +65,7 @@ void DrawTextButton(Engine& engine, const ButtonSlot& slot, uint32_t colour) {
 }
 
 void ShowDirty(Engine& engine) {
-  if (!DirtyEmpty(engine.graphics.dirty)) PresentDirty(engine, 1, 0, {});
+  if (!DirtyEmpty(engine.graphics.run.dirty)) PresentNow(engine);
 }
 
 // Draws one slot as highlighted or not; image buttons through the compositor's layer.
@@ -100,7 +100,7 @@ void DrawSlotState(Engine& engine, int index, bool on) {
 
 void SetButtonImage(Engine& engine, const std::string& name) {
   engine.ui.saved.buttonImageName = name;
-  SpriteSlot& picture = engine.graphics.offscreen.buttonDefinition;
+  SpriteSlot& picture = engine.graphics.run.offscreen.buttonDefinition;
   if (name.empty())
     ReleaseSlot(picture);
   else
@@ -226,7 +226,7 @@ void DrawButtonHighlight(Engine& engine, Surface& scene, const ScreenRect& area)
   const auto& buttons = engine.ui.saved.buttons;
   if (index < 0 || index >= static_cast<int>(buttons.size())) return;
   const ButtonSlot& slot = buttons[index];
-  const Surface& image = engine.graphics.offscreen.buttonDefinition.surface;
+  const Surface& image = engine.graphics.run.offscreen.buttonDefinition.surface;
   if (KindOf(slot) != ButtonKind::Image || image.bitsPerPixel != 24 || image.Empty()) return;
   // The piece of the button image that lies inside both the image and the area.
   const int left = std::max({slot.x, area.left, slot.x - slot.sourceX});

@@ -24,9 +24,9 @@ struct Screen {
         scenePixels.push_back(0xc00000u | static_cast<uint32_t>(y * 11) << 8 |
                               static_cast<uint32_t>(x * 5));
       }
-    graphics.display = Picture24(48, oldPixels);
-    graphics.scene = Picture24(48, scenePixels);
-    graphics.scratch = Picture24(48, oldPixels);
+    graphics.run.display = Picture24(48, oldPixels);
+    graphics.run.scene = Picture24(48, scenePixels);
+    graphics.run.scratch = Picture24(48, oldPixels);
   }
   HeadlessPlatform platform;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>(platform);
@@ -43,10 +43,10 @@ TEST_P(PassingFramesTest, CrossFadeEndsAsIfEveryFrameWereDrawn) {
   Screen every(true), quick(false);
   for (Screen* screen : {&every, &quick}) {
     const ScreenRect* rect = GetParam().rect ? &*GetParam().rect : nullptr;
-    RunEffect(*screen->engine, 10, GetParam().durationMs, "", rect);
+    RunEffect(*screen->engine, EffectType::CrossFade, GetParam().durationMs, "", rect);
   }
-  EXPECT_EQ(Pixels(quick.engine->graphics.display), Pixels(every.engine->graphics.display));
-  EXPECT_EQ(Pixels(quick.engine->graphics.scratch), Pixels(every.engine->graphics.scratch));
+  EXPECT_EQ(Pixels(quick.engine->graphics.run.display), Pixels(every.engine->graphics.run.display));
+  EXPECT_EQ(Pixels(quick.engine->graphics.run.scratch), Pixels(every.engine->graphics.run.scratch));
   EXPECT_EQ(Pixels(quick.platform.Presented()), Pixels(every.platform.Presented()));
   EXPECT_EQ(quick.platform.Ticks(), every.platform.Ticks());
 }
