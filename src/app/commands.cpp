@@ -1,10 +1,11 @@
 // The shell's rows of the command table: define-block switches, window queries and debugging
 // aids.
+#include "app/command_groups.h"
 #include "kernel/debug.h"
 #include "kernel/engine.h"
 #include "platform/files.h"
-#include "script/command_table.h"
 #include "script/variables.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ void DebugLog(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"ctrlalt", true, [](Engine& e) { e.kernel.ctrlAlt = true; }, ""},
-    {"mode_ext", true, [](Engine& e) { e.kernel.modeExt = true; }, ""},
-    {"mode_kanade", true, [](Engine& e) { e.kernel.modeKanade = true; }, ""},
+    {"ctrlalt", true, [](Engine& e) { e.kernel.game.ctrlAlt = true; }, ""},
+    {"mode_ext", true, [](Engine& e) { e.kernel.game.modeExt = true; }, ""},
+    {"mode_kanade", true, [](Engine& e) { e.ui.game.modeKanade = true; }, ""},
     {"errorsave", true, [](Engine& e) { e.kernel.debug.errorSave = true; }, ""},
     {"chkdbg", true, ChkDbg, "v"},
     {"createdebugwindow", true, OpenDebugWindow, ""},

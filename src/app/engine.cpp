@@ -2,6 +2,7 @@
 // for the compositor.
 #include "kernel/engine.h"
 
+#include "app/command_groups.h"
 #include "app/lifetime.h"
 #include "app/timer_tick.h"
 #include "app/window_proc.h"
@@ -13,20 +14,28 @@
 #include "plugin/layers.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
+#include "save/read_history.h"
 #include "save/save_game.h"
 #include "save/save_state.h"
 #include "save/snapshot.h"
+#include "script/error_place.h"
 #include "script/script_state.h"
+#include "sound/music.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_link.h"
 #include "sound/sound_state.h"
+#include "sound/voice.h"
 #include "text/backlog.h"
+#include "text/script_text.h"
 #include "text/text_layer.h"
 #include "text/text_state.h"
+#include "text/traps.h"
+#include "text/wait.h"
 #include "text/window_screen.h"
 #include "ui/buttons.h"
 #include "ui/right_click.h"
 #include "ui/ui_state.h"
+#include "ui/window_erase.h"
 
 struct SubsystemStates {
   ScriptState script;
@@ -50,12 +59,25 @@ Engine::Engine(Platform& platform)
       ui(states_->ui),
       save(states_->save),
       plugin(states_->plugin) {
+  script.commands = &EngineCommandTable();
+  script.hooks = ScriptHooks{.showText = ShowScriptText,
+                             .notePageStart = NoteOrSettlePageStart,
+                             .pageStartNote = PendingPageStart,
+                             .stopSnapshots = [](Engine& e) { e.save.snapshotOn = false; },
+                             .markRead = MarkReadHistory,
+                             .checkTraps = CheckTraps,
+                             .clearClickTrap = ClearClickTrap,
+                             .stopSoundForReset = [](Engine& e) { StopAllSound(e, true); },
+                             .stopSoundForProgram = StopSoundForProgram,
+                             .voiceShorthand = PlayVoiceShorthandCommand};
   KernelHooks& hooks = kernel.hooks;
   hooks.windowProc = WindowProc;
   hooks.wait = WaitOwners{.rightClick = RunRightClickAction,
                           .settlePageStart = SettlePendingSnapshot,
                           .wheelForward = OpenLookback,
                           .voicePlaying = VoicePlaying,
+                          .autoModeDelay = AutoModeDelay,
+                          .eraseWindowWhile = EraseWindowWhile,
                           .refreshScreen = RefreshScreen,
                           .nextCellChange = NextCellChange,
                           .timerTickHasWork = TimerTickHasWork};
@@ -63,6 +85,7 @@ Engine::Engine(Platform& platform)
                                  .loadPicture = LoadPictureWithPlugin,
                                  .convertSound = ConvertSoundBytes,
                                  .runEffect = RunEffectPlugin};
+  hooks.errorPlace = ScriptErrorPlace;
   hooks.beforeFatalErrorBox = {ErrorSave};
   hooks.afterFatalErrorBox = {StopSoundForExit};
   hooks.restartRun = RestartFromStart;

@@ -11,13 +11,13 @@
 #include "graphics/spb.h"
 #include "kernel/engine.h"
 #include "kernel/exit.h"
-#include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/picture_decoder.h"
 #include "script/labels.h"
 #include "script/loader.h"
 #include "script/script_check.h"
+#include "script/script_location.h"
 #include "script/script_state.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/exit.h"
+#include "kernel/kernel_lifetime.h"
+#include "kernel/wait_loop.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "plugin/layers.h"
@@ -32,6 +34,8 @@
 #include "ui/ui_lifetime.h"
 
 namespace {
+
+constexpr uint32_t kWindowSettleMs = 500;
 
 // A start-up failure: on stderr and in a box of its own (the game window is not shown yet).
 bool RefuseStart(Engine& engine, const char* text) {
@@ -61,6 +65,15 @@ bool StartProcess(Engine& engine) {
     return RefuseStart(engine, "一時フォルダを作成できません。");
   engine.platform.CreateWindow(engine.screen.width, engine.screen.height);
   return true;
+}
+
+// The shown window settles before the timer starts. The pause is a wait, so a close request, a
+// stop signal or the timeout is seen in it.
+void PauseAfterShowingWindow(Engine& engine) {
+  WaitSpec pause;
+  pause.deadline = engine.platform.Ticks() + kWindowSettleMs;
+  pause.refresh = false;
+  Wait(engine, pause);
 }
 
 void RunGameLoop(Engine& engine) {
@@ -94,8 +107,8 @@ void ReadStartupFiles(Engine& engine) {
 }
 
 void GameInit(Engine& engine) {
-  // The save directory, the per-game defaults of the sound and save subsystems and stopping
-  // sound join here as those subsystems come.
+  // Each folder's start of a game lifetime, in order; then the *define block, and what it
+  // decided is applied.
   ResetScriptForGame(engine);  // user commands, arrays, limits, aliases
   ResetSaveForGame(engine);
   SeedRandom(engine.platform.Ticks());
@@ -110,22 +123,20 @@ void GameInit(Engine& engine) {
   engine.archive.game = ArchiveGameSettings{};
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
-  // The plug-in lists and the font menu are reset here by their subsystems.
-  if (engine.kernel.fullResetDone) engine.input.menuHidden = false;  // the menu bar comes back
-  engine.kernel.requests.fullReset = false;
-  engine.kernel.fullResetDone = true;
+  ResetKernelForGame(engine);
   BuildLabelTable(engine);
   // The title until the script gives its `caption`: which game this window plays.
   engine.platform.SetTitle("Vesk - " +
                            std::filesystem::path(CurrentDirectory()).filename().string());
   Execute(engine, true);  // the *define block, until `game`
+  if (engine.script.defineEnded) AdoptDefaultFace(engine);
   InitializeLayers(engine);
   RefreshMenuBar(engine);  // the standard menu, or the one the define block made
   LoadNameLogs(engine);
   LoadLookbackButtons(engine);
   ApplyEnvironment(engine);  // the player's settings over the define block's defaults
   engine.platform.ShowWindow(true);
-  engine.platform.Sleep(500);
+  PauseAfterShowingWindow(engine);
   engine.platform.StartTimer(10);
 }
 
@@ -133,9 +144,7 @@ void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
   engine.script.run = ScriptRunState{};
   ClearTraps(engine);
-  engine.kernel.requests.pendingRestart = false;
-  engine.input.skipMode = false;
-  engine.input.autoMode = false;
+  ResetKernelForRun(engine);
   ResetTextForRun(engine);      // text state, backlog, click cursors, text defaults
   ResetGraphicsForRun(engine);  // a black screen, no sprites, filters, bars or numbers
   ResetPluginsForRun(engine);

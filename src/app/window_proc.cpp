@@ -6,6 +6,9 @@
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 #include "kernel/window_requests.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/png.h"
 #include "plugin/plugin_state.h"
 #include "script/script_state.h"
 #include "sound/wave.h"
@@ -17,6 +20,11 @@
 #include "ui/self_voicing.h"
 
 namespace {
+
+// Writes the display as PNG (scripted input and --screenshot); the name is UTF-8.
+void SaveScreenshot(Engine& engine, std::string_view utf8Name) {
+  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.run.display);
+}
 
 void RecordPointer(InputState& input, const Message& message) {
   input.pointerX = message.x;

@@ -1,11 +1,14 @@
 // The archive subsystem's rows of the command table: the archive switch and prefixes, where
 // archives are looked for, the unarchiver plug-in list and the file-log switch.
+#include <iterator>
+#include <vector>
+
+#include "archive/archive_commands.h"
 #include "archive/archive_state.h"
 #include "archive/file_access.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
-#include "script/command_table.h"
 #include "script/lexer.h"
 
 namespace {
@@ -73,5 +76,11 @@ constexpr CommandRow kRows[] = {
 }  // namespace
 
 std::span<const CommandRow> ArchiveCommands() {
-  return kRows;
+  static const std::vector<CommandRow> rows = [] {
+    std::vector<CommandRow> all(std::begin(kRows), std::end(kRows));
+    const std::span<const CommandRow> files = FileCommandRows();
+    all.insert(all.end(), files.begin(), files.end());
+    return all;
+  }();
+  return rows;
 }

@@ -94,64 +94,97 @@ void RunCrossFade(const EffectRun& run) {
   }
 }
 
-void RunRuleWipe(const EffectRun& run) {
-  Engine& engine = run.engine;
-  GraphicsState& graphics = engine.graphics;
-  TileRuleImage(engine, run.image);
+namespace {
+
+// Frames from level 1 to `last`, each level worth `stepMs`, a frame advancing by the time it
+// took; `draw(level)` draws the display of a frame. The wipes' pictures depend only on the level
+// of the frame drawn last (what they mark done only saves work), so where passing frames are not
+// seen only the last frame is drawn.
+template <typename Draw>
+void RunLevelFrames(Engine& engine, int last, int64_t stepMs, Draw draw) {
+  const Surface& display = engine.graphics.run.display;
+  const bool everyFrame = engine.platform.ShowsPassingFrames();
+  for (int level = 1; level <= last;) {
+    const uint32_t start = FrameStart(engine);
+    if (everyFrame) {
+      draw(level);
+      engine.platform.Present(display);
+    }
+    PumpFrameMessages(engine);
+    const int next = level + LevelStep(engine, start, stepMs);
+    if (!everyFrame && next > last) {
+      draw(level);
+      engine.platform.Present(display);
+    }
+    level = next;
+  }
+}
+
+// One frame of the hard wipe: the pixels whose rule value the threshold has reached show the new
+// scene, and their rule value becomes 255 so that they are not copied again.
+void DrawRuleWipe(const EffectRun& run, int threshold) {
+  GraphicsState& graphics = run.engine.graphics;
   Surface& rule = graphics.run.scratch;
   const ScreenRect& r = run.rect;
-  for (int threshold = 1; threshold < 255;) {
-    const uint32_t start = FrameStart(engine);
-    for (int y = r.top; y <= r.bottom; ++y) {
-      uint8_t* value = rule.Row(y);
-      uint8_t* out = graphics.run.display.Row(y);
-      const uint8_t* in = graphics.run.scene.Row(y);
-      for (int i = 3 * r.left; i <= 3 * r.right; i += 3) {
-        if (threshold < value[i]) continue;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    uint8_t* value = rule.Row(y);
+    uint8_t* out = graphics.run.display.Row(y);
+    const uint8_t* in = graphics.run.scene.Row(y);
+    for (int i = 3 * r.left; i <= 3 * r.right; i += 3) {
+      if (threshold < value[i]) continue;
+      out[i] = in[i];
+      out[i + 1] = in[i + 1];
+      out[i + 2] = in[i + 2];
+      value[i] = 255;  // done: not copied again
+    }
+  }
+}
+
+// One frame of the soft wipe at `level` from the saved picture `old`: a pixel whose rule value
+// the level has passed by more than 254 shows the new scene and is marked done, one it has
+// passed by less is the blend of the two, the others keep the old picture. `done` (one byte a
+// pixel) skips the pixels already finished.
+void DrawSoftRuleWipe(const EffectRun& run, const Surface& old, std::vector<uint8_t>& done,
+                      int level) {
+  GraphicsState& graphics = run.engine.graphics;
+  const Surface& rule = graphics.run.scratch;
+  const int width = run.engine.screen.width;
+  const ScreenRect& r = run.rect;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    const uint8_t* value = rule.Row(y);
+    const uint8_t* in = graphics.run.scene.Row(y);
+    const uint8_t* was = old.Row(y);
+    uint8_t* out = graphics.run.display.Row(y);
+    uint8_t* rowDone = done.data() + static_cast<size_t>(y) * width;
+    for (int x = r.left; x <= r.right; ++x) {
+      if (rowDone[x]) continue;
+      const int i = 3 * x;
+      const int d = level - value[i];
+      if (d > 254) {
         out[i] = in[i];
         out[i + 1] = in[i + 1];
         out[i + 2] = in[i + 2];
-        value[i] = 255;  // done: not copied again
+        rowDone[x] = 1;
+      } else if (d > 0) {
+        for (int c = 0; c < 3; ++c) out[i + c] = mul(d, in[i + c]) + mul(255 - d, was[i + c]);
       }
     }
-    engine.platform.Present(graphics.run.display);
-    PumpFrameMessages(engine);
-    threshold += LevelStep(engine, start, run.duration / 256);
   }
+}
+
+}  // namespace
+
+void RunRuleWipe(const EffectRun& run) {
+  TileRuleImage(run.engine, run.image);
+  RunLevelFrames(run.engine, 254, run.duration / 256,
+                 [&](int threshold) { DrawRuleWipe(run, threshold); });
 }
 
 void RunSoftRuleWipe(const EffectRun& run) {
   Engine& engine = run.engine;
-  GraphicsState& graphics = engine.graphics;
   TileRuleImage(engine, run.image);
-  const Surface& rule = graphics.run.scratch;
-  const Surface old = graphics.run.display;
-  const ScreenRect& r = run.rect;
+  const Surface old = engine.graphics.run.display;
   std::vector<uint8_t> done(static_cast<size_t>(engine.screen.width) * engine.screen.height);
-  for (int level = 1; level <= 511;) {
-    const uint32_t start = FrameStart(engine);
-    for (int y = r.top; y <= r.bottom; ++y) {
-      const uint8_t* value = rule.Row(y);
-      const uint8_t* in = graphics.run.scene.Row(y);
-      const uint8_t* was = old.Row(y);
-      uint8_t* out = graphics.run.display.Row(y);
-      uint8_t* rowDone = done.data() + static_cast<size_t>(y) * engine.screen.width;
-      for (int x = r.left; x <= r.right; ++x) {
-        if (rowDone[x]) continue;
-        const int i = 3 * x;
-        const int d = level - value[i];
-        if (d > 254) {
-          out[i] = in[i];
-          out[i + 1] = in[i + 1];
-          out[i + 2] = in[i + 2];
-          rowDone[x] = 1;
-        } else if (d > 0) {
-          for (int c = 0; c < 3; ++c) out[i + c] = mul(d, in[i + c]) + mul(255 - d, was[i + c]);
-        }
-      }
-    }
-    engine.platform.Present(graphics.run.display);
-    PumpFrameMessages(engine);
-    level += LevelStep(engine, start, run.duration / 512);
-  }
+  RunLevelFrames(engine, 511, run.duration / 512,
+                 [&](int level) { DrawSoftRuleWipe(run, old, done, level); });
 }

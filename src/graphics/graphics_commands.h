@@ -5,6 +5,9 @@
 
 #include "script/command_table.h"
 
+// All of the subsystem's rows, which the application joins into the engine's command table.
+std::span<const CommandRow> GraphicsCommands();
+
 std::span<const CommandRow> ImageCommandRows();           // transmode, spi, jpegmode, noloaderror
 std::span<const CommandRow> EffectCommandRows();          // effect table, print, repaint, shakes
 std::span<const CommandRow> SpriteCommandRows();          // lsp, csp, vsp, msp, getspsize ...

@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
-#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
-#include "kernel/script_location.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "platform/png.h"
-#include "script/script_state.h"
 
 namespace {
 
@@ -45,23 +41,8 @@ void CloseDebugWindow(Engine& engine) {
   ShowTrace(engine);
 }
 
-void TraceCommand(Engine& engine, std::string_view word) {
+void ReplaceTrace(Engine& engine, const std::string& text) {
   DebugState& debug = engine.kernel.debug;
-  if (!debug.windowOpen) return;
-  const ScriptState& script = engine.script;
-  const ScriptLocation where = LocateInScript(script, script.cursor);
-  // The current line starts after the last line feed before the cursor.
-  size_t from = 0;
-  if (script.cursor > 0) {
-    const size_t lineFeed = script.buffer.rfind('\n', script.cursor - 1);
-    if (lineFeed != std::string::npos) from = lineFeed + 1;
-  }
-  size_t to = script.buffer.find('\n', script.cursor);
-  to = to == std::string::npos ? script.buffer.size() : to + 1;
-
-  std::string text = std::to_string(where.file) + ".txt line:" + std::to_string(where.line) + " " +
-                     Utf8ToSjis("命令:") + std::string(word) + "\r\n> ";
-  text.append(script.buffer, from, to - from);
   debug.traceText = text;
   ShowTrace(engine);
   if (debug.traceLog) AppendToLog(text + "\r\n");
@@ -81,8 +62,4 @@ void StepExecutionPause(Engine& engine) {
   if (!engine.kernel.debug.windowOpen || !engine.platform.DebugStepChecked()) return;
   engine.platform.ShowMessageBox("ステップ実行", "ステップ実行中", MessageBoxStyle::Ok,
                                  MessageBoxIcon::None);
-}
-
-void SaveScreenshot(Engine& engine, std::string_view utf8Name) {
-  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.run.display);
 }

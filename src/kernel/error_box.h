@@ -11,6 +11,6 @@ struct Engine;
 // (SjisToUtf8).
 [[noreturn]] void ErrorBox(Engine& engine, std::string_view caption, std::string_view message);
 
-// The full text of the box for an error at the script cursor: the message, a blank line, the
-// file and line, and the excerpt of up to three lines ending at the cursor (UTF-8).
+// The full text of the box for an error at the script cursor: the message and the place the
+// script names (a blank line, the file and line, and the excerpt ending at the cursor; UTF-8).
 std::string ErrorBoxText(const Engine& engine, std::string_view message);

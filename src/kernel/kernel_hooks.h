@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ struct WaitOwners {
   bool (*wheelForward)(Engine& engine) = nullptr;
   // A voice still plays: the auto mode waits for it to end.
   bool (*voicePlaying)(Engine& engine) = nullptr;
+  // How long the auto mode lets the page stand, in ms.
+  int64_t (*autoModeDelay)(const Engine& engine) = nullptr;
+  // The controller's X held in a wait that routes the right click: the text window is hidden
+  // while `held` stays true.
+  void (*eraseWindowWhile)(Engine& engine, const std::function<bool()>& held) = nullptr;
   // The cell animations of a refreshing wait: one step, and when the next cell changes.
   void (*refreshScreen)(Engine& engine) = nullptr;
   std::optional<uint32_t> (*nextCellChange)(const Engine& engine, uint32_t now) = nullptr;
@@ -60,6 +66,9 @@ struct KernelHooks {
   void (*windowProc)(Engine& engine, const Message& message) = nullptr;
   WaitOwners wait;
   PluginServices plugins;
+  // Where a fatal error happened, after its message in the box (the script's file, line and
+  // excerpt; UTF-8).
+  std::string (*errorPlace)(const Engine& engine) = nullptr;
   // The shut-down steps of a fatal error, in order: those before its box shows (the error
   // save), those after (stopping the sound).
   std::vector<EngineStep> beforeFatalErrorBox;

@@ -1,5 +1,6 @@
-// State of the kernel: the input the window procedure records, the lifetime
-// requests, the define-block switches and the debugging aids.
+// State of the kernel: the input the window procedure records, the lifetime requests, the
+// define-block switches (the game) and what lasts the process (the debugging aids, the folder
+// lock, the temporary folder, the command line's limits).
 #pragma once
 
 #include <cstdint>
@@ -60,23 +61,26 @@ struct DebugState {
 // (--allow-programs).
 enum class ProgramPolicy { Refuse, Ask, Allow };
 
-struct KernelState {
-  KernelHooks hooks;  // what the kernel hands to the subsystems above it
-  LifetimeRequests requests;
-  DebugState debug;
-  std::unique_ptr<InstanceLock> instanceLock;
-  std::unique_ptr<PrivateTempDir> tempDir;
-  // Define-block switches, on for the game lifetime once given.
-  bool ctrlAlt = false;
-  bool modeExt = false;
-  bool modeKanade = false;
-  bool closeConfirmation = true;
-  bool fullResetDone = false;  // a game lifetime has begun before (the next one is a full reset)
-  bool timerRunning = false;
+// What the *define block sets; every game lifetime starts it afresh (ResetKernelForGame).
+struct KernelGameSettings {
+  bool ctrlAlt = false;  // `ctrlalt`: the skip key is Ctrl and Alt together
+  bool modeExt = false;  // `mode_ext`
   // The version box's two lines (Shift-JIS); `versionstr` replaces them.
   std::string versionLine1 = "Veskeller Version 2.61";
   std::string versionLine2 = "Vesk: a visual novel engine for every platform SDL2 reaches";
-  uint32_t timeoutMs = 0;  // --timeout, of either clock; 0 = none
+};
+
+struct KernelState {
+  KernelGameSettings game;
+  LifetimeRequests requests;  // cleared by the lifetime they start
+  // The process.
+  KernelHooks hooks;  // what the kernel hands to the subsystems above it
+  DebugState debug;
+  std::unique_ptr<InstanceLock> instanceLock;
+  std::unique_ptr<PrivateTempDir> tempDir;
+  bool closeConfirmation = true;
+  bool fullResetDone = false;  // a game lifetime has begun before (the next one is a full reset)
+  uint32_t timeoutMs = 0;      // --timeout, of either clock; 0 = none
   ProgramPolicy programs = ProgramPolicy::Refuse;
   // The executor's look at the window while a script runs without waiting (kernel/liveness.h).
   uint32_t statementsSinceLook = 0;

@@ -3,7 +3,7 @@
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 #include "kernel/liveness.h"
-#include "ui/pad_input.h"
+#include "kernel/pad_keys.h"
 
 bool PumpMessageNoSleep(Engine& engine) {
   Platform& platform = engine.platform;
@@ -32,5 +32,5 @@ bool KeyDown(Engine& engine, int key) {
 
 bool SkipKeyDown(Engine& engine) {
   if (!KeyDown(engine, key::kControl)) return false;
-  return !engine.kernel.ctrlAlt || KeyDown(engine, key::kAlt);
+  return !engine.kernel.game.ctrlAlt || KeyDown(engine, key::kAlt);
 }

@@ -3,22 +3,17 @@
 #include <algorithm>
 
 #include "kernel/engine.h"
+#include "kernel/pad_keys.h"
 #include "kernel/pump.h"
 #include "kernel/wait_idle.h"
-#include "text/text_state.h"
-#include "ui/pad_input.h"
-#include "ui/window_erase.h"
 
 namespace {
 
-// The auto mode ends a wait once its time has passed and no voice is playing any more. A
-// negative auto time counts per character of the last text.
+// The auto mode ends a wait once the page's time has passed and no voice is playing any more.
 bool AutoModeDue(Engine& engine, uint32_t start, uint32_t now) {
-  const int autoTime = engine.text.game.autoTime;
-  if (engine.kernel.hooks.wait.voicePlaying(engine)) return false;
-  const int64_t elapsed = static_cast<int64_t>(now) - start;
-  if (autoTime >= 0) return elapsed >= autoTime;
-  return elapsed >= -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
+  const WaitOwners& owners = engine.kernel.hooks.wait;
+  if (owners.voicePlaying(engine)) return false;
+  return static_cast<int64_t>(now) - start >= owners.autoModeDelay(engine);
 }
 
 bool Reached(uint32_t now, uint32_t deadline) {
@@ -50,7 +45,8 @@ class WaitPass {
       return WaitResult{WaitEnd::Key, input.lastKeyDown};
     // Where the system menu can open, the controller's X hides the text window while held.
     if (spec_.rightClickRoutes && PadHeld(input, PadButton::X))
-      EraseWindowWhile(engine_, [this] { return PadHeld(engine_.input, PadButton::X); });
+      engine_.kernel.hooks.wait.eraseWindowWhile(
+          engine_, [this] { return PadHeld(engine_.input, PadButton::X); });
     if (auto end = RightClick()) return end;
     return Wheel(handled);
   }

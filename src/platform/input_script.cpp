@@ -310,12 +310,22 @@ std::optional<std::string> InputFeeder::TakeAnswer() {
   return std::nullopt;
 }
 
-std::optional<PadButton> InputFeeder::TakePadAnswer() {
+std::optional<PadButton> InputFeeder::NextPadPress() const {
   if (Blocked() || next_ >= events_.size() || events_[next_].kind != InputEventKind::Pad)
     return std::nullopt;
-  const auto button = static_cast<PadButton>(events_[next_].key);
+  return static_cast<PadButton>(events_[next_].key);
+}
+
+std::optional<PadButton> InputFeeder::TakePadAnswer() {
+  const std::optional<PadButton> button = NextPadPress();
   if (button != PadButton::A && button != PadButton::B) return std::nullopt;
   ++next_;
+  return button;
+}
+
+std::optional<PadButton> InputFeeder::TakePadPress() {
+  const std::optional<PadButton> button = NextPadPress();
+  if (button) ++next_;
   return button;
 }
 

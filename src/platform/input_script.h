@@ -69,6 +69,10 @@ class InputFeeder {
   std::optional<std::string> TakeAnswer();
   // The controller's answer for a message box: the next event, when it is "pad a" or "pad b".
   std::optional<PadButton> TakePadAnswer();
+  // The button of the next event, when it is a "pad" press (a dialog's controls).
+  std::optional<PadButton> TakePadPress();
+  // A press waits to be let go before the next event comes.
+  bool AwaitsRelease() const { return Blocked(); }
   // The text for a text-input dialog: a pending "type" event, else nothing.
   std::optional<std::string> TakeTypedText();
 
@@ -91,6 +95,8 @@ class InputFeeder {
     bool blocking;  // a "key" press holds back the next event until its release; "hold" does not
   };
   bool Blocked() const;
+  // The button of the next event when it is a "pad" press; nothing otherwise.
+  std::optional<PadButton> NextPadPress() const;
   void Deliver(const InputEvent& event, uint32_t now, std::deque<Message>& queue);
 
   std::vector<InputEvent> events_;

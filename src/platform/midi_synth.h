@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "sound/audio_source.h"
+#include "platform/audio_source.h"
 
 // A source playing the MIDI file `bytes` (looping with `loop`), or null when no soundfont can
 // be loaded or FluidSynth refuses the file.

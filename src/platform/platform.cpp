@@ -7,6 +7,8 @@
 namespace {
 
 constexpr uint32_t kScriptedInputPassMs = 10;
+// A scripted press held longer than this no longer holds back a dialog's next key.
+constexpr uint32_t kLongestDialogPressMs = 10000;
 
 }  // namespace
 
@@ -120,7 +122,7 @@ bool Platform::KeyDown(int key) {
 
 MessageBoxAnswer Platform::ShowMessageBox(const std::string& caption, const std::string& text,
                                           MessageBoxStyle style, MessageBoxIcon icon) {
-  if (speakBoxes_) Speak(caption + "。" + text);
+  SayInterface(caption + "。" + text);
   std::optional<MessageBoxAnswer> scripted;
   if (auto word = feeder_.TakeAnswer()) scripted = ParseAnswer(*word);
   // A controller's A presses the first button, B the cancelling one.
@@ -142,7 +144,28 @@ std::vector<int> Platform::RunSliderDialog(const SliderDialog& dialog, const Sli
       if (dialog.sliders[i].name == move->first)
         scripted.emplace_back(static_cast<int>(i), move->second);
   }
-  return DeviceSliderDialog(dialog, moved, scripted);
+  return DeviceSliderDialog(dialog, moved, scripted,
+                            scripted.empty() ? ScriptedDialogKeys() : std::vector<InterfaceKey>());
+}
+
+std::vector<InterfaceKey> Platform::ScriptedDialogKeys() {
+  std::vector<InterfaceKey> keys;
+  for (;;) {
+    // The press that opened the dialog is let go in the dialog: that release is the dialog's.
+    for (uint32_t waited = 0; feeder_.AwaitsRelease() && waited < kLongestDialogPressMs;
+         waited += kScriptedInputPassMs) {
+      Sleep(kScriptedInputPassMs);
+      std::deque<Message> released;
+      feeder_.ReleaseKeys(Ticks(), released);
+      QueueScripted(released);
+    }
+    const std::optional<PadButton> button = feeder_.TakePadPress();
+    if (!button) return keys;
+    const std::optional<InterfaceKey> key = InterfaceKeyOf(*button);
+    if (!key) continue;
+    keys.push_back(*key);
+    if (key == InterfaceKey::Enter || key == InterfaceKey::Escape) return keys;
+  }
 }
 
 std::optional<int> Platform::RunChoiceDialog(const ChoiceDialog& dialog) {

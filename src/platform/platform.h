@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/input_script.h"
+#include "platform/interface_key.h"
 #include "platform/menu_bar.h"
 #include "platform/message.h"
 #include "platform/settings_dialog.h"
@@ -163,8 +164,9 @@ class Platform {
   // log open each utterance is also written there, one a line: the time on the platform's
   // clock, a space, the text.
   void Speak(const std::string& utf8);
-  // Message boxes are said as they open (their caption and text) while this is on.
-  void SpeakMessageBoxes(bool on) { speakBoxes_ = on; }
+  // The window's own interface is said while this is on: message boxes as they open (their
+  // caption and text), the menu bar's and the settings dialogs' controls as they get the focus.
+  void SpeakInterface(bool on) { speakInterface_ = on; }
   // Opens (truncates) the speech log; false when it cannot be written.
   bool OpenSpeechLog(const std::string& path);
 
@@ -189,14 +191,20 @@ class Platform {
                                                    const std::string& initial, bool cancellable,
                                                    std::optional<TextEntrySize> size,
                                                    std::optional<std::string> scripted) = 0;
-  // `scripted` holds the (slider index, value) moves scripted input gave.
+  // `scripted` holds the (slider index, value) moves scripted input gave; without them, `keys`
+  // the keys a scripted controller gave the dialog (possibly none).
   virtual std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
-                                              const std::vector<std::pair<int, int>>& scripted) = 0;
+                                              const std::vector<std::pair<int, int>>& scripted,
+                                              const std::vector<InterfaceKey>& keys) = 0;
   virtual std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
                                                 std::optional<int> scripted) = 0;
   virtual void DeviceSetTitle(const std::string& utf8) { (void)utf8; }
   // Says the text on the machine's speech service; realisations without one ignore it.
   virtual void DeviceSpeak(const std::string& utf8) { (void)utf8; }
+  // Says a part of the window's own interface, when that is to be said (SpeakInterface).
+  void SayInterface(const std::string& utf8) {
+    if (speakInterface_) Speak(utf8);
+  }
   // Called for scripted pointer events, so that the pointer position follows them.
   virtual void MovePointer(int x, int y) = 0;
   // A scripted controller message (PadDown, PadUp, PadStick): true when the realisation plays
@@ -213,6 +221,9 @@ class Platform {
   bool QueueScripted(std::deque<Message>& scripted);
   // Queues the Stop message once after a stop signal.
   void NoteStopSignal();
+  // The scripted controller's presses that follow, as a dialog's keys, up to the one that
+  // closes it; each once the press before it is let go.
+  std::vector<InterfaceKey> ScriptedDialogKeys();
 
   std::deque<Message> queue_;
   InputFeeder feeder_;
@@ -220,7 +231,7 @@ class Platform {
   bool stopQueued_ = false;
   std::string title_;
   std::shared_ptr<std::ofstream> speechLog_;
-  bool speakBoxes_ = false;
+  bool speakInterface_ = false;
   uint32_t timerPeriod_ = 0;
   uint32_t nextTick_ = 0;
   bool playerWaiting_ = false;

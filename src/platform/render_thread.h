@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "sound/audio_source.h"
+#include "platform/audio_source.h"
 
 class BlockRenderer {
  public:

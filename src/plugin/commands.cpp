@@ -6,9 +6,9 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "plugin/host_call.h"
+#include "plugin/plugin_commands.h"
 #include "plugin/plugin_library.h"
 #include "plugin/plugin_state.h"
-#include "script/command_table.h"
 #include "script/lexer.h"
 #include "script/script_state.h"
 

@@ -12,10 +12,10 @@
 #include "kernel/engine.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "save/save_commands.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"
 #include "save/save_state.h"
-#include "script/command_table.h"
 #include "script/lexer.h"
 #include "script/script_state.h"
 #include "script/variables.h"
@@ -150,7 +150,7 @@ constexpr CommandRow kRows[] = {
     {"savedir", true, Savedir, "s"},
     {"saveon", false, [](Engine& e) { e.save.snapshotOn = true; }, ""},
     {"saveoff", false, [](Engine& e) { e.save.snapshotOn = false; }, ""},
-    {"labellog", true, [](Engine& e) { e.save.labelLogOn = true; }, ""},
+    {"labellog", true, [](Engine& e) { SetSlowPath(e.script, SlowPath::LabelLog, true); }, ""},
 };
 
 }  // namespace

@@ -263,7 +263,7 @@ void LoadNameLogs(Engine& engine) {
   if (engine.archive.fileLog)
     if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kFileLogName)))
       ReadNameLogFile(engine.script.fileLog, *content);
-  if (engine.save.labelLogOn)
+  if (HasSlowPath(engine.script, SlowPath::LabelLog))
     if (auto content = ReadWholeFile(SaveDirectoryFile(engine, kLabelLogName)))
       ReadNameLogFile(engine.script.labelLog, *content);
 }
@@ -290,7 +290,7 @@ void WritePersistentFiles(Engine& engine) {
   if (engine.archive.fileLog)
     WritePersistentFile(engine, SaveDirectoryFile(engine, kFileLogName),
                         NameLogFile(engine.script.fileLog));
-  if (engine.save.labelLogOn)
+  if (HasSlowPath(engine.script, SlowPath::LabelLog))
     WritePersistentFile(engine, SaveDirectoryFile(engine, kLabelLogName),
                         NameLogFile(engine.script.labelLog));
 }
@@ -306,5 +306,5 @@ void ResetSaveForGame(Engine& engine) {
   save.loadTitle = Utf8ToSjis("＜ロード＞");
   save.slotPrefix = Utf8ToSjis("しおり");
   save.slotCount = 9;
-  save.labelLogOn = false;
+  SetSlowPath(engine.script, SlowPath::LabelLog, false);
 }

@@ -23,7 +23,6 @@ struct SaveState {
 
   std::string saveTitle, loadTitle, slotPrefix;  // `savename` (Shift-JIS)
   int slotCount = 9;                             // `savenumber`
-  bool labelLogOn = false;                       // `labellog`
   bool gameLoaded = false;                       // `loadgame` restored a game
   // The process: a failed write of a persistent file has been shown to the player; the global
   // variables' file was found damaged and could not be set aside, so it is not replaced.

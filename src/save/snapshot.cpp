@@ -5,6 +5,7 @@
 #include "save/save_parts.h"
 #include "save/save_state.h"
 #include "script/script_state.h"
+#include "text/page.h"
 
 namespace {
 
@@ -32,4 +33,16 @@ void TakeSnapshot(Engine& engine) {
 
 void SettlePendingSnapshot(Engine& engine) {
   if (engine.save.pendingSnapshotCursor >= 0) SnapshotAt(engine, engine.save.pendingSnapshotCursor);
+}
+
+void NoteOrSettlePageStart(Engine& engine) {
+  if (engine.save.snapshotOn && PageIsEmpty(engine))
+    NotePageStart(engine);
+  else if (engine.save.pendingSnapshotCursor >= 0)
+    SettlePendingSnapshot(engine);
+}
+
+int* PendingPageStart(Engine& engine) {
+  return engine.save.snapshotOn && PageIsEmpty(engine) ? &engine.save.pendingSnapshotCursor
+                                                       : nullptr;
 }

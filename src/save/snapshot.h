@@ -26,3 +26,10 @@ inline void NotePageStart(Engine& engine) {
   else
     TakeSnapshot(engine);
 }
+
+// Before each statement outside the define block: notes the page start while the page is empty
+// and snapshots are taken, else copies the state of a start noted before.
+void NoteOrSettlePageStart(Engine& engine);
+// While the page is empty and snapshots are taken: the pending page start, which the executor
+// moves along a run of statements that cannot put text on the page; null otherwise.
+int* PendingPageStart(Engine& engine);

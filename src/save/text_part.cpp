@@ -113,5 +113,6 @@ void ReadTextPart(Engine& engine, const SaveImage& image) {
   // An empty page in a window that is not shown.
   w.shown = w.drawn = false;
   text.page.pageRecord.clear();
+  text.page.unsaid.clear();
   ClearPage(engine);
 }

@@ -1,8 +1,11 @@
 // The command table: every built-in command is one row (name, define-only or not, handler, the
-// shape of its operands). Each subsystem lists its own rows in its commands file; the dispatcher
-// looks words up here, and the script check reads statements against the shapes.
+// shape of its operands). Each subsystem lists its own rows in its commands file and the
+// application joins them into one table for the engine; the dispatcher looks words up in it, and
+// the script check reads statements against the shapes.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -57,23 +60,32 @@ struct CommandRow {
   OperandShape operands;
 };
 
-std::span<const CommandRow> ShellCommands();
-std::span<const CommandRow> ScriptCommands();
-std::span<const CommandRow> TextCommands();
-std::span<const CommandRow> GraphicsCommands();
-std::span<const CommandRow> ArchiveCommands();
-std::span<const CommandRow> SoundCommands();
-std::span<const CommandRow> UiCommands();
-std::span<const CommandRow> SaveCommands();
-std::span<const CommandRow> PluginCommands();
-
-// Every subsystem's rows under the name of its source folder, in lookup order.
+// A subsystem's rows under the name of its source folder.
 struct CommandGroup {
   std::string_view subsystem;
   std::span<const CommandRow> rows;
 };
-std::span<const CommandGroup> CommandGroups();
 
-// The row for a command word, or null. Define-only rows are found only in define mode; where two
-// rows share a name, the first listed wins.
-const CommandRow* FindCommand(std::string_view word, bool defineMode);
+// The groups in lookup order and an open-addressing index over all their names: the dispatcher
+// looks up one word per command statement, so this lookup is on the interpreter's hottest path.
+class CommandTable {
+ public:
+  explicit CommandTable(std::span<const CommandGroup> groups);
+
+  std::span<const CommandGroup> Groups() const { return groups_; }
+  // The row for a command word, or null. Define-only rows are found only in define mode; where
+  // two rows share a name, the first listed wins.
+  const CommandRow* Find(std::string_view word, bool defineMode) const;
+
+ private:
+  static constexpr size_t kSlots = 4096;  // a power of two, well above the number of commands
+  struct Slot {
+    std::string_view name;
+    const CommandRow* defineOnly = nullptr;
+    const CommandRow* everywhere = nullptr;
+  };
+  size_t SlotOf(std::string_view word) const;
+
+  std::span<const CommandGroup> groups_;
+  std::array<Slot, kSlots> slots_{};
+};

@@ -9,8 +9,6 @@
 #include "script/script_commands.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "text/output.h"
-#include "text/text_lifetime.h"
 
 namespace {
 
@@ -37,7 +35,6 @@ void SkipRestOfLine(Engine& engine) {
 }
 
 void Game(Engine& engine) {
-  AdoptDefaultFace(engine);
   engine.script.defineEnded = true;
 }
 
@@ -59,7 +56,8 @@ void Return(Engine& engine) {
   script.run.callStack.pop_back();
   if (script.run.waitResume) {
     script.run.waitResume = false;
-    OutputText(engine, script.run.interruptedPageWait ? "\\" : "@");
+    ScriptText wait{script.run.interruptedPageWait ? "\\" : "@"};
+    script.hooks.showText(engine, wait);
   }
 }
 

@@ -284,8 +284,8 @@ void GetVersion(Engine& engine) {
 void VersionStr(Engine& engine) {
   std::string first = StringOperand(engine);
   ExpectComma(engine);
-  engine.kernel.versionLine2 = StringOperand(engine);
-  engine.kernel.versionLine1 = std::move(first);
+  engine.kernel.game.versionLine2 = StringOperand(engine);
+  engine.kernel.game.versionLine1 = std::move(first);
 }
 
 void GetRet(Engine& engine) {

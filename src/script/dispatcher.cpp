@@ -1,41 +1,24 @@
 // The dispatcher: user commands (`defsub`) first, then the command table, then the voice
 // shorthands. Built-in commands found for a statement are remembered by the statement's
 // position, so that a loop body runs without looking its words up again.
-#include "kernel/debug.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
 #include "script/command_cache.h"
 #include "script/command_table.h"
+#include "script/command_trace.h"
 #include "script/executor.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/statement_forms.h"
-#include "sound/voice.h"
 
 namespace {
 
-bool StartsWith(std::string_view word, std::string_view prefix) {
-  return word.substr(0, prefix.size()) == prefix;
-}
-
+// A word no command takes: a voice shorthand, or an error.
 void VoiceShorthandOrUnknown(Engine& engine, std::string_view word) {
-  struct Shorthand {
-    std::string_view prefix;
-    VoiceShorthand kind;
-    std::string_view extension;
-  };
-  static constexpr Shorthand kShorthands[] = {{"v", VoiceShorthand::Voice, ".wav"},
-                                              {"dv", VoiceShorthand::EffectVoice, ".wav"},
-                                              {"mv", VoiceShorthand::MusicVoice, ".mp3"}};
-  for (const Shorthand& shorthand : kShorthands) {
-    if (!StartsWith(word, shorthand.prefix)) continue;
-    const std::string file = "voice\\" + std::string(word.substr(shorthand.prefix.size())) +
-                             std::string(shorthand.extension);
-    PlayVoiceShorthand(engine, shorthand.kind, file);
-    return;
-  }
+  if (engine.script.hooks.voiceShorthand(engine, word)) return;
   ErrorBox(engine, kSyntaxErrorCaption, "不正な命令\"" + SjisToUtf8(word) + "\"です。");
 }
 
@@ -51,7 +34,7 @@ const CommandRow* BuiltInRow(const Engine& engine, std::string_view& word, bool 
     word.remove_prefix(1);
   else if (IsUserCommand(engine, word))
     return nullptr;
-  return FindCommand(word, defineMode);
+  return engine.script.commands->Find(word, defineMode);
 }
 
 void RunRow(Engine& engine, const CommandRow& row) {

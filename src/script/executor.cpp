@@ -15,18 +15,12 @@
 #include "kernel/liveness.h"
 #include "kernel/run_restart.h"
 #include "platform/encoding.h"
-#include "save/read_history.h"
-#include "save/save_state.h"
-#include "save/snapshot.h"
 #include "script/command_cache.h"
 #include "script/full_width.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "script/statement_forms.h"
-#include "text/output.h"
-#include "text/page.h"
-#include "text/text_state.h"
-#include "text/traps.h"
 
 namespace {
 
@@ -42,12 +36,14 @@ inline void SkipSeparators(ScriptState& script) {
   script.cursor = static_cast<int>(SkipStatementSeparators(text + script.cursor) - text);
 }
 
+constexpr uint32_t kSeparatorsObserved =
+    static_cast<uint32_t>(SlowPath::Traps) | static_cast<uint32_t>(SlowPath::ReadHistory);
+
 // With no trap armed and no read history, nothing observes separators one by one (the
 // page-start snapshot taken before the next statement holds the same state), so a run of
 // them is passed at once.
 inline void SkipUnobservedSeparators(Engine& engine) {
-  const TrapState& traps = engine.text.traps;
-  if (traps.timerEnabled || !traps.click.label.empty() || !engine.save.readHistory.empty()) return;
+  if (engine.script.slowPaths & kSeparatorsObserved) return;
   SkipSeparators(engine.script);
 }
 
@@ -58,11 +54,7 @@ bool AtLineStart(const ScriptState& script) {
 }
 
 void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
-  if (defineMode) return;
-  if (engine.save.snapshotOn && PageIsEmpty(engine))
-    NotePageStart(engine);
-  else if (engine.save.pendingSnapshotCursor >= 0)
-    SettlePendingSnapshot(engine);
+  if (!defineMode) engine.script.hooks.notePageStart(engine);
 }
 
 // Compiled statements change only variables, the call stack and the cursor: they cannot arm a
@@ -71,18 +63,17 @@ void SnapshotIfPageEmpty(Engine& engine, bool defineMode) {
 // can change during a run of them.
 bool NothingPending(const Engine& engine) {
   const LifetimeRequests& requests = engine.kernel.requests;
-  const TrapState& traps = engine.text.traps;
   return !requests.fullReset && !requests.restart && !requests.pendingRestart && !requests.exit &&
-         !traps.timerEnabled && traps.click.label.empty() && !engine.kernel.debug.windowOpen;
+         !HasSlowPath(engine.script, SlowPath::Traps) && !engine.kernel.debug.windowOpen;
 }
 
 // With the read history kept, each separator is a statement of its own: its start is noted
 // and marked read.
-void PassMarkedSeparators(Engine& engine, bool notePageStarts) {
+void PassMarkedSeparators(Engine& engine, int* pageStart) {
   ScriptState& script = engine.script;
   while (IsStatementSeparator(script.buffer.c_str()[script.cursor])) {
-    if (notePageStarts) engine.save.pendingSnapshotCursor = script.cursor;
-    MarkReadHistory(engine);
+    if (pageStart) *pageStart = script.cursor;
+    script.hooks.markRead(engine);
     ++script.cursor;
   }
 }
@@ -94,23 +85,23 @@ void PassMarkedSeparators(Engine& engine, bool notePageStarts) {
 // request may have changed what is pending).
 void RunCompiledStatements(Engine& engine, bool defineMode) {
   ScriptState& script = engine.script;
-  const bool history = !engine.save.readHistory.empty();
+  const bool history = HasSlowPath(script, SlowPath::ReadHistory);
   if ((!history && !CompiledStatementAt(script, defineMode)) || !NothingPending(engine)) return;
-  const bool notePageStarts = !defineMode && engine.save.snapshotOn && PageIsEmpty(engine);
-  if (!notePageStarts) SnapshotIfPageEmpty(engine, defineMode);  // settles a noted start once
+  int* const pageStart = defineMode ? nullptr : script.hooks.pageStartNote(engine);
+  if (!pageStart) SnapshotIfPageEmpty(engine, defineMode);  // settles a noted start once
   // The last jump (a loop's `next`) and the statement after the separators where it landed:
   // the text does not change during the run, so a loop comes back to the same place.
   struct {
     int target = -1;
     int following = -1;
   } jump;
-  if (history) PassMarkedSeparators(engine, notePageStarts);
+  if (history) PassMarkedSeparators(engine, pageStart);
   // The cursor is kept here as well: a statement that does not move it continues at its
   // `following` without the cursor being read back.
   int cursor = script.cursor;
   while (const StatementForm* form = CompiledStatementAt(script, cursor, defineMode)) {
-    if (notePageStarts) engine.save.pendingSnapshotCursor = cursor;
-    if (history) MarkReadHistory(engine);
+    if (pageStart) *pageStart = cursor;
+    if (history) script.hooks.markRead(engine);
     script.cursor = form->end;
     if (!form->run(engine, *form)) {
       script.cursor = cursor;
@@ -121,7 +112,7 @@ void RunCompiledStatements(Engine& engine, bool defineMode) {
       return;
     }
     if (history) {
-      PassMarkedSeparators(engine, notePageStarts);
+      PassMarkedSeparators(engine, pageStart);
       cursor = script.cursor;
       continue;
     }
@@ -145,7 +136,7 @@ void CallPretextHook(Engine& engine) {
   ScriptState& script = engine.script;
   PushReturn(engine, script.cursor, "pretextgosub処理のせいでスタックが溢れました。");
   JumpToLabel(engine, script.game.pretextGosub.label);
-  engine.save.snapshotOn = false;
+  script.hooks.stopSnapshots(engine);
 }
 
 // A tag in brackets at the start of a text line: "[[" counts as one bracket.
@@ -172,28 +163,20 @@ bool RewriteLenticularTag(Engine& engine) {
   return true;
 }
 
-// A text line as typed, and for each of its bytes (and one past its end) the script position
-// it was read from.
-struct TextLine {
-  std::string text;
-  std::vector<int> origins;
-
-  void Append(std::string_view bytes, int origin) {
-    text += bytes;
-    origins.insert(origins.end(), bytes.size(), origin);
-  }
-};
+void Append(ScriptText& line, std::string_view bytes, int origin) {
+  line.text += bytes;
+  line.origins.insert(line.origins.end(), bytes.size(), origin);
+}
 
 // Copies the text line at the cursor with "$", "%" and "?" operands expanded.
-TextLine CollectTextLine(Engine& engine) {
+ScriptText CollectTextLine(Engine& engine) {
   ScriptState& script = engine.script;
   const bool stopAtWait = script.game.textGosub.enabled;
   const int lineStart = script.cursor;
-  TextLine collected;
-  std::string& line = collected.text;
-  const auto finish = [&] {
-    collected.origins.resize(line.size(), script.cursor);
+  ScriptText collected;
+  const auto finish = [&](bool lineEnded) {
     collected.origins.push_back(script.cursor);
+    collected.lineEnded = lineEnded;
     return collected;
   };
   for (;;) {
@@ -203,7 +186,7 @@ TextLine CollectTextLine(Engine& engine) {
     if (c == '$') {
       std::string text;
       ReadString(engine, text);
-      collected.Append(text, origin);
+      Append(collected, text, origin);
       continue;
     }
     const bool keptForInlineCommand =
@@ -211,22 +194,17 @@ TextLine CollectTextLine(Engine& engine) {
     if ((c == '%' || c == '?') && !keptForInlineCommand) {
       std::string number;
       AppendFullWidthNumber(number, ReadVarIndex(engine));
-      collected.Append(number, origin);
+      Append(collected, number, origin);
       continue;
     }
     const bool pair =
         IsSjisLeadByte(static_cast<uint8_t>(c)) && script.buffer.c_str()[script.cursor + 1] != '\0';
     const int length = pair ? 2 : 1;
-    collected.Append(std::string_view(script.buffer).substr(script.cursor, length), origin);
+    Append(collected, std::string_view(script.buffer).substr(script.cursor, length), origin);
     script.cursor += length;
-    if (!pair && stopAtWait && (c == '@' || c == '\\')) return finish();
+    if (!pair && stopAtWait && (c == '@' || c == '\\')) return finish(false);
   }
-  const TextGameSettings& text = engine.text.game;
-  if (text.linePage) line += '\\';
-  if (text.linePage2)
-    line +=
-        CurrentTextLine(engine) >= TextWindowLineCount(engine) - text.linePage2Lines ? '\\' : '@';
-  return finish();
+  return finish(true);
 }
 
 }  // namespace
@@ -237,7 +215,7 @@ void Execute(Engine& engine, bool defineMode) {
   script.defineMode = defineMode;
   if (defineMode) {
     JumpToLabel(engine, "define");
-    ClearClickTrap(engine);
+    script.hooks.clearClickTrap(engine);
     script.defineEnded = false;
   }
   SkipSpaces(engine);
@@ -248,11 +226,10 @@ void Execute(Engine& engine, bool defineMode) {
       RestartRun(engine);
       requests.restart = false;
     }
-    const TrapState& traps = engine.text.traps;
-    if (traps.timerEnabled || !traps.click.label.empty()) CheckTraps(engine);
+    if (HasSlowPath(script, SlowPath::Traps)) script.hooks.checkTraps(engine);
     const char b = script.buffer.c_str()[script.cursor];
     SnapshotIfPageEmpty(engine, defineMode);
-    if (!engine.save.readHistory.empty()) MarkReadHistory(engine);
+    if (HasSlowPath(script, SlowPath::ReadHistory)) script.hooks.markRead(engine);
 
     // Commands first: they are most statements, and no byte below starts one.
     if (IsCommandStart(b)) {
@@ -288,7 +265,7 @@ void Execute(Engine& engine, bool defineMode) {
         break;
     }
     const bool pretext = script.game.pretextGosub.enabled;
-    if (pretext && (b == '[' || (engine.text.game.zenkakko && RewriteLenticularTag(engine)))) {
+    if (pretext && (b == '[' || (script.game.zenkakko && RewriteLenticularTag(engine)))) {
       CallPretextHookForTag(engine);
       textLineStarted = true;
       continue;
@@ -301,8 +278,8 @@ void Execute(Engine& engine, bool defineMode) {
     }
     if (defineMode)
       ErrorBox(engine, "定義ブロックエラー", "*defineブロックには、表示文はおけません。");
-    const TextLine line = CollectTextLine(engine);
-    OutputText(engine, line.text, line.origins);
+    ScriptText line = CollectTextLine(engine);
+    script.hooks.showText(engine, line);
     if (requests.pendingRestart) RestartRun(engine);
     textLineStarted = false;
   }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "kernel/engine.h"
-#include "save/save_state.h"
 #include "script/form_operands.h"
 #include "script/labels.h"
 #include "script/script_state.h"
@@ -19,12 +18,14 @@ bool RunJump(Engine& engine, const StatementForm& form) {
 }
 
 bool RunGoto(Engine& engine, const StatementForm& form) {
-  return !engine.save.labelLogOn && RunJump(engine, form);
+  return !HasSlowPath(engine.script, SlowPath::LabelLog) && RunJump(engine, form);
 }
 
 bool RunGosub(Engine& engine, const StatementForm& form) {
   std::vector<int>& stack = engine.script.run.callStack;
-  if (engine.save.labelLogOn || static_cast<int>(stack.size()) >= kCallStackCapacity) return false;
+  if (HasSlowPath(engine.script, SlowPath::LabelLog) ||
+      static_cast<int>(stack.size()) >= kCallStackCapacity)
+    return false;
   stack.push_back(form.returnTo);
   return RunJump(engine, form);
 }

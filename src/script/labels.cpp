@@ -3,13 +3,10 @@
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
-#include "save/save_state.h"
 #include "script/executor.h"
 #include "script/lexer.h"
 #include "script/name_log.h"
 #include "script/script_state.h"
-
-namespace {}  // namespace
 
 void BuildLabelTable(Engine& engine) {
   ScriptState& script = engine.script;
@@ -51,7 +48,7 @@ void JumpToLabel(Engine& engine, std::string_view name) {
 }
 
 void NoteLabelPassed(Engine& engine, std::string_view name) {
-  if (engine.save.labelLogOn) AddToLog(engine.script.labelLog, name);
+  if (HasSlowPath(engine.script, SlowPath::LabelLog)) AddToLog(engine.script.labelLog, name);
 }
 
 bool LabelExists(const Engine& engine, std::string_view name) {

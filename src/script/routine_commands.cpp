@@ -9,10 +9,6 @@
 #include "script/script_commands.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "sound/cd.h"
-#include "sound/music.h"
-#include "text/page.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -162,35 +158,13 @@ void SetHook(Engine& engine) {
   hook.enabled = true;
 }
 
-void RGosub(Engine& engine) {
-  ReadLabel(engine, engine.script.game.rightClickLabel);
-  engine.ui.rightClickMode = 2;
-}
-
-void TExec(Engine& engine) {
-  PendingTextAction& action = engine.script.run.pendingText;
-  if (!action.pending) return;
-  action.pending = false;
-  if (action.kind == 1)
-    NewPage(engine);
-  else if (action.endedLine && !AtFirstColumn(engine))
-    NewLine(engine);
-}
-
 void End(Engine&) {
   throw ProcessExit{0};
 }
 
 void DefineReset(Engine& engine) {
-  StopAllSound(engine, true);
+  engine.script.hooks.stopSoundForReset(engine);
   engine.kernel.requests.fullReset = true;
-}
-
-void TestFunc(Engine& engine) {
-  engine.platform.StopTimer();
-  engine.platform.ShowMessageBox("testfunc:", SjisToUtf8(SelectedCdDrive(engine)),
-                                 MessageBoxStyle::Ok, MessageBoxIcon::None);
-  engine.platform.StartTimer(10);
 }
 
 constexpr CommandRow kRows[] = {
@@ -200,11 +174,9 @@ constexpr CommandRow kRows[] = {
     {"textgosub", true, SetHook<&ScriptGameState::textGosub>, "l"},
     {"pretextgosub", true, SetHook<&ScriptGameState::pretextGosub>, "l"},
     {"loadgosub", true, SetHook<&ScriptGameState::loadGosub>, "l"},
-    {"rgosub", true, RGosub, "l"},
-    {"texec", false, TExec, ""},
+    {"zenkakko", true, [](Engine& e) { e.script.game.zenkakko = true; }, ""},
     {"end", false, End, ""},
     {"definereset", false, DefineReset, ""},
-    {"testfunc", false, TestFunc, ""},
 };
 
 }  // namespace

@@ -214,7 +214,7 @@ class Checker {
         openLoops_.pop_back();
     }
     const CommandRow* row =
-        builtIn || !userCommands_.contains(word) ? FindCommand(word, true) : nullptr;
+        builtIn || !userCommands_.contains(word) ? engine_.script.commands->Find(word, true) : nullptr;
     if (!row && (builtIn || !userCommands_.contains(word)) && !VoiceShorthand(start, word))
       Report(start, "unknown command \"" + word + "\"");
     commaMissing_ = false;

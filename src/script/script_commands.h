@@ -5,6 +5,9 @@
 
 #include "script/command_table.h"
 
+// All of the subsystem's rows, which the application joins into the engine's command table.
+std::span<const CommandRow> ScriptCommands();
+
 std::span<const CommandRow> VariableCommandRows();  // dim, intlimit, globalon, movl
 std::span<const CommandRow> ControlCommandRows();   // jumps, subroutines, loops, conditions
 std::span<const CommandRow> RoutineCommandRows();   // user commands, hooks, end and reset

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "script/operand_cache.h"
+#include "script/script_hooks.h"
 #include "script/statement_forms.h"
 
 inline constexpr int kVariableCount = 4096;
 
+class CommandTable;
 struct CommandRow;
 class NotifySocket;
 
@@ -90,6 +92,7 @@ struct ScriptGameState {
   AliasTable<std::string> strAliases;
   bool globalOn = false;  // `globalon`: write the global variables at shut-down
   HookLabel textGosub, pretextGosub, loadGosub;
+  bool zenkakko = false;        // a text line starting with "【" is a tag for the pretext hook
   std::string rightClickLabel;  // `rgosub`
 };
 
@@ -100,6 +103,14 @@ struct ScriptRunState {
   bool waitResume = false;  // a right-click routine interrupted a wait; `return` re-enters it
   bool interruptedPageWait = false;  // that wait was a page wait ("\"), else a click wait
   bool operator==(const ScriptRunState&) const = default;
+};
+
+// What the executor does between statements only while a subsystem asks for it: each bit is set
+// by whoever arms or turns on the thing, and the fast paths run while none is set.
+enum class SlowPath : uint32_t {
+  Traps = 1u << 0,        // a click or timer trap is armed
+  ReadHistory = 1u << 1,  // the read history is kept (`kidokuskip`)
+  LabelLog = 1u << 2,     // the labels passed are logged (`labellog`)
 };
 
 struct ScriptState {
@@ -124,6 +135,11 @@ struct ScriptState {
   NameLog labelLog;  // labels passed
   NameLog fileLog;   // image files shown (added to by the file access layer)
 
+  // Every built-in command, the application's table, and the work handed to the subsystems
+  // above (both set when the engine is made).
+  const CommandTable* commands = nullptr;
+  ScriptHooks hooks;
+  uint32_t slowPaths = 0;  // SlowPath bits
   // Command words already looked up, by position; a new script, a `defsub` or a rewrite of the
   // script text starts a new generation.
   std::vector<CachedCommand> commandCache = std::vector<CachedCommand>(kCommandCacheSize);
@@ -143,3 +159,12 @@ struct ScriptState {
   // Where programs started by `winexec` post their numbers; created with the first one.
   std::shared_ptr<NotifySocket> notifySocket;
 };
+
+inline bool HasSlowPath(const ScriptState& script, SlowPath path) {
+  return (script.slowPaths & static_cast<uint32_t>(path)) != 0;
+}
+
+inline void SetSlowPath(ScriptState& script, SlowPath path, bool on) {
+  const uint32_t bit = static_cast<uint32_t>(path);
+  script.slowPaths = on ? script.slowPaths | bit : script.slowPaths & ~bit;
+}

@@ -1,6 +1,5 @@
-// Commands that reach outside the script: file tests and reads, INI files and the registry
-// stand-in, starting programs, the window title and message boxes.
-#include "archive/file_access.h"
+// Commands that reach outside the script: the registry stand-in, starting programs, the window
+// title and message boxes.
 #include "kernel/engine.h"
 #include "kernel/exit.h"
 #include "kernel/wait_loop.h"
@@ -14,7 +13,6 @@
 #include "script/script_commands.h"
 #include "script/script_state.h"
 #include "script/variables.h"
-#include "sound/sound_lifetime.h"
 
 namespace {
 
@@ -28,12 +26,6 @@ std::string StringOperand(Engine& engine) {
   return text;
 }
 
-void FileExist(Engine& engine) {
-  const int number = ReadNumVarTarget(engine, "fileexistの第一引数は数字変数です。", kErrorCaption);
-  ExpectComma(engine);
-  SetNumVar(engine, number, DataFileExists(engine, StringOperand(engine)) ? 1 : 0);
-}
-
 void LabelExist(Engine& engine) {
   const int number =
       ReadNumVarTarget(engine, "labelexistの第一引数は数字変数です。", kErrorCaption);
@@ -41,43 +33,6 @@ void LabelExist(Engine& engine) {
   std::string label;
   ReadLabel(engine, label);
   SetNumVar(engine, number, LabelExists(engine, label) ? 1 : 0);
-}
-
-// The file's bytes up to its first zero byte; a file found nowhere leaves the variable as it was.
-void ReadFile(Engine& engine) {
-  const int number = ReadStrVarTarget(engine, "readfileの第一引数は文字変数です。");
-  ExpectComma(engine);
-  const std::optional<std::string> content = ReadDataFile(engine, StringOperand(engine));
-  if (!content) return;
-  SetStrVar(engine, number, std::string_view(*content).substr(0, content->find('\0')));
-}
-
-// A script-given name, refused when it leads out of the game folder.
-std::string GameFileOperand(Engine& engine) {
-  std::string name = StringOperand(engine);
-  RequireNameInGameFolder(engine, name);
-  return name;
-}
-
-void FileCreate(Engine& engine) {
-  WriteFileAtomically(GameFileOperand(engine), "");
-}
-
-void FileRemove(Engine& engine) {
-  RemoveFile(GameFileOperand(engine));
-}
-
-// $v, then the three strings: INI file (or registry subkey), section, key.
-void GetIni(Engine& engine) {
-  const int number = ReadStrVarTargetByExpression(engine, "getiniの第一引数は文字変数です。");
-  ExpectComma(engine);
-  const std::string file = GameFileOperand(engine);
-  ExpectComma(engine);
-  const std::string section = StringOperand(engine);
-  ExpectComma(engine);
-  const std::string key = StringOperand(engine);
-  const std::optional<std::string> content = ReadWholeFile(file);
-  SetStrVar(engine, number, content ? IniValue(*content, section, key).value_or("") : "");
 }
 
 // The registry stand-in: registry.ini in the configuration directory, one section per subkey,
@@ -128,7 +83,7 @@ void WinExec(Engine& engine) {
   const std::string commandLine = SjisToUtf8(StringOperand(engine));
   ExpectComma(engine);
   const int32_t wait = ReadNumber(engine);
-  StopSoundForProgram(engine);
+  engine.script.hooks.stopSoundForProgram(engine);
   const std::vector<std::string> argv = SplitCommandLine(commandLine);
   if (argv.empty() || !ProgramAllowed(engine, "winexec", argv[0])) return;
   ScriptState& script = engine.script;
@@ -178,12 +133,7 @@ void QuestionBox(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
-    {"fileexist", false, FileExist, "vs"},
     {"labelexist", false, LabelExist, "vl"},
-    {"readfile", false, ReadFile, "ts"},
-    {"filecreate", false, FileCreate, "s"},
-    {"fileremove", false, FileRemove, "s"},
-    {"getini", false, GetIni, "tsss"},
     {"getreg", false, GetReg, "tss"},
     {"shell", false, Shell, "s"},
     {"winexec", false, WinExec, "sn"},

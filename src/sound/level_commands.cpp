@@ -70,6 +70,14 @@ void RestoreCdVolCommand(Engine& engine) {
     SetCdVolume(engine, engine.sound.game.cdRestoreVolume);
 }
 
+// Shows the CD drive the player chose.
+void TestfuncCommand(Engine& engine) {
+  engine.platform.StopTimer();
+  engine.platform.ShowMessageBox("testfunc:", SjisToUtf8(SelectedCdDrive(engine)),
+                                 MessageBoxStyle::Ok, MessageBoxIcon::None);
+  engine.platform.StartTimer(10);
+}
+
 const CommandRow kRows[] = {
     {"defvoicevol", true, VoiceVolCommand, "n"},
     {"voicevol", false, VoiceVolCommand, "n"},
@@ -99,6 +107,7 @@ const CommandRow kRows[] = {
      "n"},
     {"resetcdrestorevol", false, [](Engine& e) { e.sound.game.cdRestoreVolume = -1; }, ""},
     {"restorecdvol", false, RestoreCdVolCommand, ""},
+    {"testfunc", false, TestfuncCommand, ""},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sound/voice.h"
 
+#include <string>
+
 #include "kernel/engine.h"
 #include "sound/dwave.h"
 #include "sound/music.h"
@@ -21,4 +23,23 @@ void PlayVoiceShorthand(Engine& engine, VoiceShorthand kind, std::string_view fi
       StartMusic(engine, file, false);
       break;
   }
+}
+
+bool PlayVoiceShorthandCommand(Engine& engine, std::string_view word) {
+  struct Shorthand {
+    std::string_view prefix;
+    VoiceShorthand kind;
+    std::string_view extension;
+  };
+  static constexpr Shorthand kShorthands[] = {{"v", VoiceShorthand::Voice, ".wav"},
+                                              {"dv", VoiceShorthand::EffectVoice, ".wav"},
+                                              {"mv", VoiceShorthand::MusicVoice, ".mp3"}};
+  for (const Shorthand& shorthand : kShorthands) {
+    if (!word.starts_with(shorthand.prefix)) continue;
+    const std::string file = "voice\\" + std::string(word.substr(shorthand.prefix.size())) +
+                             std::string(shorthand.extension);
+    PlayVoiceShorthand(engine, shorthand.kind, file);
+    return true;
+  }
+  return false;
 }

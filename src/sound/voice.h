@@ -13,3 +13,6 @@ enum class VoiceShorthand {
 
 // Plays the file (Shift-JIS name, already formatted "voice\NAME.wav" or ".mp3").
 void PlayVoiceShorthand(Engine& engine, VoiceShorthand kind, std::string_view file);
+// A command word "vNAME", "dvNAME" or "mvNAME": plays voice\NAME.wav (.mp3 for "mv"). False
+// when the word is none of them.
+bool PlayVoiceShorthandCommand(Engine& engine, std::string_view word);

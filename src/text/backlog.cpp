@@ -7,12 +7,29 @@
 #include "kernel/engine.h"
 #include "text/text_state.h"
 
+namespace {
+
+void AppendBounded(std::string& text, std::string_view bytes) {
+  const size_t room = kPageRecordBytes - std::min(kPageRecordBytes, text.size());
+  text.append(bytes.substr(0, std::min(room, bytes.size())));
+}
+
+}  // namespace
+
 void RecordPageText(Engine& engine, std::string_view bytes) {
+  RecordLayoutText(engine, bytes);
+  RecordSpokenText(engine, bytes);
+}
+
+void RecordLayoutText(Engine& engine, std::string_view bytes) {
   TextPage& page = engine.text.page;
   if (!page.recording) return;
   engine.text.backlog.committed = false;
-  const size_t room = kPageRecordBytes - std::min(kPageRecordBytes, page.pageRecord.size());
-  page.pageRecord.append(bytes.substr(0, std::min(room, bytes.size())));
+  AppendBounded(page.pageRecord, bytes);
+}
+
+void RecordSpokenText(Engine& engine, std::string_view bytes) {
+  AppendBounded(engine.text.page.unsaid, bytes);
 }
 
 void CommitPage(Engine& engine) {
@@ -34,6 +51,7 @@ void AppendBacklogPage(Engine& engine, std::string page) {
 void FlushBacklog(Engine& engine) {
   engine.text.backlog.pages.clear();
   engine.text.page.pageRecord.clear();
+  engine.text.page.unsaid.clear();
   engine.text.backlog.committed = true;
 }
 

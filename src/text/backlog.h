@@ -8,9 +8,14 @@
 
 struct Engine;
 
-// Appends typed text to the PageRecord while recording is on; the record stops growing at its
-// limit.
+// Appends typed text to the PageRecord while recording is on, and to the text self-voicing has
+// not said yet; each stops growing at its limit.
 void RecordPageText(Engine& engine, std::string_view bytes);
+// Only to the PageRecord: what the layout adds (the line break and indent of a wrapped line).
+void RecordLayoutText(Engine& engine, std::string_view bytes);
+// Only to the text self-voicing says: what the script wrote that the page does not record (its
+// spaces).
+void RecordSpokenText(Engine& engine, std::string_view bytes);
 // Moves the PageRecord into the Backlog as its newest page (an empty page is not added) and
 // empties it; the oldest pages beyond the capacity are dropped. A second commit without new text
 // does nothing.
@@ -18,7 +23,7 @@ void CommitPage(Engine& engine);
 // Adds a page as the newest of the Backlog (a loaded game's pages); the oldest pages beyond the
 // capacity are dropped.
 void AppendBacklogPage(Engine& engine, std::string page);
-// Empties the Backlog and the PageRecord.
+// Empties the Backlog, the PageRecord and the text not said yet.
 void FlushBacklog(Engine& engine);
 // The text of page `number`: 0 (or less) the PageRecord, 1 the newest committed page; a number
 // past the oldest gives the oldest.

@@ -105,6 +105,7 @@ void KidokumodeCommand(Engine& engine) {
 // saved history file.
 void KidokuskipCommand(Engine& engine) {
   engine.save.readHistory.assign(engine.script.buffer.size() / 8, 0);
+  SetSlowPath(engine.script, SlowPath::ReadHistory, !engine.save.readHistory.empty());
   LoadReadHistory(engine);
 }
 

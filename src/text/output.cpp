@@ -141,6 +141,7 @@ bool Typist::Step() {
       return false;
     case ' ':
     case '\t':
+      RecordSpokenText(engine_, " ");
       ++p_;
       return true;
     case '!': {
@@ -256,11 +257,11 @@ bool Typist::Character(const char* c) {
   ++w_.column;
   const int cells = w_.vertical ? w_.lines : w_.charsPerLine;
   if (w_.column + KinsokuRun(ahead.characters) >= cells) {
-    NewLine(engine_);
+    WrapLine(engine_);
     // An indent as wide as the line already puts the next character past its end.
     const int indent = std::min(w_.indent, cells);
     w_.column += indent;
-    for (int i = 0; i < indent; ++i) Record(kFullWidthSpace);
+    for (int i = 0; i < indent; ++i) RecordLayoutText(engine_, kFullWidthSpace);
     PlaceAtCell();
   }
   const bool suppressed = noClickString_;

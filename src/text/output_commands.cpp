@@ -145,7 +145,19 @@ void IspageCommand(Engine& engine) {
   SetNumVar(engine, variable, engine.text.page.isPage);
 }
 
+// Carries out the page end or line end the text-gosub routine was called for.
+void TexecCommand(Engine& engine) {
+  PendingTextAction& action = engine.script.run.pendingText;
+  if (!action.pending) return;
+  action.pending = false;
+  if (action.kind == 1)
+    NewPage(engine);
+  else if (action.endedLine && !AtFirstColumn(engine))
+    NewLine(engine);
+}
+
 const CommandRow kRows[] = {
+    {"texec", false, TexecCommand, ""},
     {"rubyon", false, RubyonCommand, "[nn[s]]"},
     {"rubyoff", false, RubyoffCommand, ""},
     {"setcolor", false, SetcolorCommand, "nc"},

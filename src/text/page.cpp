@@ -56,12 +56,27 @@ void NewPage(Engine& engine) {
   ClearPage(engine);
 }
 
-void NewLine(Engine& engine) {
+namespace {
+
+void BreakLine(Engine& engine, bool wrapped) {
   TextWindow& w = engine.text.window;
   w.column = 0;
   ++w.line;
-  RecordPageText(engine, "\n");
+  if (wrapped)
+    RecordLayoutText(engine, "\n");
+  else
+    RecordPageText(engine, "\n");
   if (w.line == w.lines) ErrorBox(engine, "エラー", "文字が枠をはみ出してしまいました。");
+}
+
+}  // namespace
+
+void NewLine(Engine& engine) {
+  BreakLine(engine, false);
+}
+
+void WrapLine(Engine& engine) {
+  BreakLine(engine, true);
 }
 
 void ClearPageKeepingSkip(Engine& engine) {

@@ -27,6 +27,8 @@ int TextWindowLineCount(const Engine& engine);
 bool AtFirstColumn(const Engine& engine);
 // Column 0 of the next line; reaching the lines value is an error.
 void NewLine(Engine& engine);
+// The line break of a line that is full: the same, but the text the script wrote goes on.
+void WrapLine(Engine& engine);
 // Commits the page to the backlog and clears it (the page end of the text routine).
 void NewPage(Engine& engine);
 // Empties the page (position, pixels, face) and redraws the window when it is shown.

@@ -5,6 +5,9 @@
 
 #include "script/command_table.h"
 
+// All of the subsystem's rows, which the application joins into the engine's command table.
+std::span<const CommandRow> TextCommands();
+
 std::span<const CommandRow> WindowCommandRows();
 std::span<const CommandRow> OutputCommandRows();
 std::span<const CommandRow> WaitCommandRows();

@@ -64,7 +64,6 @@ struct TextGameSettings {
   bool linePage = false;   // `linepage`: every text line ends with a page wait
   bool linePage2 = false;  // `linepage2`: every text line ends with a click or page wait
   int linePage2Lines = 0;  // the `linepage2` operand
-  bool zenkakko = false;   // a text line starting with "【" is a tag for the pretext hook
   LookbackSettings lookback;
 };
 
@@ -128,6 +127,9 @@ struct TextPage {
   bool textHidden = false;  // the window is drawn without its text
   bool recording = true;    // lookback recording
   std::string pageRecord;   // the page's text for the backlog, at most kPageRecordBytes
+  // The text typed since self-voicing last said it, as the script wrote it: its spaces kept,
+  // the line breaks and indents of wrapping left out; at most kPageRecordBytes.
+  std::string unsaid;
 };
 
 inline constexpr size_t kPageRecordBytes = 5000;

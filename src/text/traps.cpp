@@ -4,10 +4,27 @@
 #include "kernel/error_box.h"
 #include "script/labels.h"
 #include "script/lexer.h"
+#include "script/script_state.h"
 #include "text/text_state.h"
 #include "text/wait.h"
 
 namespace {
+
+// Keeps the executor's trap check on while a trap may fire: set again when the public function
+// that changed the traps returns, however it returns.
+class TrapSlowPath {
+ public:
+  explicit TrapSlowPath(Engine& engine) : engine_(engine) {}
+  ~TrapSlowPath() {
+    const TrapState& traps = engine_.text.traps;
+    SetSlowPath(engine_.script, SlowPath::Traps, traps.timerEnabled || !traps.click.label.empty());
+  }
+  TrapSlowPath(const TrapSlowPath&) = delete;
+  TrapSlowPath& operator=(const TrapSlowPath&) = delete;
+
+ private:
+  Engine& engine_;
+};
 
 // By the trap's state: 2 waits, 1 becomes 2, 0 jumps to the label. True when it jumped.
 bool Fire(Engine& engine, Trap& trap) {
@@ -53,6 +70,7 @@ bool ReadTrapOperand(Engine& engine, Trap& trap, const char* message) {
 }  // namespace
 
 void CheckTraps(Engine& engine) {
+  const TrapSlowPath keep(engine);
   TrapState& traps = engine.text.traps;
   if (traps.timerEnabled) {
     if (!traps.timer.label.empty() &&
@@ -72,15 +90,18 @@ void CheckTraps(Engine& engine) {
 }
 
 void ClearTraps(Engine& engine) {
+  const TrapSlowPath keep(engine);
   engine.text.traps.timer.label.clear();
   engine.text.traps.click.label.clear();
 }
 
 void ClearClickTrap(Engine& engine) {
+  const TrapSlowPath keep(engine);
   engine.text.traps.click.label.clear();
 }
 
 void ClickTrapCommand(Engine& engine, ClickTrapKind kind) {
+  const TrapSlowPath keep(engine);
   TrapState& traps = engine.text.traps;
   Trap& click = traps.click;
   const bool arming = ReadTrapOperand(
@@ -110,6 +131,7 @@ void ClickTrapCommand(Engine& engine, ClickTrapKind kind) {
 }
 
 void TimerTrapCommand(Engine& engine) {
+  const TrapSlowPath keep(engine);
   TrapState& traps = engine.text.traps;
   const bool arming = ReadTrapOperand(
       engine, traps.timer,

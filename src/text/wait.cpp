@@ -145,6 +145,12 @@ int CharacterDelay(const Engine& engine) {
   return engine.text.game.speedValues[std::clamp(engine.ui.menu.textSpeed, 0, 2)];
 }
 
+int64_t AutoModeDelay(const Engine& engine) {
+  const int autoTime = engine.text.game.autoTime;
+  if (autoTime >= 0) return autoTime;
+  return -static_cast<int64_t>(engine.text.page.lastTextChars) * autoTime;
+}
+
 void WaitClick(Engine& engine) {
   WaitSettings& wait = engine.text.wait;
   InputState& input = engine.input;

@@ -16,3 +16,6 @@ void WaitTime(Engine& engine, int ms, bool clickCancels);
 void DiscardClickMessages(Engine& engine);
 // The player's per-character delay in ms (the text speed, or the menu choice's value for -1).
 int CharacterDelay(const Engine& engine);
+// How long the auto mode lets the page stand, in ms: the auto time, or when it is negative, that
+// many ms per character of the last text.
+int64_t AutoModeDelay(const Engine& engine);

@@ -178,10 +178,6 @@ void SpfontCommand(Engine& engine) {
   font.shadow = NextNumber(engine) != 0;
 }
 
-void ZenkakkoCommand(Engine& engine) {
-  engine.text.game.zenkakko = true;
-}
-
 bool AllFullWidth(const std::string& sjis) {
   for (size_t i = 0; i < sjis.size(); i += 2)
     if (!IsSjisLeadByte(static_cast<uint8_t>(sjis[i]))) return false;
@@ -229,7 +225,6 @@ const CommandRow kRows[] = {
     {"windoweffect", false, WindoweffectCommand, "n[n[s]]"},
     {"linkcolor", true, LinkcolorCommand, "nnn"},
     {"spfont", true, SpfontCommand, "snnnnnn"},
-    {"zenkakko", true, ZenkakkoCommand, ""},
     {"textfield", false, TextfieldCommand, "tnnnnnnn"},
 };
 

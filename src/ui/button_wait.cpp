@@ -127,7 +127,7 @@ class ButtonWait {
     ResetButtonSprites(e);
     if (textMode_ && TextModeEnds()) return 0;
     DrawTextButtons(e, e.ui.game.selectOff);
-    if (!e.kernel.modeKanade) {
+    if (!e.ui.game.modeKanade) {
       const PointerPosition p = e.platform.Pointer();
       e.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
     }
@@ -351,7 +351,7 @@ int RunLinkWait(Engine& engine) {
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
   const Surface copy = engine.graphics.run.display;
-  if (!engine.kernel.modeKanade) {
+  if (!engine.ui.game.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }

@@ -64,6 +64,35 @@ void DrawTextButton(Engine& engine, const ButtonSlot& slot, uint32_t colour) {
   DrawItemText(engine, texts[item], column, line, colour);
 }
 
+// Which sprites are shown, to find those a highlight puts up.
+std::vector<bool> ShownSprites(const Engine& engine) {
+  std::vector<bool> shown;
+  for (const Sprite& sprite : engine.graphics.run.sprites.sprites) shown.push_back(sprite.visible);
+  return shown;
+}
+
+// What self-voicing says for a highlighted button: a text button's item, a text sprite's text,
+// else the help text its highlighting put up (the text sprites shown since `before`).
+std::string SpokenButtonText(const Engine& engine, const ButtonSlot& slot,
+                             const std::vector<bool>& before) {
+  if (KindOf(slot) == ButtonKind::Text) {
+    const int item = ButtonTextItem(slot);
+    const auto& texts = engine.ui.run.customTexts;
+    return item >= 0 && item < static_cast<int>(texts.size()) ? texts[item] : std::string();
+  }
+  const int own = ButtonSprite(slot);
+  if (own >= 0 && own < kSpriteCount) {
+    const std::string_view text =
+        TextSpriteText(engine.graphics.run.sprites.sprites[own].slot.specText);
+    if (!text.empty()) return std::string(text);
+  }
+  std::string help;
+  const auto& sprites = engine.graphics.run.sprites.sprites;
+  for (size_t n = 0; n < sprites.size() && n < before.size(); ++n)
+    if (sprites[n].visible && !before[n]) help += TextSpriteText(sprites[n].slot.specText);
+  return help;
+}
+
 void ShowDirty(Engine& engine) {
   if (!DirtyEmpty(engine.graphics.run.dirty)) PresentNow(engine);
 }
@@ -186,9 +215,9 @@ void SetHighlight(Engine& engine, int index) {
   if (old >= 0 && old < static_cast<int>(engine.ui.saved.buttons.size()))
     DrawSlotState(engine, old, false);
   if (index < 0) return;
+  const std::vector<bool> shownBefore = ShownSprites(engine);
   DrawSlotState(engine, index, true);
-  if (const Sprite* sprite = SpriteOfSlot(engine, engine.ui.saved.buttons[index]))
-    SpeakSjis(engine, TextSpriteText(sprite->slot.specText));
+  SpeakSjis(engine, SpokenButtonText(engine, engine.ui.saved.buttons[index], shownBefore));
 }
 
 void DropHighlight(Engine& engine) {

@@ -72,7 +72,7 @@ void PrepareInput(Engine& engine) {
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
   engine.input.lastMessage = MessageKind::Timer;
-  if (!engine.kernel.modeKanade) {
+  if (!engine.ui.game.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});
   }

@@ -69,7 +69,7 @@ void RunMenuCommand(Engine& engine, int id) {
       }
       engine.platform.ShowMessageBox(
           "バージョン情報",
-          SjisToUtf8(engine.kernel.versionLine1 + "\n" + engine.kernel.versionLine2),
+          SjisToUtf8(engine.kernel.game.versionLine1 + "\n" + engine.kernel.game.versionLine2),
           MessageBoxStyle::Ok, MessageBoxIcon::Information);
       break;
     case menu::kSkip:

@@ -5,6 +5,7 @@
 
 #include "graphics/graphics_state.h"
 #include "kernel/engine.h"
+#include "kernel/pad_keys.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_table.h"
 #include "ui/pointer_move.h"
@@ -16,36 +17,6 @@ constexpr int kStickDeadZone = kStickFull / 5;
 constexpr int kPointerPixelsPerSecond = 640;
 constexpr uint32_t kLongestPointerStepMs = 50;
 constexpr int kWheelNotch = 120;
-
-uint32_t Bit(PadButton button) {
-  return 1u << static_cast<int>(button);
-}
-
-// The key a button stands for, 0 for the buttons with a use of their own.
-int KeyOf(PadButton button) {
-  switch (button) {
-    case PadButton::A:
-      return key::kEnter;
-    case PadButton::B:
-      return key::kEscape;
-    case PadButton::DpadUp:
-      return key::kUp;
-    case PadButton::DpadDown:
-      return key::kDown;
-    case PadButton::DpadLeft:
-      return key::kLeft;
-    case PadButton::DpadRight:
-      return key::kRight;
-    case PadButton::LeftShoulder:
-      return key::kPageUp;
-    case PadButton::RightShoulder:
-      return key::kPageDown;
-    case PadButton::RightTrigger:
-      return key::kControl;
-    default:
-      return 0;
-  }
-}
 
 // The arrow key of the stick's position: the axis pushed furthest, past half-way.
 int StickArrow(int x, int y) {
@@ -70,8 +41,8 @@ void ReleaseKey(Engine& engine, int key) {
 
 void Press(Engine& engine, PadButton button) {
   InputState& input = engine.input;
-  input.pad.held |= Bit(button);
-  if (const int key = KeyOf(button)) return PressKey(engine, key);
+  input.pad.held |= PadBit(button);
+  if (const int key = PadButtonKey(button)) return PressKey(engine, key);
   switch (button) {
     case PadButton::Y:
       engine.platform.PostMessagesFirst({Message{MessageKind::Wheel, 0, 0, kWheelNotch, {}}});
@@ -92,9 +63,9 @@ void Press(Engine& engine, PadButton button) {
 
 void Release(Engine& engine, PadButton button) {
   InputState& input = engine.input;
-  if (!(input.pad.held & Bit(button))) return;
-  input.pad.held &= ~Bit(button);
-  if (const int key = KeyOf(button)) ReleaseKey(engine, key);
+  if (!(input.pad.held & PadBit(button))) return;
+  input.pad.held &= ~PadBit(button);
+  if (const int key = PadButtonKey(button)) ReleaseKey(engine, key);
 }
 
 void MoveStick(Engine& engine, int x, int y) {
@@ -130,17 +101,6 @@ void HandlePadMessage(Engine& engine, const Message& message) {
     default:
       break;
   }
-}
-
-bool PadHoldsKey(const InputState& input, int key) {
-  if (key == input.pad.stickArrow && key) return true;
-  for (int i = 0; i < kPadButtonCount; ++i)
-    if ((input.pad.held & (1u << i)) && KeyOf(static_cast<PadButton>(i)) == key) return true;
-  return false;
-}
-
-bool PadHeld(const InputState& input, PadButton button) {
-  return input.pad.held & Bit(button);
 }
 
 void MovePointerWithStick(Engine& engine, uint32_t now) {

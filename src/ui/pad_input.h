@@ -11,12 +11,8 @@
 #include "platform/pad.h"
 
 struct Engine;
-struct InputState;
 
 void HandlePadMessage(Engine& engine, const Message& message);
-// The controller holds down the key (a virtual-key code) it stands for.
-bool PadHoldsKey(const InputState& input, int key);
-bool PadHeld(const InputState& input, PadButton button);
 // Moves the pointer by the left stick's deflection for the time since its last move, smoothly
 // (a full push crosses 640 pixels in about a second). Used where nothing takes the focus.
 void MovePointerWithStick(Engine& engine, uint32_t now);

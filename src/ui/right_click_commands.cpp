@@ -59,8 +59,14 @@ void SystemcallCommand(Engine& engine) {
   engine.save.gameLoaded = false;
 }
 
+void RgosubCommand(Engine& engine) {
+  ReadLabel(engine, engine.script.game.rightClickLabel);
+  engine.ui.rightClickMode = 2;
+}
+
 const CommandRow kRows[] = {
     {"rmenu", true, RmenuCommand, "{sa}"},
+    {"rgosub", true, RgosubCommand, "l"},
     {"roff", true, [](Engine& e) { e.ui.rightClickMode = -2; }, ""},
     {"rmode", false, [](Engine& e) { e.ui.run.rightClickOn = ReadNumber(e) != 0; }, "n"},
     {"systemcall", false, SystemcallCommand, "a?"},

@@ -18,6 +18,11 @@ bool LeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
 }
 
+// A printable half-width character other than the space.
+bool HalfWidthLetter(char c) {
+  return c > ' ' && c < 0x7f;
+}
+
 }  // namespace
 
 std::string SpokenText(std::string_view sjis) {
@@ -37,8 +42,14 @@ std::string SpokenText(std::string_view sjis) {
       }
       said.append(sjis.substr(slash + 1, close - slash - 1));
       i = close + 1;
+    } else if (c == '\n' || c == '\r') {
+      // Two lines of half-width words are one sentence: the line end stands for a space.
+      if (HalfWidthLetter(said.empty() ? 0 : said.back()) && i + 1 < sjis.size() &&
+          HalfWidthLetter(sjis[i + 1]))
+        said.push_back(' ');
+      ++i;
     } else {
-      if (c != '\n' && c != '\r') said.push_back(static_cast<char>(c));
+      said.push_back(static_cast<char>(c));
       ++i;
     }
   }
@@ -63,18 +74,15 @@ void SpeakSjis(Engine& engine, std::string_view sjis) {
 }
 
 void SpeakNewPageText(Engine& engine) {
-  SelfVoicing& voicing = engine.ui.voicing;
-  const std::string& record = engine.text.page.pageRecord;
-  if (voicing.spokenBytes > record.size()) voicing.spokenBytes = 0;  // a new page
-  const std::string_view fresh = std::string_view(record).substr(voicing.spokenBytes);
-  voicing.spokenBytes = record.size();
-  SpeakSjis(engine, fresh);
+  std::string& unsaid = engine.text.page.unsaid;
+  SpeakSjis(engine, unsaid);
+  unsaid.clear();
 }
 
 void SetSelfVoicing(Engine& engine, bool on) {
   engine.ui.voicing.on = on;
-  engine.platform.SpeakMessageBoxes(on);
-  engine.ui.voicing.spokenBytes = engine.text.page.pageRecord.size();
+  engine.platform.SpeakInterface(on);
+  engine.text.page.unsaid.clear();
   MakeDirectories(ConfigDirectory());
   WriteFileAtomically(SettingFile(), on ? "on\n" : "off\n");
 }
@@ -89,5 +97,5 @@ void ToggleSelfVoicing(Engine& engine) {
 void LoadSelfVoicing(Engine& engine) {
   const std::optional<std::string> kept = ReadWholeFile(SettingFile());
   engine.ui.voicing.on = kept && kept->starts_with("on");
-  engine.platform.SpeakMessageBoxes(engine.ui.voicing.on);
+  engine.platform.SpeakInterface(engine.ui.voicing.on);
 }

@@ -9,7 +9,7 @@
 struct Engine;
 
 // The text to say for Shift-JIS text as the page records it: ruby as its reading, line breaks
-// left out; UTF-8.
+// left out (a space between two lines of half-width words); UTF-8.
 std::string SpokenText(std::string_view sjis);
 // The text a text sprite's ImageSpec shows (":s/24,24,0;#c0c0ff#ffff80はじめから" shows
 // "はじめから"); empty for other pictures.
@@ -18,7 +18,8 @@ std::string_view TextSpriteText(std::string_view spec);
 void SpeakSjis(Engine& engine, std::string_view sjis);
 // Says the UTF-8 text (a message box) when self-voicing is on.
 void SpeakUtf8(Engine& engine, const std::string& utf8);
-// Says the page's text that came since the last wait, when self-voicing is on.
+// Says the page's text that came since it last said it, as the script wrote it, when
+// self-voicing is on.
 void SpeakNewPageText(Engine& engine);
 
 // Switches self-voicing and keeps the choice; says which it now is.

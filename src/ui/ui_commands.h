@@ -8,6 +8,9 @@
 
 #include "script/command_table.h"
 
+// All of the subsystem's rows, which the application joins into the engine's command table.
+std::span<const CommandRow> UiCommands();
+
 std::span<const CommandRow> ButtonCommandRows();
 std::span<const CommandRow> SelectCommandRows();
 std::span<const CommandRow> RightClickCommandRows();

@@ -129,6 +129,7 @@ struct UiGameState {
   bool useWheel = false;
   bool useEscSpc = false;
   bool noWindowErase = false;
+  bool modeKanade = false;  // `mode_kanade`: button and selection waits move no pointer
   std::vector<SystemMenuEntry> menuEntries;  // at most kMaxMenuEntries
 };
 
@@ -149,11 +150,9 @@ struct UiRunState {
   bool operator==(const UiRunState&) const = default;
 };
 
-// Self-voicing: the player's switch (kept in the configuration folder) and how much of the
-// page's text has been spoken; for the process.
+// Self-voicing: the player's switch (kept in the configuration folder); for the process.
 struct SelfVoicing {
   bool on = false;
-  size_t spokenBytes = 0;  // of the page's record
 };
 
 struct UiState {

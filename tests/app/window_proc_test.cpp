@@ -220,7 +220,7 @@ TEST(WindowProcTest, SkipKeyIsCtrlOrCtrlAltAfterCtrlalt) {
   t.platform.SetInput(InputFeeder(ParseInputScript("wait 0\nhold ctrl 100\n")));
   PumpMessage(e);
   EXPECT_TRUE(SkipKeyDown(e));
-  e.kernel.ctrlAlt = true;
+  e.kernel.game.ctrlAlt = true;
   EXPECT_FALSE(SkipKeyDown(e));
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/command_groups.h"
 #include "command_reference.h"
 
 namespace {

@@ -116,7 +116,7 @@ TEST(DataCommand, AliasTablesHoldTenThousandEntries) {
 TEST(DataCommand, VersionTextIsReplaced) {
   const ScriptRun run = RunScript(GameScript("versionstr \"一行目\",\"二行目\"", ""));
   ASSERT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.engine().kernel.versionLine1, "\x88\xea\x8d\x73\x96\xda");
+  EXPECT_EQ(run.engine().kernel.game.versionLine1, "\x88\xea\x8d\x73\x96\xda");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/command_groups.h"
 #include "command_reference.h"
 
 int main(int argc, char** argv) {

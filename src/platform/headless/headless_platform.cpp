@@ -1,5 +1,10 @@
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
+
+#include "platform/interface_key.h"
+#include "platform/slider_dialog_focus.h"
+
 namespace {
 
 // One line per box: line feeds become the two characters "\n".
@@ -64,8 +69,11 @@ void HeadlessPlatform::NoteDialog(const std::string& name) {
 
 std::vector<int> HeadlessPlatform::DeviceSliderDialog(
     const SliderDialog& dialog, const SlidersMoved& moved,
-    const std::vector<std::pair<int, int>>& scripted) {
+    const std::vector<std::pair<int, int>>& scripted, const std::vector<InterfaceKey>& keys) {
   NoteDialog(dialog.name);
+  const auto say = [this](const std::string& utf8) { SayInterface(utf8); };
+  if (scripted.empty()) return PlayDialogKeys(dialog, moved, keys, say);
+  say(SliderDialogFocus(dialog).OpeningText());
   std::vector<int> values;
   for (const DialogSlider& slider : dialog.sliders) values.push_back(slider.value);
   for (auto [index, value] : scripted) {
@@ -75,6 +83,23 @@ std::vector<int> HeadlessPlatform::DeviceSliderDialog(
     moved(values);
   }
   return values;
+}
+
+void HeadlessPlatform::OpenMenuBar() {
+  menuWalk_.Open(menuBar_);
+  SayInterface(menuWalk_.FocusedCaption(menuBar_));
+}
+
+bool HeadlessPlatform::PlayScriptedPad(const Message& message) {
+  if (!menuWalk_.IsOpen() || message.kind != MessageKind::PadDown) return false;
+  if (message.param < 0 || message.param >= kPadButtonCount) return true;
+  const std::optional<InterfaceKey> key = InterfaceKeyOf(static_cast<PadButton>(message.param));
+  if (!key) return true;
+  if (const std::optional<int> chosen = menuWalk_.Press(menuBar_, *key))
+    PostMessage(Message{MessageKind::Command, 0, 0, *chosen, {}});
+  else
+    SayInterface(menuWalk_.FocusedCaption(menuBar_));
+  return true;
 }
 
 std::optional<int> HeadlessPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock_audio.h"
+#include "platform/menu_bar_walk.h"
 #include "platform/platform.h"
 
 class HeadlessPlatform : public Platform {
@@ -44,6 +45,8 @@ class HeadlessPlatform : public Platform {
   const std::vector<std::string>& ShownDialogs() const { return dialogs_; }
   const MenuBarModel& MenuBar() const { return menuBar_; }
   void ShowMenuBar(const MenuBarModel& model) override { menuBar_ = model; }
+  // The controller's D-pad, A and B walk the menu bar (see menu_bar_walk.h) until it closes.
+  void OpenMenuBar() override;
   const Surface& Presented() const { return presented_; }
   bool WindowShown() const { return shown_; }
   bool FullScreen() const { return fullScreen_; }
@@ -61,10 +64,13 @@ class HeadlessPlatform : public Platform {
                                            std::optional<TextEntrySize> size,
                                            std::optional<std::string> scripted) override;
   std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
-                                      const std::vector<std::pair<int, int>>& scripted) override;
+                                      const std::vector<std::pair<int, int>>& scripted,
+                                      const std::vector<InterfaceKey>& keys) override;
   std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
                                         std::optional<int> scripted) override;
   void MovePointer(int x, int y) override { pointer_ = {x, y}; }
+  // Controller presses walk the menu bar while it is open.
+  bool PlayScriptedPad(const Message& message) override;
   void NoteDialog(const std::string& name);
 
  private:
@@ -78,4 +84,5 @@ class HeadlessPlatform : public Platform {
   std::vector<ShownBox> boxes_;
   std::vector<std::string> dialogs_;
   MenuBarModel menuBar_;
+  MenuBarWalk menuWalk_;
 };

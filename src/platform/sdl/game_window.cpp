@@ -246,8 +246,12 @@ void GameWindow::Paint(const std::function<void()>& overlay, bool interface) {
     if (label) DrawModeLabel(modeLabel_, PicturePlacement());
     if (bar) {
       const bool wasCapturing = menuCaptures_;
-      if (auto chosen = DrawMenuBarStrip(menuBar_, std::exchange(altOpens_, false)))
-        menuChoice_ = chosen;
+      MenuBarFrame frame = DrawMenuBarStrip(menuBar_, std::exchange(altOpens_, false));
+      if (frame.chosen) menuChoice_ = frame.chosen;
+      if (frame.focusedCaption != focusedCaption_) {
+        focusedCaption_ = std::move(frame.focusedCaption);
+        if (!focusedCaption_.empty()) focusChange_ = focusedCaption_;
+      }
       const ImGuiIO& io = ImGui::GetIO();
       menuCaptures_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId) || io.NavActive;
       covered |= wasCapturing || menuCaptures_ || StripHeight() == 0;

@@ -62,6 +62,10 @@ class GameWindow {
   bool MenuBarCaptures() const { return menuCaptures_; }
   // The item the player chose in the menu bar since the last call.
   std::optional<int> TakeMenuChoice() { return std::exchange(menuChoice_, std::nullopt); }
+  // The caption of the menu-bar item that came under the focus since the last call, if any.
+  std::optional<std::string> TakeMenuFocusChange() {
+    return std::exchange(focusChange_, std::nullopt);
+  }
   // A window position (as in mouse events) as a game pixel.
   PointerPosition ToScreen(int x, int y) const;
   // A game pixel as a window position (the inverse of ToScreen).
@@ -106,6 +110,8 @@ class GameWindow {
   std::string modeLabel_;
   MenuBarModel menuBar_;
   std::optional<int> menuChoice_;
+  std::string focusedCaption_;
+  std::optional<std::string> focusChange_;
   bool menuCaptures_ = false;  // a popup is open or the keyboard is in the bar
   bool pointerAtTop_ = false;
   bool altAlone_ = false;  // Alt is down and no other key came since

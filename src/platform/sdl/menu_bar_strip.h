@@ -3,11 +3,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/menu_bar.h"
 
 inline constexpr int kMenuStripHeight = 22;  // window pixels
 
-// Draws the strip (inside an ImGui frame); the identifier of the item chosen in this frame.
-// With `takeKeyboard` the keyboard moves into the bar (its first menu), as Alt asks.
-std::optional<int> DrawMenuBarStrip(const MenuBarModel& model, bool takeKeyboard);
+struct MenuBarFrame {
+  std::optional<int> chosen;   // the identifier of the item chosen in this frame
+  std::string focusedCaption;  // the item the keyboard or the pointer is on, if any (UTF-8)
+};
+
+// Draws the strip (inside an ImGui frame). With `takeKeyboard` the keyboard moves into the bar
+// (its first menu), as Alt asks.
+MenuBarFrame DrawMenuBarStrip(const MenuBarModel& model, bool takeKeyboard);

@@ -1,11 +1,18 @@
 #include "platform/sdl/modal_tool_dialog.h"
 
+#include <utility>
+
 #include "platform/sdl/event_window.h"
 #include "platform/sdl/tool_window.h"
 #include "platform/stop_signals.h"
 
 namespace {
 constexpr int kFrameWaitMs = 20;
+Uint32 runningDialogId = 0;
+}  // namespace
+
+Uint32 ModalToolDialogId() {
+  return runningDialogId;
 }
 
 DialogOutcome RunModalToolDialog(SDL_Window* owner, const char* title, int width, int height,
@@ -16,6 +23,7 @@ DialogOutcome RunModalToolDialog(SDL_Window* owner, const char* title, int width
   if (!dialog) return DialogOutcome::Cancelled;
   if (owner) SDL_SetWindowModalFor(dialog->Window(), owner);
   SDL_RaiseWindow(dialog->Window());
+  const Uint32 enclosingId = std::exchange(runningDialogId, dialog->Id());
   DialogOutcome outcome = DialogOutcome::Open;
   while (outcome == DialogOutcome::Open) {
     if (StopSignalled()) {  // the engine ends at its next message
@@ -40,6 +48,7 @@ DialogOutcome RunModalToolDialog(SDL_Window* owner, const char* title, int width
       if (outcome == DialogOutcome::Open) outcome = drawn;
     });
   }
+  runningDialogId = enclosingId;
   dialog.reset();
   if (owner) SDL_RaiseWindow(owner);  // the keyboard goes back to the game
   return outcome;

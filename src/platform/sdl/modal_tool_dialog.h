@@ -14,3 +14,5 @@ DialogOutcome RunModalToolDialog(SDL_Window* owner, const char* title, int width
                                  bool closable,
                                  const std::function<void(const SDL_Event&)>& otherEvent,
                                  const std::function<DialogOutcome()>& frame);
+// The window of the modal dialog running now, 0 when none runs: the controller's keys go there.
+Uint32 ModalToolDialogId();

@@ -10,6 +10,7 @@
 #include "platform/sdl/game_pointer.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/modal_tool_dialog.h"
 #include "platform/sdl/pad_devices.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_message_box.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/speech_service.h"
 #include "platform/sdl/taken_keys.h"
 #include "platform/sdl/text_entry_dialog.h"
+#include "platform/slider_dialog_focus.h"
 
 namespace {
 
@@ -97,7 +99,8 @@ class SdlPlatform : public Platform {
                                            std::optional<TextEntrySize> size,
                                            std::optional<std::string> scripted) override;
   std::vector<int> DeviceSliderDialog(const SliderDialog& dialog, const SlidersMoved& moved,
-                                      const std::vector<std::pair<int, int>>& scripted) override;
+                                      const std::vector<std::pair<int, int>>& scripted,
+                                      const std::vector<InterfaceKey>& keys) override;
   std::optional<int> DeviceChoiceDialog(const ChoiceDialog& dialog,
                                         std::optional<int> scripted) override;
   void ShowMenuBar(const MenuBarModel& model) override { window_->SetMenuBar(model); }
@@ -237,6 +240,7 @@ void SdlPlatform::PollDevice(std::deque<Message>& queue) {
   }
   if (auto chosen = window_->TakeMenuChoice())
     queue.push_back(Message{MessageKind::Command, 0, 0, *chosen, {}});
+  if (auto focused = window_->TakeMenuFocusChange()) SayInterface(*focused);
   if (debug_) debug_->DrawIfDue();
   pointer_->Refresh();
   clockAudio_.Advance(Ticks());
@@ -379,7 +383,11 @@ std::optional<std::string> SdlPlatform::DeviceAskText(const std::string& title,
 
 std::vector<int> SdlPlatform::DeviceSliderDialog(const SliderDialog& dialog,
                                                  const SlidersMoved& moved,
-                                                 const std::vector<std::pair<int, int>>& scripted) {
+                                                 const std::vector<std::pair<int, int>>& scripted,
+                                                 const std::vector<InterfaceKey>& keys) {
+  const auto say = [this](const std::string& utf8) { SayInterface(utf8); };
+  // A scripted controller works the dialog as the window would, without showing it.
+  if (scripted.empty() && !keys.empty()) return PlayDialogKeys(dialog, moved, keys, say);
   if (!scripted.empty()) {
     std::vector<int> values;
     for (const DialogSlider& slider : dialog.sliders) values.push_back(slider.value);
@@ -389,8 +397,9 @@ std::vector<int> SdlPlatform::DeviceSliderDialog(const SliderDialog& dialog,
     }
     return values;
   }
-  return RunSliderDialogWindow(ShownWindow(), dialog, moved,
-                               [this](const SDL_Event& event) { HandleWhileModal(event); });
+  return RunSliderDialogWindow(
+      ShownWindow(), dialog, moved, [this](const SDL_Event& event) { HandleWhileModal(event); },
+      say);
 }
 
 std::optional<int> SdlPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,
@@ -404,8 +413,10 @@ std::optional<int> SdlPlatform::DeviceChoiceDialog(const ChoiceDialog& dialog,
 void SdlPlatform::HandleWhileModal(const SDL_Event& event) {
   pointer_->Refresh();
   if (std::deque<Message> pad; pads_->Translate(event, pad)) {
+    const Uint32 dialogId = ModalToolDialogId();
     for (const Message& message : pad)
-      if (auto key = InterfaceKeyEvent(message, window_->Id())) SDL_PushEvent(&*key);
+      if (auto key = InterfaceKeyEvent(message, dialogId ? dialogId : window_->Id()))
+        SDL_PushEvent(&*key);
     return;
   }
   if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->Id() &&

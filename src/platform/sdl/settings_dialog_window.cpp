@@ -3,9 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/modal_tool_dialog.h"
+#include "platform/slider_dialog_focus.h"
 #include "platform/slider_track.h"
 
 namespace {
@@ -48,7 +51,7 @@ bool VerticalSlider(const DialogSlider& slider, int& value) {
                       ImGui::GetColorU32(active ? ImGuiCol_SliderGrabActive : ImGuiCol_SliderGrab),
                       style.GrabRounding);
   ImGui::TextUnformatted(slider.highEndLabel.c_str());
-  ImGui::Text("%d", slider.maximum - value + slider.minimum);
+  ImGui::Text("%d", ShownSliderValue(slider, value));
   ImGui::EndDisabled();
   ImGui::EndGroup();
   return moved;
@@ -70,35 +73,65 @@ bool HorizontalSlider(const DialogSlider& slider, int& value) {
   return moved;
 }
 
+// The interface key pressed in this frame, if any.
+std::optional<InterfaceKey> PressedKey() {
+  static constexpr std::pair<ImGuiKey_, InterfaceKey> kKeys[] = {
+      {ImGuiKey_UpArrow, InterfaceKey::Up},     {ImGuiKey_DownArrow, InterfaceKey::Down},
+      {ImGuiKey_LeftArrow, InterfaceKey::Left}, {ImGuiKey_RightArrow, InterfaceKey::Right},
+      {ImGuiKey_Enter, InterfaceKey::Enter},    {ImGuiKey_KeyPadEnter, InterfaceKey::Enter},
+      {ImGuiKey_Escape, InterfaceKey::Escape},
+  };
+  for (auto [imguiKey, key] : kKeys)
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(imguiKey))) return key;
+  return std::nullopt;
+}
+
+// A frame around the last item when it has the focus.
+void MarkFocus(bool focused) {
+  if (!focused) return;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - 3, min.y - 3), ImVec2(max.x + 3, max.y + 3),
+                                      ImGui::GetColorU32(ImGuiCol_NavHighlight), 3, 0, 2);
+}
+
 }  // namespace
 
 std::vector<int> RunSliderDialogWindow(SDL_Window* owner, const SliderDialog& dialog,
                                        const SlidersMoved& moved,
-                                       const std::function<void(const SDL_Event&)>& otherEvent) {
-  std::vector<int> values;
+                                       const std::function<void(const SDL_Event&)>& otherEvent,
+                                       const std::function<void(const std::string&)>& say) {
+  SliderDialogFocus focus(dialog);
+  std::vector<int>& values = focus.MovedValues();
   bool vertical = false;
   int enabledColumns = 0;
   for (const DialogSlider& slider : dialog.sliders) {
-    values.push_back(slider.value);
     vertical = vertical || slider.vertical;
     enabledColumns += slider.enabled;
   }
   // Without its music slider the volume dialog is 140 pixels wide.
   const int width = vertical ? 140 + 70 * (enabledColumns - 2) : 360;
   const int height = vertical ? 290 : 110;
+  say(focus.OpeningText());
   RunModalToolDialog(owner, dialog.caption.c_str(), width, height, true, otherEvent, [&] {
+    // The keys move through the dialog's own focus, not ImGui's.
+    ImGui::GetIO().ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
     bool changed = false;
+    if (const std::optional<InterfaceKey> key = PressedKey()) changed = focus.Press(*key, say);
     for (size_t i = 0; i < dialog.sliders.size(); ++i) {
       const DialogSlider& slider = dialog.sliders[i];
       if (slider.vertical && !slider.enabled) continue;
       if (slider.vertical && i > 0) ImGui::SameLine(0, 26);
       changed |=
           slider.vertical ? VerticalSlider(slider, values[i]) : HorizontalSlider(slider, values[i]);
+      MarkFocus(focus.Focus() == static_cast<int>(i));
     }
-    if (changed) moved(values);
-    return ImGui::Button("閉じる") ? DialogOutcome::Confirmed : DialogOutcome::Open;
+    if (changed) moved(focus.Values());
+    const bool closed = ImGui::Button(kCloseCaption);
+    MarkFocus(focus.CloseFocused());
+    if (focus.Cancelled()) return DialogOutcome::Cancelled;
+    return closed || !focus.Open() ? DialogOutcome::Confirmed : DialogOutcome::Open;
   });
-  return values;
+  return focus.Values();
 }
 
 std::optional<int> RunChoiceDialogWindow(SDL_Window* owner, const ChoiceDialog& dialog,

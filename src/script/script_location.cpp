@@ -1,4 +1,4 @@
-#include "kernel/script_location.h"
+#include "script/script_location.h"
 
 #include "script/script_state.h"
 

@@ -1,0 +1,10 @@
+// The archive subsystem's rows, which the application joins into the engine's command table.
+#pragma once
+
+#include <span>
+
+#include "script/command_table.h"
+
+std::span<const CommandRow> ArchiveCommands();
+// fileexist, readfile, filecreate, fileremove, getini
+std::span<const CommandRow> FileCommandRows();
