@@ -53,10 +53,10 @@ struct SceneScreen {
   SceneScreen() {
     engine->screen = {kWidth, kHeight};
     CreateScreenSurfaces(*engine);
-    engine->graphics.sprites.background.surface = Gradient(kWidth, kHeight, 1);
+    engine->graphics.run.sprites.background.surface = Gradient(kWidth, kHeight, 1);
   }
   void Show(int n, SpriteSlot slot, int x, int y) {
-    Sprite& sprite = engine->graphics.sprites.sprites[n];
+    Sprite& sprite = engine->graphics.run.sprites.sprites[n];
     sprite.spec = "sprite";
     sprite.visible = 1;
     sprite.x = x;
@@ -78,7 +78,7 @@ struct BenchScreen : SceneScreen {
 void ComposeEachIteration(benchmark::State& state, Engine& engine) {
   for (auto _ : state) {
     Compose(engine, nullptr);
-    benchmark::DoNotOptimize(engine.graphics.scene.pixels.data());
+    benchmark::DoNotOptimize(engine.graphics.run.scene.pixels.data());
   }
 }
 
@@ -105,7 +105,7 @@ void ShapeMask(SpriteSlot& slot, int seed) {
 void BM_ComposeFullSceneFigureMasks(benchmark::State& state) {
   BenchScreen screen;
   for (int i = 0; i < kAlphaSprites; ++i)
-    ShapeMask(screen.engine->graphics.sprites.sprites[100 + i].slot, i);
+    ShapeMask(screen.engine->graphics.run.sprites.sprites[100 + i].slot, i);
   ComposeEachIteration(state, *screen.engine);
 }
 BENCHMARK(BM_ComposeFullSceneFigureMasks)->Unit(benchmark::kMillisecond);
@@ -190,8 +190,8 @@ void BM_CrossFadeFrame(benchmark::State& state) {
   screen.platform.DrawEveryFrame(true);
   Compose(*screen.engine, nullptr);
   for (auto _ : state) {
-    FillSurface(screen.engine->graphics.display, 0x336699);
-    RunEffect(*screen.engine, 10, 512, "", nullptr);
+    FillSurface(screen.engine->graphics.run.display, 0x336699);
+    RunEffect(*screen.engine, EffectType::CrossFade, 512, "", nullptr);
   }
   state.SetItemsProcessed(255 * state.iterations());  // items = frames
 }

@@ -54,7 +54,7 @@ SpriteSlot FullScreenSprite(TransparencyMode mode) {
 void Drawsp3(benchmark::State& state, TransparencyMode mode) {
   DrawScreen screen;
   const SpriteSlot sprite = FullScreenSprite(mode);
-  Surface& display = screen.engine->graphics.display;
+  Surface& display = screen.engine->graphics.run.display;
   for (auto _ : state) {
     SpriteSlot target;
     target.surface = std::move(display);
@@ -97,8 +97,8 @@ void BM_DrawtextTwentyCharacters(benchmark::State& state) {
   }
   const ScreenRect whole = {0, 0, kWidth - 1, kHeight - 1};
   for (auto _ : state) {
-    engine.graphics.layers.textWindow.draw(engine, engine.graphics.display, whole);
-    benchmark::DoNotOptimize(engine.graphics.display.pixels.data());
+    engine.graphics.process.layers.textWindow.draw(engine, engine.graphics.run.display, whole);
+    benchmark::DoNotOptimize(engine.graphics.run.display.pixels.data());
   }
 }
 BENCHMARK(BM_DrawtextTwentyCharacters)->Unit(benchmark::kMillisecond);

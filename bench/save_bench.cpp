@@ -27,7 +27,7 @@ std::unique_ptr<Engine> FullScene(HeadlessPlatform& platform) {
   auto engine = std::make_unique<Engine>(platform);
   engine->script.buffer = std::string(100000, '\n');
   for (int n = 0; n < kSpriteCount; ++n)
-    engine->graphics.sprites.sprites[n].spec = ":a;sprite\\" + std::to_string(n) + ".bmp";
+    engine->graphics.run.sprites.sprites[n].spec = ":a;sprite\\" + std::to_string(n) + ".bmp";
   for (int n = 0; n < engine->script.globalBoundary; ++n) {
     engine->script.numVars[n] = n;
     engine->script.strVars[n] = "variable " + std::to_string(n);

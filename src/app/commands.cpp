@@ -35,7 +35,6 @@ constexpr CommandRow kRows[] = {
     {"ctrlalt", true, [](Engine& e) { e.kernel.game.ctrlAlt = true; }, ""},
     {"mode_ext", true, [](Engine& e) { e.kernel.game.modeExt = true; }, ""},
     {"mode_kanade", true, [](Engine& e) { e.ui.game.modeKanade = true; }, ""},
-    {"mode_saya", true, [](Engine& e) { e.kernel.modeSaya = true; }, ""},
     {"errorsave", true, [](Engine& e) { e.kernel.debug.errorSave = true; }, ""},
     {"chkdbg", true, ChkDbg, "v"},
     {"createdebugwindow", true, OpenDebugWindow, ""},

@@ -94,9 +94,9 @@ Engine::Engine(Platform& platform)
   hooks.restartRun = RestartFromStart;
   text.hooks.writePersistentFiles = WritePersistentFiles;
   ui.hooks.saveOrLoad = SaveOrLoadFromMenu;
-  graphics.layers.textWindow = TextWindowLayerFunctions();
-  graphics.layers.plugins = PluginLayers{DrawPluginLayer};
-  graphics.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};
+  graphics.process.layers.textWindow = TextWindowLayerFunctions();
+  graphics.process.layers.plugins = PluginLayers{DrawPluginLayer};
+  graphics.process.layers.buttonHighlight = ButtonHighlightLayer{DrawButtonHighlight};
 }
 
 Engine::~Engine() = default;

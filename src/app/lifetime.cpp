@@ -3,9 +3,9 @@
 #include <new>
 
 #include "archive/archive_lifetime.h"
+#include "graphics/graphics_lifetime.h"
 #include "graphics/graphics_state.h"
 #include "graphics/screen.h"
-#include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/exit.h"
@@ -15,6 +15,7 @@
 #include "platform/log_line.h"
 #include "platform/os.h"
 #include "plugin/layers.h"
+#include "plugin/plugin_lifetime.h"
 #include "save/persistent.h"
 #include "save/save_lifetime.h"
 #include "script/executor.h"
@@ -106,7 +107,7 @@ void GameInit(Engine& engine) {
   ClearLocalVariables(engine);
   LoadGlobalVariables(engine);
   ResetTextForGame(engine);
-  ResetGraphicsForGame(engine);  // the effect definitions, image plug-ins and window order
+  ResetGraphicsForGame(engine);  // the effect definitions, picture loading, window order
   ResetArchiveForGame(engine);
   ResetPluginsForGame(engine);
   ResetUiForGame(engine);  // the standard menu bar
@@ -130,11 +131,10 @@ void RestartFromStart(Engine& engine) {
   ResetSoundForRun(engine);
   ResetScriptForRun(engine);
   ResetKernelForRun(engine);
-  ResetTextForRun(engine);  // text state, backlog, traps, click cursors, skip and auto modes
-  ClearScreenSurfaces(engine);
-  ClearSpriteTables(engine);
-  engine.graphics.run = GraphicsRunState{};  // effect speed, colour filters, bars and numbers
-  ResetUiForRun(engine);                     // the button settings, the choices, the buttons
+  ResetTextForRun(engine);      // text state, backlog, traps, click cursors, skip and auto modes
+  ResetGraphicsForRun(engine);  // a black screen, no sprites, filters, bars or numbers
+  ResetPluginsForRun(engine);
+  ResetUiForRun(engine);  // the button settings, the choices, the buttons
   ClearLocalVariables(engine);
   JumpToLabel(engine, "start");
   if (engine.kernel.observer) engine.kernel.observer->RunStarts();

@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     return Usage("cannot write the audio log " + audioLog);
   if (!audioOut.empty() && !OpenAudioOut(*engine, audioOut))
     return Usage("cannot write the audio output " + audioOut);
-  if (line.pictureMemoryMb) engine->graphics.pictureMemory->limit = *line.pictureMemoryMb << 20;
+  if (line.pictureMemoryMb)
+    engine->graphics.process.pictureMemory->limit = *line.pictureMemoryMb << 20;
   engine->kernel.timeoutMs = line.timeoutMs.value_or(line.headless ? kHeadlessDefaultTimeoutMs : 0);
   engine->kernel.programs = line.allowPrograms ? ProgramPolicy::Allow
                             : line.headless    ? ProgramPolicy::Refuse
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
   if (status == kExitTimeout)
     LogLine("vesk: timed out after " + std::to_string(engine->kernel.timeoutMs) + " ms");
   if (windowed && HoldsScript(gameDir)) RememberPlayedGame(gameDir, platform->Title());
-  if (!screenshot.empty()) status = WriteScreenshot(screenshot, engine->graphics.display, status);
+  if (!screenshot.empty())
+    status = WriteScreenshot(screenshot, engine->graphics.run.display, status);
   return status;
 }

@@ -23,7 +23,7 @@ namespace {
 
 // Writes the display as PNG (scripted input and --screenshot); the name is UTF-8.
 void SaveScreenshot(Engine& engine, std::string_view utf8Name) {
-  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.display);
+  WritePng(ResolveForWriting(Utf8ToSjis(utf8Name)), engine.graphics.run.display);
 }
 
 void RecordPointer(InputState& input, const Message& message) {
@@ -129,7 +129,8 @@ void WindowProc(Engine& engine, const Message& message) {
       break;
     case MessageKind::Paint:
       // A plug-in drawing into the window itself keeps its picture.
-      if (!engine.plugin.run.externalDrawing) engine.platform.PresentWhole(engine.graphics.display);
+      if (!engine.plugin.run.externalDrawing)
+        engine.platform.PresentWhole(engine.graphics.run.display);
       break;
     case MessageKind::Restored:
       if (input.fullScreen) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graphics/blend.h"
+#include "graphics/colour_operand.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
@@ -28,7 +29,7 @@ void ClearAllStanding(Engine& engine) {
 
 // Reads the background operand: "#rrggbb", black, white, or an ImageSpec string.
 void SetBackground(Engine& engine) {
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   SpriteSlot& background = tables.background;
   std::string& name = tables.backgroundName;
   if (SkipSpaces(engine) != '"') {
@@ -36,10 +37,8 @@ void SetBackground(Engine& engine) {
     CreateSurface(background, placed ? std::max(tables.placement.width, 0) : engine.screen.width,
                   placed ? std::max(tables.placement.height, 0) : engine.screen.height);
     if (At(engine) == '#') {
-      const char* hex = engine.script.buffer.c_str() + engine.script.cursor;
-      const uint32_t colour = ParseColor(engine, hex + 1);
-      name.assign(hex, 7);
-      engine.script.cursor += 7;
+      name.assign(engine.script.buffer, static_cast<size_t>(engine.script.cursor), 7);
+      const uint32_t colour = ReadBareColour(engine);
       SkipSpaces(engine);
       FillSurface(background.surface, colour);
       return;
@@ -94,7 +93,7 @@ int ReadPosition(Engine& engine, bool allowAll) {
 }
 
 void HideWindowForStanding(Engine& engine) {
-  if (!engine.graphics.layers.textWindow.staysForStandingPictures(engine))
+  if (!engine.graphics.process.layers.textWindow.staysForStandingPictures(engine))
     HideTextWindowForPicture(engine);
 }
 
@@ -105,7 +104,7 @@ void Ld(Engine& engine) {
   std::string name;
   ReadString(engine, name);
   if (position >= 0) {
-    StandingPicture& picture = engine.graphics.sprites.standing[position];
+    StandingPicture& picture = engine.graphics.run.sprites.standing[position];
     MarkStanding(engine, position);
     picture.name = name;
     LoadImageSpec(engine, picture.slot, name);
@@ -134,7 +133,7 @@ void Tal(Engine& engine) {
   ExpectComma(engine);
   const int alpha = std::clamp(ReadNumber(engine), 0, 255);
   if (position >= 0) {
-    engine.graphics.sprites.standing[position].slot.alpha = alpha;
+    engine.graphics.run.sprites.standing[position].slot.alpha = alpha;
     MarkStanding(engine, position);
   }
   ExpectComma(engine);
@@ -142,7 +141,7 @@ void Tal(Engine& engine) {
 }
 
 void HumanOrder(Engine& engine) {
-  ReadString(engine, engine.graphics.sprites.order);
+  ReadString(engine, engine.graphics.run.sprites.order);
   MarkScreenDirty(engine);
   ExpectComma(engine);
   RunEffectOperand(engine);
@@ -151,11 +150,11 @@ void HumanOrder(Engine& engine) {
 void Humanz(Engine& engine) {
   const int z = ReadNumber(engine);
   if (z < 0 || z > 999) ErrorBox(engine, "エラー", "humanz指定が範囲外です。");
-  engine.graphics.sprites.humanz = z;
+  engine.graphics.run.sprites.humanz = z;
 }
 
 void HumanPos(Engine& engine) {
-  auto& standing = engine.graphics.sprites.standing;
+  auto& standing = engine.graphics.run.sprites.standing;
   standing[kLeft].centreX = ReadNumber(engine);
   ExpectComma(engine);
   standing[kCentre].centreX = ReadNumber(engine);
@@ -164,7 +163,7 @@ void HumanPos(Engine& engine) {
 }
 
 void BgAlia(Engine& engine) {
-  BackgroundPlacement& placement = engine.graphics.sprites.placement;
+  BackgroundPlacement& placement = engine.graphics.run.sprites.placement;
   placement.x = ReadNumber(engine);
   ExpectComma(engine);
   placement.y = ReadNumber(engine);
@@ -175,7 +174,7 @@ void BgAlia(Engine& engine) {
 }
 
 void Underline(Engine& engine) {
-  engine.graphics.sprites.baseline = ReadNumber(engine);
+  engine.graphics.run.sprites.baseline = ReadNumber(engine);
 }
 
 constexpr CommandRow kRows[] = {

@@ -30,18 +30,18 @@ void DrawSlot(const Pass& pass, SpriteSlot& slot, int x, int y) {
 
 // While the system menu is shown under mode_saya, sprites 0-9, bars and numbers are left out.
 bool SystemMenuHidesOverlays(const Engine& engine) {
-  return engine.kernel.modeSaya && engine.graphics.systemMenuOn;
+  return engine.graphics.game.modeSaya && engine.graphics.run.systemMenuOn;
 }
 
 bool SpriteDrawn(const Engine& engine, int n) {
-  const Sprite& sprite = engine.graphics.sprites.sprites[n];
+  const Sprite& sprite = engine.graphics.run.sprites.sprites[n];
   if (sprite.spec.empty() || !sprite.visible) return false;
   return n >= 10 || !SystemMenuHidesOverlays(engine);
 }
 
 bool StandingDrawn(const Engine& engine) {
   const GraphicsState& graphics = engine.graphics;
-  return !graphics.sprites.allHidden || graphics.notEraseMan;
+  return !graphics.run.sprites.allHidden || graphics.game.notEraseMan;
 }
 
 bool CoversScreen(const Engine& engine, const SpriteSlot& slot, int x, int y) {
@@ -53,7 +53,7 @@ bool CoversScreen(const Engine& engine, const SpriteSlot& slot, int x, int y) {
 
 // An opaque sprite or standing picture drawn in this pass hides the whole background.
 bool BackgroundHidden(const Engine& engine) {
-  const SpriteTables& tables = engine.graphics.sprites;
+  const SpriteTables& tables = engine.graphics.run.sprites;
   if (!tables.allHidden) {
     for (int n = 0; n < kSpriteCount; ++n) {
       const Sprite& sprite = tables.sprites[n];
@@ -69,7 +69,7 @@ bool BackgroundHidden(const Engine& engine) {
 }
 
 void DrawBackground(const Pass& pass) {
-  SpriteTables& tables = pass.engine.graphics.sprites;
+  SpriteTables& tables = pass.engine.graphics.run.sprites;
   SpriteSlot& background = tables.background;
   const BackgroundPlacement& placement = tables.placement;
   if (placement.x == -1) {
@@ -90,13 +90,13 @@ void DrawBackground(const Pass& pass) {
 
 // Sprites from `highest` down to `lowest`: higher numbers lie further back.
 void DrawSprites(const Pass& pass, int highest, int lowest) {
-  SpriteTables& tables = pass.engine.graphics.sprites;
+  SpriteTables& tables = pass.engine.graphics.run.sprites;
   if (tables.allHidden) return;
   for (int n = highest; n >= lowest; --n) {
     if (!SpriteDrawn(pass.engine, n)) continue;
     Sprite& sprite = tables.sprites[n];
     if (sprite.spec.starts_with('*')) {
-      if (auto draw = pass.engine.graphics.layers.plugins.draw)
+      if (auto draw = pass.engine.graphics.process.layers.plugins.draw)
         draw(pass.engine, std::atoi(sprite.spec.c_str() + 1), pass.scene, pass.area);
     } else {
       DrawSlot(pass, sprite.slot, sprite.x, sprite.y);
@@ -122,7 +122,7 @@ int StandingPositionOf(char letter) {
 
 void DrawStandingPictures(const Pass& pass) {
   if (!StandingDrawn(pass.engine)) return;
-  SpriteTables& tables = pass.engine.graphics.sprites;
+  SpriteTables& tables = pass.engine.graphics.run.sprites;
   const auto draw = [&](int position) {
     StandingPicture& picture = tables.standing[position];
     if (!picture.name.empty()) DrawSlot(pass, picture.slot, picture.x, picture.y);
@@ -159,10 +159,10 @@ void Monochrome(const Pass& pass, const ScreenFilters& filters) {
 }
 
 void ApplyColourFilters(const Pass& pass) {
-  const ScreenFilters& filters = pass.engine.graphics.run.filters;
-  if (filters.negative == 1) Invert(pass);
+  const ScreenFilters& filters = pass.engine.graphics.saved.filters;
+  if (filters.negative == NegativeFilter::BeforeMonochrome) Invert(pass);
   if (filters.monochrome) Monochrome(pass, filters);
-  if (filters.negative == 2) Invert(pass);
+  if (filters.negative == NegativeFilter::AfterMonochrome) Invert(pass);
 }
 
 enum class Layer {
@@ -195,7 +195,7 @@ std::span<const Layer> LayerOrder(const Engine& engine) {
 
 void DrawLayer(const Pass& pass, Layer layer) {
   Engine& engine = pass.engine;
-  const int humanz = engine.graphics.sprites.humanz;
+  const int humanz = engine.graphics.run.sprites.humanz;
   switch (layer) {
     case Layer::Background:
       if (!BackgroundHidden(engine)) DrawBackground(pass);
@@ -216,10 +216,11 @@ void DrawLayer(const Pass& pass, Layer layer) {
       if (!SystemMenuHidesOverlays(engine)) ComposeBarsAndNumbers(engine, pass.area);
       break;
     case Layer::TextWindow:
-      if (auto draw = engine.graphics.layers.textWindow.draw) draw(engine, pass.scene, pass.area);
+      if (auto draw = engine.graphics.process.layers.textWindow.draw)
+        draw(engine, pass.scene, pass.area);
       break;
     case Layer::ButtonHighlight:
-      if (auto draw = engine.graphics.layers.buttonHighlight.draw)
+      if (auto draw = engine.graphics.process.layers.buttonHighlight.draw)
         draw(engine, pass.scene, pass.area);
       break;
   }
@@ -231,18 +232,22 @@ void Compose(Engine& engine, const ScreenRect* rect) {
   const ScreenRect wanted =
       rect ? ScreenRect{rect->left, rect->top, rect->right + 1, rect->bottom + 1}
            : ScreenArea(engine);
-  const Pass pass{engine, engine.graphics.scene,
+  const Pass pass{engine, engine.graphics.run.scene,
                   ClipToSurface(wanted, engine.screen.width, engine.screen.height)};
   if (pass.area.Width() <= 0 || pass.area.Height() <= 0) return;
   for (const Layer layer : LayerOrder(engine)) DrawLayer(pass, layer);
 }
 
 void HideTextWindowForPicture(Engine& engine) {
-  if (auto hide = engine.graphics.layers.textWindow.hide) hide(engine);
+  if (auto hide = engine.graphics.process.layers.textWindow.hide) hide(engine);
 }
 
-void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image) {
-  const ScreenRect dirty = engine.graphics.dirty;
+void PresentDirty(Engine& engine, EffectType type, int durationMs, std::string_view image) {
+  const ScreenRect dirty = engine.graphics.run.dirty;
   Compose(engine, &dirty);
   RunEffect(engine, type, durationMs, image, &dirty);
+}
+
+void PresentNow(Engine& engine) {
+  PresentDirty(engine, EffectType::Instant, 0, "");
 }

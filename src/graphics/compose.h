@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "graphics/effect_type.h"
 #include "platform/screen_rect.h"
 
 struct Engine;
@@ -17,7 +18,9 @@ void Compose(Engine& engine, const ScreenRect* rect);
 // Takes the text window off the screen before a picture changes.
 void HideTextWindowForPicture(Engine& engine);
 // Composes the dirty rectangle and presents it with the effect (type, duration, image).
-void PresentDirty(Engine& engine, int type, int durationMs, std::string_view image);
+void PresentDirty(Engine& engine, EffectType type, int durationMs, std::string_view image);
+// Composes the dirty rectangle and shows it at once.
+void PresentNow(Engine& engine);
 // Advances the cell animations that are due by one step each and shows what changed at once.
 void AnimateSlots(Engine& engine);
 // The engine time at which AnimateSlots will next step a cell, from `now`; nothing when no

@@ -59,7 +59,7 @@ bool AdvanceCell(SpriteSlot& slot, uint32_t now) {
 
 void AnimateSlots(Engine& engine) {
   const uint32_t now = engine.platform.Ticks();
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   bool marked = false;
   for (int n = 0; n < kSpriteCount; ++n) {
     Sprite& sprite = tables.sprites[n];
@@ -75,7 +75,7 @@ void AnimateSlots(Engine& engine) {
     MarkStanding(engine, position);
     marked = true;
   }
-  if (marked) PresentDirty(engine, 1, 0, "");
+  if (marked) PresentNow(engine);
 }
 
 std::optional<uint32_t> NextCellChange(const Engine& engine, uint32_t now) {
@@ -88,7 +88,7 @@ std::optional<uint32_t> NextCellChange(const Engine& engine, uint32_t now) {
         slot.animationStart + static_cast<uint32_t>(std::max<int64_t>(*time, 0)) + 1;
     if (!next || static_cast<int32_t>(at - now) < static_cast<int32_t>(*next - now)) next = at;
   };
-  const SpriteTables& tables = engine.graphics.sprites;
+  const SpriteTables& tables = engine.graphics.run.sprites;
   for (const Sprite& sprite : tables.sprites)
     if (AnimatesOnPasses(sprite)) consider(sprite.slot);
   for (int position = kLeft; position <= kRight; ++position)

@@ -54,8 +54,8 @@ void DrawNumber(Engine& engine, Surface& scene, const ScreenRect& area, const Ga
 }  // namespace
 
 void ComposeBarsAndNumbers(Engine& engine, const ScreenRect& area) {
-  const Gauges& gauges = engine.graphics.run.gauges;
-  Surface& scene = engine.graphics.scene;
+  const Gauges& gauges = engine.graphics.saved.gauges;
+  Surface& scene = engine.graphics.run.scene;
   for (const Gauge& bar : gauges.bars)
     if (bar.x != -1) DrawBar(scene, area, bar);
   for (const Gauge& number : gauges.numbers)

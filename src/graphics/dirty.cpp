@@ -10,7 +10,7 @@ bool DirtyEmpty(const ScreenRect& dirty) {
 }
 
 void MarkDirty(Engine& engine, int left, int top, int right, int bottom) {
-  ScreenRect& dirty = engine.graphics.dirty;
+  ScreenRect& dirty = engine.graphics.run.dirty;
   if (DirtyEmpty(dirty)) {
     dirty = {left, top, right, bottom};
   } else {
@@ -27,7 +27,7 @@ void MarkScreenDirty(Engine& engine) {
 }
 
 void ClearDirty(Engine& engine) {
-  engine.graphics.dirty = {};
+  engine.graphics.run.dirty = {};
 }
 
 ScreenRect ScreenArea(const Engine& engine) {

@@ -14,9 +14,9 @@ template <class Draw>
 void ThroughDisplaySlot(Engine& engine, Draw draw) {
   SpriteSlot target;
   target.transparencyMode = TransparencyMode::Copy;
-  target.surface = std::move(engine.graphics.display);
+  target.surface = std::move(engine.graphics.run.display);
   draw(target);
-  engine.graphics.display = std::move(target.surface);
+  engine.graphics.run.display = std::move(target.surface);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void LimitCellAndAlpha(SpriteSlot& slot, int32_t cell, int32_t alpha) {
 }
 
 void DrawOntoDisplay(Engine& engine, SpriteSlot& slot, int32_t x, int32_t y) {
-  BlitSlot(slot, engine.graphics.display, std::nullopt, x, y, engine.screen.width,
+  BlitSlot(slot, engine.graphics.run.display, std::nullopt, x, y, engine.screen.width,
            engine.screen.height);
 }
 

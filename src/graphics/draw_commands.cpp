@@ -29,21 +29,21 @@ bool CommaFollows(Engine& engine) {
 }
 
 void DrawClear(Engine& engine) {
-  FillSurface(engine.graphics.display, 0);
+  FillSurface(engine.graphics.run.display, 0);
 }
 
 void DrawFill(Engine& engine) {
   const auto [r, g, b] = ReadNumbers<3>(engine);
-  FillSurface(engine.graphics.display, (r & 0xff) << 16 | (g & 0xff) << 8 | (b & 0xff));
+  FillSurface(engine.graphics.run.display, (r & 0xff) << 16 | (g & 0xff) << 8 | (b & 0xff));
 }
 
 void DrawBg(Engine& engine) {
-  DrawOntoDisplay(engine, engine.graphics.sprites.background, 0, 0);
+  DrawOntoDisplay(engine, engine.graphics.run.sprites.background, 0, 0);
 }
 
 void DrawBg2(Engine& engine) {
   const std::array<int, 5> o = ReadNumbers<5>(engine);  // x, y, x scale, y scale, rotation
-  SpriteSlot& background = engine.graphics.sprites.background;
+  SpriteSlot& background = engine.graphics.run.sprites.background;
   background.transparencyMode = TransparencyMode::Copy;
   background.cellCount = 1;
   LimitCellAndAlpha(background, 0, 255);
@@ -95,12 +95,12 @@ void DrawSp3(Engine& engine) {
 }
 
 void DrawText(Engine& engine) {
-  if (auto draw = engine.graphics.layers.textWindow.draw)
-    draw(engine, engine.graphics.display, ScreenArea(engine));
+  if (auto draw = engine.graphics.process.layers.textWindow.draw)
+    draw(engine, engine.graphics.run.display, ScreenArea(engine));
 }
 
 void Draw(Engine& engine) {
-  engine.platform.Present(engine.graphics.display);
+  engine.platform.Present(engine.graphics.run.display);
 }
 
 // Nearest-pixel stretch of the button-definition picture onto the window.
@@ -113,8 +113,8 @@ void Blt(Engine& engine) {
     ExpectComma(engine);
     sh = ReadNumber(engine);
   }
-  const Surface& source = engine.graphics.offscreen.buttonDefinition.surface;
-  Surface& display = engine.graphics.display;
+  const Surface& source = engine.graphics.run.offscreen.buttonDefinition.surface;
+  Surface& display = engine.graphics.run.display;
   if (source.pixels.empty() || source.bitsPerPixel != 24 || dw <= 0 || dh <= 0) return;
   const ScreenRect target =
       ClipToSurface({dx, dy, dx + dw - 1, dy + dh - 1}, display.width, display.height);
@@ -137,8 +137,8 @@ void Blt(Engine& engine) {
 void OfsCpy(Engine&) {}
 
 void BgCopy(Engine& engine) {
-  SpriteTables& tables = engine.graphics.sprites;
-  const Surface& display = engine.graphics.display;
+  SpriteTables& tables = engine.graphics.run.sprites;
+  const Surface& display = engine.graphics.run.display;
   Surface& background = tables.background.surface;
   if (background.width == display.width && background.height == display.height &&
       background.bitsPerPixel == 24)

@@ -11,21 +11,28 @@
 namespace {
 
 struct EffectKind {
-  int first, last;  // the types it plays
+  EffectType first, last;  // the types it plays
   void (*play)(const EffectRun&);
   bool presentsAtEnd;  // the rectangle is copied to the display Surface afterwards
 };
 
 void PlayNothing(const EffectRun&) {}
 
+using enum EffectType;
 constexpr EffectKind kEffects[] = {
-    {1, 1, PlayNothing, true},     {2, 5, RunBlinds, true},     {6, 9, RunCurtain, true},
-    {10, 10, RunCrossFade, true},  {11, 14, RunScroll, true},   {15, 15, RunRuleWipe, true},
-    {16, 16, RunMosaicOut, false}, {17, 17, RunMosaicIn, true}, {18, 18, RunSoftRuleWipe, true},
-    {90, 90, RunHold, false},
+    {Instant, Instant, PlayNothing, true},
+    {BlindsLeftToRight, BlindsBottomToTop, RunBlinds, true},
+    {CurtainLeftToRight, CurtainBottomToTop, RunCurtain, true},
+    {CrossFade, CrossFade, RunCrossFade, true},
+    {ScrollRight, ScrollUp, RunScroll, true},
+    {RuleWipe, RuleWipe, RunRuleWipe, true},
+    {MosaicOut, MosaicOut, RunMosaicOut, false},
+    {MosaicIn, MosaicIn, RunMosaicIn, true},
+    {SoftRuleWipe, SoftRuleWipe, RunSoftRuleWipe, true},
+    {Hold, Hold, RunHold, false},
 };
 
-const EffectKind* FindEffect(int type) {
+const EffectKind* FindEffect(EffectType type) {
   for (const EffectKind& kind : kEffects)
     if (type >= kind.first && type <= kind.last) return &kind;
   return nullptr;
@@ -37,24 +44,24 @@ bool EffectSkipping(Engine& engine) {
   return engine.input.skipMode || SkipKeyDown(engine);
 }
 
-void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
+void RunEffect(Engine& engine, EffectType type, int durationMs, std::string_view image,
                const ScreenRect* rect) {
   const GraphicsGameSettings& settings = engine.graphics.game;
-  const int speed = engine.graphics.run.effectSpeed;
+  const EffectSpeed speed = engine.graphics.saved.effectSpeed;
   const bool skipping = EffectSkipping(engine);
-  const bool instant = speed == 2 || (settings.effectCut && skipping);
-  if (type == 99 && !instant) {
+  const bool instant = speed == EffectSpeed::Instant || (settings.effectCut && skipping);
+  if (type == EffectType::Library && !instant) {
     RunEffectLibrary(engine, durationMs, image, rect ? *rect : ScreenArea(engine));
     return;
   }
-  if (type == -1) ErrorBox(engine, "エラー", "未定義のエフェクトを使いました");
-  if (type == 0) return;
+  if (type == EffectType::Undefined) ErrorBox(engine, "エラー", "未定義のエフェクトを使いました");
+  if (type == EffectType::None) return;
   const ScreenRect area =
       ClipToSurface(rect ? *rect : ScreenArea(engine), engine.screen.width, engine.screen.height);
   ClearDirty(engine);
-  if (speed == 1) durationMs /= 2;
+  if (speed == EffectSpeed::Halved) durationMs /= 2;
   if (instant)
-    type = 1;
+    type = EffectType::Instant;
   else if (skipping)
     durationMs /= 8;
   if (area.Width() < 1 || area.Height() < 1) return;
@@ -63,7 +70,7 @@ void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
     ErrorBox(engine, "エラー", "不正なエフェクト番号です。EFFECT命令をチェックしてください。");
   kind->play(EffectRun{engine, type, durationMs, image, area});
   if (!kind->presentsAtEnd) return;
-  CopyRect(engine.graphics.scene, engine.graphics.display, area);
-  engine.platform.Present(engine.graphics.display);
-  if (type != 1) engine.platform.Sleep(settings.effectBlank);
+  CopyRect(engine.graphics.run.scene, engine.graphics.run.display, area);
+  engine.platform.Present(engine.graphics.run.display);
+  if (type != EffectType::Instant) PauseAfterEffect(engine);
 }

@@ -4,13 +4,14 @@
 
 #include <string_view>
 
+#include "graphics/effect_type.h"
 #include "platform/screen_rect.h"
 
 struct Engine;
 
 // Presents `rect` of the scene (null: the whole screen) with effect `type` lasting `durationMs`;
 // `image` is the rule image or effect library text. Empties the dirty rectangle.
-void RunEffect(Engine& engine, int type, int durationMs, std::string_view image,
+void RunEffect(Engine& engine, EffectType type, int durationMs, std::string_view image,
                const ScreenRect* rect);
 // Skip mode is on or the skip key is held.
 bool EffectSkipping(Engine& engine);

@@ -23,11 +23,11 @@ void Effect(Engine& engine) {
     ErrorBox(engine, "パラメータエラー", "effect命令の第一パラメータは2～255です。");
   EffectDefinition& entry = engine.graphics.game.effects[n];
   ExpectComma(engine);
-  entry.type = ReadNumber(engine);
-  if (entry.type == 1) return;
+  entry.type = static_cast<EffectType>(ReadNumber(engine));
+  if (entry.type == EffectType::Instant) return;
   ExpectComma(engine);
   entry.duration = ReadNumber(engine);
-  if (entry.type != 15 && entry.type != 18) return;
+  if (!UsesRuleImage(entry.type)) return;
   ExpectComma(engine);
   ReadString(engine, entry.image);
 }
@@ -41,12 +41,12 @@ void EffectCut(Engine& engine) {
 }
 
 void SetEffectSpeed(Engine& engine) {
-  engine.graphics.run.effectSpeed = ReadNumber(engine);
+  engine.graphics.saved.effectSpeed = static_cast<EffectSpeed>(ReadNumber(engine));
 }
 
 void GetEffectSpeed(Engine& engine) {
   const int target = ReadNumVarTarget(engine, "geteffectspeedの第一引数は数字変数です。");
-  SetNumVar(engine, target, engine.graphics.run.effectSpeed);
+  SetNumVar(engine, target, static_cast<int32_t>(engine.graphics.saved.effectSpeed));
 }
 
 void Print(Engine& engine) {
@@ -55,7 +55,7 @@ void Print(Engine& engine) {
 
 void Repaint(Engine& engine) {
   Compose(engine, nullptr);
-  RunEffect(engine, 1, 0, "", nullptr);
+  RunEffect(engine, EffectType::Instant, 0, "", nullptr);
 }
 
 // quake, quakex, quakey: amplitude n, duration ms.
@@ -97,7 +97,7 @@ void RunEffectOperand(Engine& engine) {
       ExpectComma(engine);
       ReadString(engine, image);
     }
-    PresentDirty(engine, n, duration, image);
+    PresentDirty(engine, static_cast<EffectType>(n), duration, image);
     return;
   }
   if (n == 0) return;

@@ -17,14 +17,14 @@ namespace {
 int LevelStep(Engine& engine, uint32_t start, int64_t stepMs) {
   const int64_t steps = ElapsedSince(engine, start) / std::max<int64_t>(stepMs, 1);
   if (steps > 0) return static_cast<int>(std::min<int64_t>(steps, 1 << 20));
-  SleepUntil(engine, start, stepMs);
+  WaitUntil(engine, start, stepMs);
   return 1;
 }
 
 // Tiles the rule image over the scratch Surface from the top-left corner; the rule value of a
 // pixel is its blue byte. Without a picture every rule value is 0.
 void TileRuleImage(Engine& engine, std::string_view image) {
-  Surface& rule = engine.graphics.scratch;
+  Surface& rule = engine.graphics.run.scratch;
   FillSurface(rule, 0);
   SpriteSlot slot;
   LoadImageSpec(engine, slot, image);
@@ -41,7 +41,7 @@ void TileRuleImage(Engine& engine, std::string_view image) {
 // bytes, so a byte's parity within its row is its parity in the picture.
 void BlendCrossFadeBytes(const EffectRun& run, const Surface& old, Surface& frame, int level,
                          int parity) {
-  const Surface& scene = run.engine.graphics.scene;
+  const Surface& scene = run.engine.graphics.run.scene;
   const uint8_t* toNew = kMulTable.values[level].data();
   const uint8_t* toOld = kMulTable.values[255 - level].data();
   const ScreenRect& r = run.rect;
@@ -64,8 +64,8 @@ void BlendCrossFadeBytes(const EffectRun& run, const Surface& old, Surface& fram
 void RunCrossFade(const EffectRun& run) {
   Engine& engine = run.engine;
   GraphicsState& graphics = engine.graphics;
-  const Surface& old = graphics.display;
-  Surface& frame = graphics.scratch;
+  const Surface& old = graphics.run.display;
+  Surface& frame = graphics.run.scratch;
   frame.pixels = old.pixels;
   const bool everyFrame = engine.platform.ShowsPassingFrames();
   const int stepMs = run.duration / 256;
@@ -86,7 +86,7 @@ void RunCrossFade(const EffectRun& run) {
         run.duration > 0 ? int64_t{ElapsedSince(engine, start)} * 256 / run.duration : 255;
     int step = static_cast<int>(std::min<int64_t>(q, 255));
     if (step == 0) {
-      SleepUntil(engine, start, stepMs);
+      WaitUntil(engine, start, stepMs);
       step = 1;
     }
     level = std::min(level + step, 255);
@@ -102,7 +102,7 @@ namespace {
 // seen only the last frame is drawn.
 template <typename Draw>
 void RunLevelFrames(Engine& engine, int last, int64_t stepMs, Draw draw) {
-  const Surface& display = engine.graphics.display;
+  const Surface& display = engine.graphics.run.display;
   const bool everyFrame = engine.platform.ShowsPassingFrames();
   for (int level = 1; level <= last;) {
     const uint32_t start = FrameStart(engine);
@@ -124,12 +124,12 @@ void RunLevelFrames(Engine& engine, int last, int64_t stepMs, Draw draw) {
 // scene, and their rule value becomes 255 so that they are not copied again.
 void DrawRuleWipe(const EffectRun& run, int threshold) {
   GraphicsState& graphics = run.engine.graphics;
-  Surface& rule = graphics.scratch;
+  Surface& rule = graphics.run.scratch;
   const ScreenRect& r = run.rect;
   for (int y = r.top; y <= r.bottom; ++y) {
     uint8_t* value = rule.Row(y);
-    uint8_t* out = graphics.display.Row(y);
-    const uint8_t* in = graphics.scene.Row(y);
+    uint8_t* out = graphics.run.display.Row(y);
+    const uint8_t* in = graphics.run.scene.Row(y);
     for (int i = 3 * r.left; i <= 3 * r.right; i += 3) {
       if (threshold < value[i]) continue;
       out[i] = in[i];
@@ -147,14 +147,14 @@ void DrawRuleWipe(const EffectRun& run, int threshold) {
 void DrawSoftRuleWipe(const EffectRun& run, const Surface& old, std::vector<uint8_t>& done,
                       int level) {
   GraphicsState& graphics = run.engine.graphics;
-  const Surface& rule = graphics.scratch;
+  const Surface& rule = graphics.run.scratch;
   const int width = run.engine.screen.width;
   const ScreenRect& r = run.rect;
   for (int y = r.top; y <= r.bottom; ++y) {
     const uint8_t* value = rule.Row(y);
-    const uint8_t* in = graphics.scene.Row(y);
+    const uint8_t* in = graphics.run.scene.Row(y);
     const uint8_t* was = old.Row(y);
-    uint8_t* out = graphics.display.Row(y);
+    uint8_t* out = graphics.run.display.Row(y);
     uint8_t* rowDone = done.data() + static_cast<size_t>(y) * width;
     for (int x = r.left; x <= r.right; ++x) {
       if (rowDone[x]) continue;
@@ -183,7 +183,7 @@ void RunRuleWipe(const EffectRun& run) {
 void RunSoftRuleWipe(const EffectRun& run) {
   Engine& engine = run.engine;
   TileRuleImage(engine, run.image);
-  const Surface old = engine.graphics.display;
+  const Surface old = engine.graphics.run.display;
   std::vector<uint8_t> done(static_cast<size_t>(engine.screen.width) * engine.screen.height);
   RunLevelFrames(engine, 511, run.duration / 512,
                  [&](int level) { DrawSoftRuleWipe(run, old, done, level); });

@@ -1,5 +1,6 @@
 #include "graphics/effect_frame.h"
 
+#include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/wait_loop.h"
 
@@ -11,9 +12,20 @@ uint32_t ElapsedSince(Engine& engine, uint32_t start) {
   return engine.platform.Ticks() - start;
 }
 
-void SleepUntil(Engine& engine, uint32_t start, int64_t ms) {
+void WaitUntil(Engine& engine, uint32_t start, int64_t ms) {
   const int64_t left = ms - ElapsedSince(engine, start);
-  if (left > 0) engine.platform.Sleep(static_cast<uint32_t>(left));
+  if (left <= 0) return;
+  // The rest of the time is one pause; its messages wait for the next frame.
+  WaitSpec spec;
+  spec.deadline = engine.platform.Ticks() + static_cast<uint32_t>(left);
+  spec.sleepMs = static_cast<uint32_t>(left);
+  spec.deadlineEndsPause = true;
+  spec.refresh = false;
+  Wait(engine, spec);
+}
+
+void PauseAfterEffect(Engine& engine) {
+  WaitUntil(engine, FrameStart(engine), engine.graphics.game.effectBlank);
 }
 
 void PumpFrameMessages(Engine& engine) {
@@ -25,5 +37,5 @@ void PumpFrameMessages(Engine& engine) {
 
 void EndFrame(Engine& engine, uint32_t start, int64_t ms) {
   PumpFrameMessages(engine);
-  SleepUntil(engine, start, ms);
+  WaitUntil(engine, start, ms);
 }

@@ -1,18 +1,19 @@
 // What every transition shares: the run's parameters and the frame pacing. A frame lets the
-// window's messages through once and then sleeps only what remains of its time, measured from
+// window's messages through once and then waits only what remains of its time, measured from
 // the frame's own start, so a slow machine shows fewer, larger steps instead of taking longer.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "graphics/effect_type.h"
 #include "platform/screen_rect.h"
 
 struct Engine;
 
 struct EffectRun {
   Engine& engine;
-  int type;
+  EffectType type;
   int duration;  // ms, after the effect speed and skipping are applied
   std::string_view image;
   ScreenRect rect;  // on the screen, not empty
@@ -20,11 +21,14 @@ struct EffectRun {
 
 uint32_t FrameStart(Engine& engine);
 uint32_t ElapsedSince(Engine& engine, uint32_t start);
-// Sleeps until `ms` have passed since `start` (nothing when they have).
-void SleepUntil(Engine& engine, uint32_t start, int64_t ms);
+// Lets the window's messages through until `ms` have passed since `start`: at once when they
+// have, or when a reset, a close or the end of the game is requested.
+void WaitUntil(Engine& engine, uint32_t start, int64_t ms);
+// The pause after an effect (`effectblank`), through the wait loop like every frame.
+void PauseAfterEffect(Engine& engine);
 // Lets the window's messages be processed once (every frame does this).
 void PumpFrameMessages(Engine& engine);
-// Processes the window's messages once, then sleeps the rest of a frame of `ms`.
+// Processes the window's messages once, then waits out the rest of a frame of `ms`.
 void EndFrame(Engine& engine, uint32_t start, int64_t ms);
 
 // The built-in transitions, by family.

@@ -6,6 +6,7 @@
 
 #include "graphics/dirty.h"
 #include "graphics/effect.h"
+#include "graphics/effect_frame.h"
 #include "graphics/graphics_state.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
@@ -17,13 +18,13 @@ void RunEffectLibrary(Engine& engine, int durationMs, std::string_view text, Scr
   rect.top = std::clamp(rect.top, 0, h - 1);
   rect.bottom = std::clamp(rect.bottom, 0, h - 1);
   const GraphicsGameSettings& settings = engine.graphics.game;
-  if (engine.graphics.run.effectSpeed == 1) durationMs /= 2;
+  if (engine.graphics.saved.effectSpeed == EffectSpeed::Halved) durationMs /= 2;
   if (EffectSkipping(engine) && !settings.effectCut) durationMs /= 8;
   if (!engine.kernel.hooks.plugins.runEffect(engine, text, rect, durationMs))
     ErrorBox(engine, "エラー", "エフェクトに指定したDLLが不正です");
   GraphicsState& graphics = engine.graphics;
-  CopyRect(graphics.scene, graphics.display, rect);
-  engine.platform.Present(graphics.display);
-  engine.platform.Sleep(settings.effectBlank);
+  CopyRect(graphics.run.scene, graphics.run.display, rect);
+  engine.platform.Present(graphics.run.display);
+  PauseAfterEffect(engine);
   ClearDirty(engine);
 }

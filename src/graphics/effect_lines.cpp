@@ -8,9 +8,11 @@
 
 namespace {
 
-// The transition works on rows (types 4, 5, 8, 9) rather than columns.
-bool WorksOnRows(int type) {
-  return type == 4 || type == 5 || type == 8 || type == 9;
+// The transition works on rows rather than columns.
+bool WorksOnRows(EffectType type) {
+  using enum EffectType;
+  return type == BlindsTopToBottom || type == BlindsBottomToTop || type == CurtainTopToBottom ||
+         type == CurtainBottomToTop;
 }
 
 // Copies column (or row) `index` of the run's rectangle from the scene into the frame picture;
@@ -20,13 +22,13 @@ void CopyLine(const EffectRun& run, bool rows, int index, Surface& frame) {
   if (rows ? index < r.top || index > r.bottom : index < r.left || index > r.right) return;
   const ScreenRect line =
       rows ? ScreenRect{r.left, index, r.right, index} : ScreenRect{index, r.top, index, r.bottom};
-  CopyRect(run.engine.graphics.scene, frame, line);
+  CopyRect(run.engine.graphics.run.scene, frame, line);
 }
 
 // The frame picture starts as what the window shows.
 Surface& StartFrames(Engine& engine) {
-  engine.graphics.scratch.pixels = engine.graphics.display.pixels;
-  return engine.graphics.scratch;
+  engine.graphics.run.scratch.pixels = engine.graphics.run.display.pixels;
+  return engine.graphics.run.scratch;
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ Surface& StartFrames(Engine& engine) {
 void RunBlinds(const EffectRun& run) {
   Engine& engine = run.engine;
   const bool rows = WorksOnRows(run.type);
-  const bool backwards = run.type == 3 || run.type == 5;
+  const bool backwards =
+      run.type == EffectType::BlindsRightToLeft || run.type == EffectType::BlindsBottomToTop;
   const int first = rows ? run.rect.top : run.rect.left;
   const int last = rows ? run.rect.bottom : run.rect.right;
   Surface& frame = StartFrames(engine);
@@ -50,7 +53,8 @@ void RunBlinds(const EffectRun& run) {
 void RunCurtain(const EffectRun& run) {
   Engine& engine = run.engine;
   const bool rows = WorksOnRows(run.type);
-  const bool backwards = run.type == 7 || run.type == 9;
+  const bool backwards =
+      run.type == EffectType::CurtainRightToLeft || run.type == EffectType::CurtainBottomToTop;
   const int64_t w = engine.screen.width, h = engine.screen.height;
   // The curtain travels past the far edge until the last 24-pixel band is fully open.
   const int limit = static_cast<int>(rows ? h * 1010 / 480 - 1 : w * 1170 / 640 - 1);

@@ -51,10 +51,10 @@ void RunMosaicOut(const EffectRun& run) {
   Engine& engine = run.engine;
   const MosaicPlan plan = PlanMosaic(run);
   GraphicsState& graphics = engine.graphics;
-  graphics.scratch.pixels = graphics.display.pixels;
+  graphics.run.scratch.pixels = graphics.run.display.pixels;
   for (int size = 5; size <= plan.largest; size *= 2)
-    ShowBlocks(engine, graphics.scratch, graphics.display, size, plan.frameMs);
-  engine.platform.Sleep(engine.graphics.game.effectBlank);
+    ShowBlocks(engine, graphics.run.scratch, graphics.run.display, size, plan.frameMs);
+  PauseAfterEffect(engine);
   MarkScreenDirty(engine);
 }
 
@@ -65,19 +65,19 @@ void RunMosaicIn(const EffectRun& run) {
   // every frame; only the effect's rectangle is finished from the scene, so the old picture,
   // kept in the scratch Surface, comes back outside it.
   GraphicsState& graphics = engine.graphics;
-  graphics.scratch.pixels = graphics.display.pixels;
+  graphics.run.scratch.pixels = graphics.run.display.pixels;
   for (int size = plan.largest; size >= 5; size /= 2)
-    ShowBlocks(engine, graphics.scene, graphics.display, size, plan.frameMs);
-  graphics.display.pixels = graphics.scratch.pixels;
+    ShowBlocks(engine, graphics.run.scene, graphics.run.display, size, plan.frameMs);
+  graphics.run.display.pixels = graphics.run.scratch.pixels;
 }
 
 void RunHold(const EffectRun& run) {
   Engine& engine = run.engine;
   for (int i = 0; i < 10; ++i) {
     const uint32_t start = FrameStart(engine);
-    engine.platform.Present(engine.graphics.display);
+    engine.platform.Present(engine.graphics.run.display);
     EndFrame(engine, start, run.duration / 10);
   }
-  engine.platform.Sleep(engine.graphics.game.effectBlank);
+  PauseAfterEffect(engine);
   MarkScreenDirty(engine);
 }

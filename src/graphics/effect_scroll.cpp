@@ -27,13 +27,14 @@ constexpr ScrollKind kScrolls[] = {
 
 void RunScroll(const EffectRun& run) {
   Engine& engine = run.engine;
-  const ScrollKind& kind = kScrolls[run.type - 11];
+  const ScrollKind& kind =
+      kScrolls[static_cast<int>(run.type) - static_cast<int>(EffectType::ScrollRight)];
   const int w = engine.screen.width, h = engine.screen.height;
   const int extent = kind.vertical ? h : w;
   const int strip = kind.strip;
   const int64_t stepMs = run.duration * extent / kind.divisor;
-  Surface& frame = engine.graphics.scratch;
-  frame.pixels = engine.graphics.display.pixels;
+  Surface& frame = engine.graphics.run.scratch;
+  frame.pixels = engine.graphics.run.display.pixels;
   const auto area = [&](int from, int to) {  // a band of the screen across the scroll direction
     return kind.vertical ? ScreenRect{0, from, w - 1, to} : ScreenRect{from, 0, to, h - 1};
   };
@@ -48,7 +49,7 @@ void RunScroll(const EffectRun& run) {
     const int to = kind.forwards ? strip : 0;
     MoveRect(frame, moved, frame, kind.vertical ? 0 : to, kind.vertical ? to : 0);
     const ScreenRect entering = area(sceneAt, sceneAt + strip - 1);
-    MoveRect(engine.graphics.scene, entering, frame, kind.vertical ? 0 : enterAt,
+    MoveRect(engine.graphics.run.scene, entering, frame, kind.vertical ? 0 : enterAt,
              kind.vertical ? enterAt : 0);
     engine.platform.Present(frame);
     EndFrame(engine, start, stepMs);

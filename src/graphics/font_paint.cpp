@@ -7,7 +7,7 @@
 #include "kernel/engine.h"
 
 FontRenderer& CharacterFonts(Engine& engine) {
-  return engine.graphics.layers.textWindow.fonts(engine);
+  return engine.graphics.process.layers.textWindow.fonts(engine);
 }
 
 Surface InkOf(Engine& engine, int width, int height, int x, int y, std::string_view sjis,

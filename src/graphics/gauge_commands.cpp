@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "graphics/colour_operand.h"
 #include "graphics/dirty.h"
 #include "graphics/graphics_commands.h"
 #include "graphics/graphics_state.h"
@@ -32,23 +33,6 @@ Gauge& GaugeNumbered(Engine& engine, std::array<Gauge, kGaugeCount>& table, int 
   return table[n];
 }
 
-// "#rrggbb" written bare at the cursor, or a string holding it.
-uint32_t ReadColour(Engine& engine) {
-  ScriptState& script = engine.script;
-  if (SkipSpaces(engine) == '#') {
-    const uint32_t colour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
-    script.cursor += 7;
-    SkipSpaces(engine);
-    return colour;
-  }
-  std::string text;
-  ReadString(engine, text);
-  if (text.size() < 7 || text[0] != '#')
-    ErrorBox(engine, kSyntaxErrorCaption,
-             "カラー指定が間違っています。HTMLと同じ形式（例：#75fe1b）で指定してください。");
-  return ParseColor(engine, text.c_str() + 1);
-}
-
 // A far edge beyond the 32-bit range marks up to that limit (the screen limits it anyway).
 int Edge(int64_t value) {
   return static_cast<int>(
@@ -66,7 +50,7 @@ int64_t NumberWidth(const Gauge& number) {
 }
 
 void Bar(Engine& engine) {
-  Gauge& bar = GaugeNumbered(engine, engine.graphics.run.gauges.bars, ReadNumber(engine), "bar");
+  Gauge& bar = GaugeNumbered(engine, engine.graphics.saved.gauges.bars, ReadNumber(engine), "bar");
   MarkGauge(engine, bar, bar.width);
   Gauge next;
   for (int32_t* field : {&next.value, &next.x, &next.y, &next.width, &next.height, &next.maximum}) {
@@ -74,14 +58,14 @@ void Bar(Engine& engine) {
     *field = ReadNumber(engine);
   }
   ExpectComma(engine);
-  next.colour = ReadColour(engine);
+  next.colour = ReadColourOperand(engine);
   bar = next;
   MarkGauge(engine, bar, bar.width);
 }
 
 void PrNum(Engine& engine) {
   Gauge& number =
-      GaugeNumbered(engine, engine.graphics.run.gauges.numbers, ReadNumber(engine), "prnum");
+      GaugeNumbered(engine, engine.graphics.saved.gauges.numbers, ReadNumber(engine), "prnum");
   MarkGauge(engine, number, NumberWidth(number));
   Gauge next;
   for (int32_t* field : {&next.value, &next.x, &next.y, &next.width, &next.height}) {
@@ -89,25 +73,25 @@ void PrNum(Engine& engine) {
     *field = ReadNumber(engine);
   }
   ExpectComma(engine);
-  next.colour = ReadColour(engine);
+  next.colour = ReadColourOperand(engine);
   CheckNumberSize(engine, next.width, next.height);
   number = next;
   MarkGauge(engine, number, NumberWidth(number));
 }
 
 void BarClear(Engine& engine) {
-  engine.graphics.run.gauges.bars.fill(Gauge{});
+  engine.graphics.saved.gauges.bars.fill(Gauge{});
 }
 
 void PrNumClear(Engine& engine) {
-  engine.graphics.run.gauges.numbers.fill(Gauge{});
+  engine.graphics.saved.gauges.numbers.fill(Gauge{});
 }
 
 void Monocro(Engine& engine) {
-  ScreenFilters& filters = engine.graphics.run.filters;
+  ScreenFilters& filters = engine.graphics.saved.filters;
   const char first = SkipSpaces(engine);
   if (first == '#' || first == '"') {
-    const uint32_t tint = ReadColour(engine);
+    const uint32_t tint = ReadColourOperand(engine);
     filters.tintRed = static_cast<uint8_t>(tint >> 16);
     filters.tintGreen = static_cast<uint8_t>(tint >> 8);
     filters.tintBlue = static_cast<uint8_t>(tint);
@@ -124,7 +108,7 @@ void Monocro(Engine& engine) {
 }
 
 void Nega(Engine& engine) {
-  engine.graphics.run.filters.negative = ReadNumber(engine);
+  engine.graphics.saved.filters.negative = static_cast<NegativeFilter>(ReadNumber(engine));
   MarkScreenDirty(engine);
 }
 
@@ -133,10 +117,10 @@ void GetScreenshot(Engine& engine) {
   ExpectComma(engine);
   const int height = ReadNumber(engine);
   Surface shot = SizedSurface(engine, width, height);
-  const Surface& display = engine.graphics.display;
+  const Surface& display = engine.graphics.run.display;
   StretchHalftone(display, {0, 0, display.width - 1, display.height - 1}, shot,
                   {0, 0, width - 1, height - 1});
-  SpriteSlot& slot = engine.graphics.offscreen.screenshot;
+  SpriteSlot& slot = engine.graphics.run.offscreen.screenshot;
   ReleaseSlot(slot);
   slot.surface = std::move(shot);
 }

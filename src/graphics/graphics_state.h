@@ -1,5 +1,6 @@
-// State of the graphics subsystem: the screen surfaces, the picture-loading settings, the dirty
-// rectangle, the effect table and the screen-wide settings of the compositor.
+// State of the graphics subsystem by lifetime: the define block's settings (a game), the screen
+// surfaces, the sprite tables and the dirty rectangle (a run), the screen-wide settings a save
+// holds, and the layers and the picture budget (the process).
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/effect_type.h"
 #include "graphics/image_settings.h"
 #include "graphics/picture_memory.h"
 #include "graphics/scene_layers.h"
@@ -14,9 +16,9 @@
 #include "platform/screen_rect.h"
 #include "platform/surface.h"
 
-// One entry of the effect table; type -1 is undefined.
+// One entry of the effect table.
 struct EffectDefinition {
-  int type = -1;
+  EffectType type = EffectType::Undefined;
   int duration = 0;   // ms
   std::string image;  // rule image or effect library text (Shift-JIS)
 };
@@ -24,8 +26,8 @@ struct EffectDefinition {
 // Effects 0 and 1 keep their built-in meaning; 2-255 are undefined until the script defines them.
 inline std::array<EffectDefinition, 256> DefaultEffectTable() {
   std::array<EffectDefinition, 256> table{};
-  table[0].type = 0;
-  table[1].type = 1;
+  table[0].type = EffectType::None;
+  table[1].type = EffectType::Instant;
   return table;
 }
 
@@ -36,11 +38,17 @@ struct GraphicsGameSettings {
   bool windowBack = false;                // text window composed under sprites humanz ... 0
   int effectBlank = 30;                   // ms paused after every effect but type 1
   bool effectCut = false;  // while skipping: effects instant instead of eight times faster
+  ImageLoadSettings imageLoad;
+  bool notEraseMan = false;  // allsphide leaves the standing pictures
+  bool modeSaya = false;     // mode_saya: the system menu hides sprites 0-9, bars and numbers
 };
+
+// The negative filter as `nega` gives it; other numbers leave the colours as they are.
+enum class NegativeFilter : int32_t { Off = 0, BeforeMonochrome = 1, AfterMonochrome = 2 };
 
 // Colour filters the compositor applies over the composed picture.
 struct ScreenFilters {
-  int negative = 0;  // 1 invert before the monochrome filter, 2 after it
+  NegativeFilter negative = NegativeFilter::Off;  // inverts before or after the monochrome
   bool monochrome = false;
   uint8_t tintRed = 255, tintGreen = 255, tintBlue = 255;
   bool operator==(const ScreenFilters&) const = default;
@@ -63,13 +71,16 @@ struct Gauges {
   bool operator==(const Gauges&) const = default;
 };
 
+// The effect speed as `effectspeed` gives it; other numbers play at the normal speed.
+enum class EffectSpeed : int32_t { Normal = 0, Halved = 1, Instant = 2 };
+
 // What a run changes of the screen-wide settings; RestartFromStart starts it afresh and a save
 // holds all of it.
-struct GraphicsRunState {
-  int effectSpeed = 0;  // 0 normal, 1 durations halved, 2 every effect instant
+struct GraphicsSavedState {
+  EffectSpeed effectSpeed = EffectSpeed::Normal;
   ScreenFilters filters;
   Gauges gauges;
-  bool operator==(const GraphicsRunState&) const = default;
+  bool operator==(const GraphicsSavedState&) const = default;
 };
 
 // Pictures of the off-screen drawing commands; a save holds neither picture.
@@ -80,20 +91,29 @@ struct OffscreenPictures {
   SpriteSlot buttonDefinition;
 };
 
-struct GraphicsState {
-  GraphicsGameSettings game;  // lasts a game
-  Surface display;            // what the window shows
-  ImageLoadSettings imageLoad;
+// What the screen shows during a run. The surfaces are made for each game's screen size and
+// cleared, with the sprite tables, when a run starts; a save holds the sprite tables.
+struct GraphicsRunState {
+  Surface display;  // what the window shows
   Surface scene;    // the composed picture
   Surface scratch;  // work area of the effects
   SpriteTables sprites;
   ScreenRect dirty;
-  GraphicsRunState run;  // lasts a run
   OffscreenPictures offscreen;
-  bool notEraseMan = false;   // allsphide leaves the standing pictures
   bool systemMenuOn = false;  // with mode_saya: sprites 0-9, bars and numbers are not drawn
-  SceneLayers layers;         // the layers other subsystems draw
-  // The budget of the decoded pictures (process lifetime; `--picture-memory` sets it). Shared
-  // with the charges of the surfaces, so that it outlives every one of them.
+};
+
+// What lasts the process.
+struct GraphicsProcessState {
+  SceneLayers layers;  // the layers other subsystems draw
+  // The budget of the decoded pictures (`--picture-memory` sets it). Shared with the charges of
+  // the surfaces, so that it outlives every one of them.
   std::shared_ptr<MemoryLedger> pictureMemory = NewPictureLedger(kDefaultPictureMemoryMb);
+};
+
+struct GraphicsState {
+  GraphicsGameSettings game;
+  GraphicsRunState run;
+  GraphicsSavedState saved;
+  GraphicsProcessState process;
 };

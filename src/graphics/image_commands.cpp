@@ -25,7 +25,7 @@ std::string LowerSjis(std::string text) {
 void TransmodeCommand(Engine& engine) {
   std::string word;
   ReadToken(engine, word);
-  TransparencyMode& mode = engine.graphics.imageLoad.defaultMode;
+  TransparencyMode& mode = engine.graphics.game.imageLoad.defaultMode;
   if (word == "leftup") mode = TransparencyMode::TopLeftKey;
   if (word == "copy") mode = TransparencyMode::Copy;
   if (word == "alpha") mode = TransparencyMode::AlphaMask;
@@ -40,11 +40,11 @@ void SpiCommand(Engine& engine) {
 }
 
 void JpegmodeCommand(Engine& engine) {
-  engine.graphics.imageLoad.jpegMode = true;
+  engine.graphics.game.imageLoad.jpegMode = true;
 }
 
 void NoloaderrorCommand(Engine& engine) {
-  engine.graphics.imageLoad.noLoadError = true;
+  engine.graphics.game.imageLoad.noLoadError = true;
 }
 
 const CommandRow kRows[] = {

@@ -60,7 +60,7 @@ class SpecReader {
 
   // Six hex digits "rrggbb" at the cursor (after the "#"), as 0xRRGGBB.
   uint32_t Colour() {
-    const uint32_t value = ParseColor(engine_, text_.c_str() + std::min(pos_, text_.size()));
+    const uint32_t value = ParseColour(engine_, text_.c_str() + std::min(pos_, text_.size()));
     Skip(6);
     return value;
   }

@@ -26,7 +26,7 @@
 namespace {
 
 bool Silenced(const Engine& engine) {
-  const ImageLoadSettings& settings = engine.graphics.imageLoad;
+  const ImageLoadSettings& settings = engine.graphics.game.imageLoad;
   return settings.jpegMode || settings.noLoadError;
 }
 
@@ -85,7 +85,7 @@ void TakePicture(SpriteSlot& slot, LoadedPicture picture) {
 bool MissingImage(Engine& engine, SpriteSlot& slot, std::string_view caption,
                   std::string_view message, bool silentFirst = false) {
   if (silentFirst && Silenced(engine)) return false;
-  if (engine.graphics.imageLoad.missingImageSubstitute) {
+  if (engine.graphics.game.imageLoad.missingImageSubstitute) {
     CreateSurface(slot, 2, 2);
     return true;
   }
@@ -162,7 +162,7 @@ void LoadOnce(Engine& engine, SpriteSlot& slot, std::string_view specText) {
   }
   ReleaseSlot(slot);
   slot.specText = std::string(specText);
-  slot.transparencyMode = engine.graphics.imageLoad.defaultMode;
+  slot.transparencyMode = engine.graphics.game.imageLoad.defaultMode;
 
   const ImageSpec spec = ParseImageSpec(engine, specText);
   if (spec.blank) {
@@ -199,7 +199,7 @@ bool IsTextSprite(const SpriteSlot& slot) {
 
 void LoadImageSpec(Engine& engine, SpriteSlot& slot, std::string_view specText) {
   LoadOnce(engine, slot, specText);
-  const ImageLoadSettings& settings = engine.graphics.imageLoad;
+  const ImageLoadSettings& settings = engine.graphics.game.imageLoad;
   if (HasPicture(slot) || IsTextSprite(slot) || !settings.jpegMode) return;
   const std::string changed = AsJpeg(specText);
   LoadOnce(engine, slot, changed);

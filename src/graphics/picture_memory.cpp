@@ -24,7 +24,7 @@ int64_t PictureLoadPeakBytes(std::string_view extension, int64_t width, int64_t 
 }
 
 std::string PictureRoomRefusal(const Engine& engine, int64_t bytes) {
-  const MemoryLedger& ledger = *engine.graphics.pictureMemory;
+  const MemoryLedger& ledger = *engine.graphics.process.pictureMemory;
   if (bytes <= ledger.limit - ledger.held) return {};
   return "loading it takes up to " + std::to_string(Megabytes(bytes)) + " MB, and " +
          std::to_string(Megabytes(ledger.held)) + " MB of the " +
@@ -35,9 +35,9 @@ std::string PictureRoomRefusal(const Engine& engine, int64_t bytes) {
 void ChargePicture(Engine& engine, Surface& surface) {
   const auto bytes = static_cast<int64_t>(surface.pixels.capacity() +
                                           surface.palette.capacity() * sizeof(PaletteEntry));
-  surface.charge = MemoryCharge(engine.graphics.pictureMemory, bytes);
+  surface.charge = MemoryCharge(engine.graphics.process.pictureMemory, bytes);
 }
 
 int64_t PictureBytesHeld(const Engine& engine) {
-  return engine.graphics.pictureMemory->held;
+  return engine.graphics.process.pictureMemory->held;
 }

@@ -199,7 +199,7 @@ void ConvGif(Engine& engine) {
   SpriteSlot picture = LoadPicture(engine, ReadName(engine));
   picture.transparencyMode = TransparencyMode::Copy;
   picture.alpha = kAlphaNotSet;
-  SpriteSlot& background = engine.graphics.sprites.background;
+  SpriteSlot& background = engine.graphics.run.sprites.background;
   BlitSlot(picture, background.surface, std::nullopt, 0, 0, engine.screen.width,
            engine.screen.height);
   PixelsChanged(background);
@@ -207,7 +207,7 @@ void ConvGif(Engine& engine) {
 
 void PanoramaTest(Engine& engine) {
   Compose(engine, nullptr);
-  Surface& scene = engine.graphics.scene;
+  Surface& scene = engine.graphics.run.scene;
   const Surface flat = scene;
   const int w = scene.width, h = scene.height;
   for (int x = 0; x < w; ++x) {
@@ -217,8 +217,8 @@ void PanoramaTest(Engine& engine) {
     if (last < y0) continue;
     StretchHalftone(flat, {x, y0, x, last}, scene, {x, 0, x, h - 1});
   }
-  engine.graphics.display.pixels = scene.pixels;
-  engine.platform.Present(engine.graphics.display);
+  engine.graphics.run.display.pixels = scene.pixels;
+  engine.platform.Present(engine.graphics.run.display);
 }
 
 // The characters of testfont.bmp, one per cell.

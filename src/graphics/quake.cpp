@@ -20,11 +20,11 @@ int ScreenShift(int side, int64_t shift) {
 void ShowShifted(Engine& engine, int dx, int dy) {
   GraphicsState& graphics = engine.graphics;
   const int w = engine.screen.width, h = engine.screen.height;
-  Surface& frame = graphics.scratch;
+  Surface& frame = graphics.run.scratch;
   FillSurface(frame, 0);
   const ScreenRect from =
       ClipToSurface({-dx, -dy, w - 1 - dx, h - 1 - dy}, w, h);  // the part still on the screen
-  MoveRect(graphics.display, from, frame, from.left + dx, from.top + dy);
+  MoveRect(graphics.run.display, from, frame, from.left + dx, from.top + dy);
   engine.platform.Present(frame);
 }
 
@@ -58,7 +58,7 @@ void Swing(Engine& engine, int n, int ms, int amplitudePerCycle, bool vertical) 
       ShowShiftedFor(engine, vertical ? 0 : offset, vertical ? offset : 0, stepMs);
     }
   }
-  engine.platform.Present(engine.graphics.display);
+  engine.platform.Present(engine.graphics.run.display);
 }
 
 uint8_t Brighten(uint8_t value, int amount) {
@@ -90,7 +90,7 @@ void Quake(Engine& engine, int n, int ms) {
         ScreenShift(engine.screen.height, int64_t{n} * (engine.platform.NextRandom() % 7 - 3));
     ShowShiftedFor(engine, dx, dy, 100);
   }
-  engine.platform.Present(engine.graphics.display);
+  engine.platform.Present(engine.graphics.run.display);
 }
 
 void QuakeX(Engine& engine, int n, int ms) {
@@ -104,15 +104,15 @@ void QuakeY(Engine& engine, int n, int ms) {
 void FlushOut(Engine& engine, int ms) {
   GraphicsState& graphics = engine.graphics;
   const int w = engine.screen.width, h = engine.screen.height;
-  Surface& zoom = graphics.scratch;
-  Surface& scene = graphics.scene;
+  Surface& zoom = graphics.run.scratch;
+  Surface& scene = graphics.run.scene;
   const uint8_t* keep = kMulTable.values[255 - 64].data();
   const uint8_t* add = kMulTable.values[64].data();
   for (int i = 4; i <= 31; ++i) {
     const uint32_t start = FrameStart(engine);
     const int left = w / 2 - 3 * w / (2 * i), top = h / 2 - 3 * h / (2 * i);
     const ScreenRect centre{left, top, left + 3 * w / i - 1, top + 3 * h / i - 1};
-    StretchCentre(graphics.display, zoom, centre);
+    StretchCentre(graphics.run.display, zoom, centre);
     // The zoom, brightened by 8 × i, is laid over the scene at a quarter strength, so the scene
     // accumulates the brightening picture frame by frame.
     for (size_t b = 0; b < zoom.pixels.size(); ++b) {
@@ -122,9 +122,9 @@ void FlushOut(Engine& engine, int ms) {
     engine.platform.Present(scene);
     EndFrame(engine, start, ms / 27);
   }
-  FillSurface(graphics.display, 0xffffff);
+  FillSurface(graphics.run.display, 0xffffff);
   FillSurface(scene, 0xffffff);
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   FillSurface(tables.background.surface, 0xffffff);
   PixelsChanged(tables.background);
   tables.background.specText.clear();

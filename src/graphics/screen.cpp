@@ -8,23 +8,19 @@
 void CreateScreenSurfaces(Engine& engine) {
   GraphicsState& graphics = engine.graphics;
   const int width = engine.screen.width, height = engine.screen.height;
-  ResetSurface(graphics.display, width, height);
-  ResetSurface(graphics.scene, width, height);
-  ResetSurface(graphics.scratch, width, height);
+  ResetSurface(graphics.run.display, width, height);
+  ResetSurface(graphics.run.scene, width, height);
+  ResetSurface(graphics.run.scratch, width, height);
   ClearDirty(engine);
   InitSpriteLayout(engine);
 }
 
 void ClearScreenSurfaces(Engine& engine) {
   GraphicsState& graphics = engine.graphics;
-  FillSurface(graphics.display, 0);
-  FillSurface(graphics.scene, 0);
-  FillSurface(graphics.scratch, 0);
-  FillSurface(graphics.sprites.background.surface, 0);
-  PixelsChanged(graphics.sprites.background);
-  engine.platform.Present(graphics.display);
-}
-
-void ResetGraphicsForGame(Engine& engine) {
-  engine.graphics.game = GraphicsGameSettings{};
+  FillSurface(graphics.run.display, 0);
+  FillSurface(graphics.run.scene, 0);
+  FillSurface(graphics.run.scratch, 0);
+  FillSurface(graphics.run.sprites.background.surface, 0);
+  PixelsChanged(graphics.run.sprites.background);
+  engine.platform.Present(graphics.run.display);
 }

@@ -9,6 +9,3 @@ struct Engine;
 void CreateScreenSurfaces(Engine& engine);
 // Fills every work surface black and shows the display at once.
 void ClearScreenSurfaces(Engine& engine);
-// Starts the define block's graphics settings afresh: effect definitions 2-255 undefined, no
-// image plug-ins, the text window in front of the sprites.
-void ResetGraphicsForGame(Engine& engine);

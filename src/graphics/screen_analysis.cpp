@@ -32,8 +32,8 @@ Surface AnalysedPicture(Engine& engine, const std::string& spec) {
 
 // Shows the picture's top-left part at the window's top-left corner.
 void ShowPicture(Engine& engine, const Surface& picture) {
-  Surface& frame = engine.graphics.scratch;
-  frame.pixels = engine.graphics.display.pixels;
+  Surface& frame = engine.graphics.run.scratch;
+  frame.pixels = engine.graphics.run.display.pixels;
   const ScreenRect shown =
       ClipToSurface({0, 0, kWidth - 1, kHeight - 1}, frame.width, frame.height);
   MoveRect(picture, shown, frame, 0, 0);

@@ -18,7 +18,7 @@ void MarkSlotArea(Engine& engine, const SpriteSlot& slot, int x, int y) {
 }  // namespace
 
 void InitSpriteLayout(Engine& engine) {
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   const int w = engine.screen.width;
   tables.standing[kLeft].centreX = w / 4;
   tables.standing[kCentre].centreX = w / 2;
@@ -31,7 +31,7 @@ void InitSpriteLayout(Engine& engine) {
 }
 
 void ClearSpriteTables(Engine& engine) {
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   for (Sprite& sprite : tables.sprites) {
     sprite.spec.clear();
     sprite.x = sprite.y = 0;
@@ -43,35 +43,35 @@ void ClearSpriteTables(Engine& engine) {
   tables.backgroundName.clear();
   tables.allHidden = false;
   tables.order.clear();
-  engine.graphics.run.gauges = Gauges{};
+  engine.graphics.saved.gauges = Gauges{};
 }
 
 void MarkSprite(Engine& engine, int n) {
-  const Sprite& sprite = engine.graphics.sprites.sprites[n];
+  const Sprite& sprite = engine.graphics.run.sprites.sprites[n];
   MarkSlotArea(engine, sprite.slot, sprite.x, sprite.y);
 }
 
 void MarkSpriteChange(Engine& engine, int n) {
-  if (engine.graphics.sprites.sprites[n].spec.starts_with('*'))
+  if (engine.graphics.run.sprites.sprites[n].spec.starts_with('*'))
     MarkScreenDirty(engine);
   else
     MarkSprite(engine, n);
 }
 
 void MarkStanding(Engine& engine, int position) {
-  const StandingPicture& picture = engine.graphics.sprites.standing[position];
+  const StandingPicture& picture = engine.graphics.run.sprites.standing[position];
   MarkSlotArea(engine, picture.slot, picture.x, picture.y);
 }
 
 void PlaceStanding(Engine& engine, int position) {
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   StandingPicture& picture = tables.standing[position];
   picture.x = picture.centreX - VisibleWidth(picture.slot) / 2;
   picture.y = tables.baseline - picture.slot.surface.height;
 }
 
 void ClearStanding(Engine& engine, int position) {
-  StandingPicture& picture = engine.graphics.sprites.standing[position];
+  StandingPicture& picture = engine.graphics.run.sprites.standing[position];
   picture.name.clear();
   ReleaseSlot(picture.slot);
 }
@@ -79,5 +79,5 @@ void ClearStanding(Engine& engine, int position) {
 Sprite& SpriteNumbered(Engine& engine, int n) {
   if (n < 0 || n >= kSpriteCount)
     ErrorBox(engine, "エラー", "スプライト番号" + std::to_string(n) + "は0～999の範囲外です。");
-  return engine.graphics.sprites.sprites[n];
+  return engine.graphics.run.sprites.sprites[n];
 }

@@ -21,7 +21,7 @@ bool CommaFollows(Engine& engine) {
 }
 
 void MarkIfVisible(Engine& engine, int n) {
-  const Sprite& sprite = engine.graphics.sprites.sprites[n];
+  const Sprite& sprite = engine.graphics.run.sprites.sprites[n];
   if (!sprite.spec.empty() && sprite.visible) MarkSpriteChange(engine, n);
 }
 
@@ -59,7 +59,7 @@ void Lsph(Engine& engine) {
 
 // Empties a sprite; its visible flag stays as it is.
 void ClearSprite(Engine& engine, int n) {
-  Sprite& sprite = engine.graphics.sprites.sprites[n];
+  Sprite& sprite = engine.graphics.run.sprites.sprites[n];
   if (sprite.spec.empty()) return;
   MarkIfVisible(engine, n);
   sprite.spec.clear();
@@ -75,7 +75,7 @@ void Csp(Engine& engine) {
     return;
   }
   for (int i = 0; i < kSpriteCount; ++i) {
-    Sprite& sprite = engine.graphics.sprites.sprites[i];
+    Sprite& sprite = engine.graphics.run.sprites.sprites[i];
     if (sprite.spec.empty()) continue;
     ClearSprite(engine, i);
     sprite.x = sprite.y = -1000;
@@ -143,7 +143,7 @@ void Amsp(Engine& engine) {
 }
 
 void SetAllHidden(Engine& engine, bool hidden) {
-  engine.graphics.sprites.allHidden = hidden;
+  engine.graphics.run.sprites.allHidden = hidden;
   MarkScreenDirty(engine);
 }
 
@@ -188,7 +188,7 @@ void Reload(Engine& engine, SpriteSlot& slot, std::string spec) {
 void SpReload(Engine& engine) {
   const int n = ReadNumber(engine);
   if (n == -1) {
-    SpriteSlot& window = engine.graphics.layers.textWindow.picture(engine);
+    SpriteSlot& window = engine.graphics.process.layers.textWindow.picture(engine);
     if (!window.specText.empty()) Reload(engine, window, window.specText);
     return;
   }
@@ -254,7 +254,7 @@ void SpRgbGradation(Engine& engine) {
                           {values[6], values[7], values[8]},
                           values[9]};
   if (n == -1) {  // the text window's picture
-    const TextWindowLayer& window = engine.graphics.layers.textWindow;
+    const TextWindowLayer& window = engine.graphics.process.layers.textWindow;
     ApplyGradient(window.picture(engine), gradient);
     const ScreenRect rect = window.rect(engine);
     MarkDirty(engine, rect.left, rect.top, rect.right, rect.bottom);
@@ -265,6 +265,7 @@ void SpRgbGradation(Engine& engine) {
 }
 
 constexpr CommandRow kRows[] = {
+    {"mode_saya", true, [](Engine& e) { e.graphics.game.modeSaya = true; }, ""},
     {"lsp", false, Lsp, "np[n]"},
     {"lsph", false, Lsph, "np[n]"},
     {"csp", false, Csp, "n"},

@@ -38,7 +38,7 @@ Variant VariantOf(int q) {
 }
 
 TextLayout LayoutOf(Engine& engine, const TextSpriteSpec& spec, int length) {
-  const TextSpriteFonts fonts = engine.graphics.layers.textWindow.spriteFonts(engine);
+  const TextSpriteFonts fonts = engine.graphics.process.layers.textWindow.spriteFonts(engine);
   TextLayout layout;
   layout.face = fonts.window.face;
   layout.bold = fonts.window.bold;

@@ -72,7 +72,6 @@ struct KernelGameSettings {
 
 struct KernelState {
   KernelGameSettings game;
-  bool modeSaya = false;      // `mode_saya` (define block)
   LifetimeRequests requests;  // cleared by the lifetime they start
   // The process.
   KernelHooks hooks;  // what the kernel hands to the subsystems above it

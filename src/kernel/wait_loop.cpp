@@ -136,6 +136,8 @@ WaitResult Wait(Engine& engine, const WaitSpec& spec) {
     // waits for the next wait that needs the player (or comes by time).
     platform.SetPlayerWaiting(spec.playerWait && !(spec.autoEnds && engine.input.autoMode));
     platform.PauseBeforeMessage(spec.sleepMs, WaitIdleMs(engine, spec, now, tickDue));
+    if (spec.deadlineEndsPause && Reached(platform.Ticks(), *spec.deadline))
+      return {WaitEnd::Deadline};
     const bool handled = PumpMessageNoSleep(engine);
     if (handled) tickDue = engine.input.lastMessage != MessageKind::Timer;
     if (auto end = pass.AfterMessage(handled)) return *end;

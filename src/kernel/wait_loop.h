@@ -42,7 +42,10 @@ struct WaitSpec {
   // When eachPass next has something to do (engine clock), nothing when only input can give
   // it work. Without it, an idle wait passes at the timer's rate for eachPass's sake.
   std::function<std::optional<uint32_t>()> nextPass;
-  uint32_t sleepMs = 2;     // the pause before each message
+  uint32_t sleepMs = 2;  // the pause before each message
+  // The deadline is also looked at after the pause, before a message is handled: a frame's
+  // pacing, whose messages the next frame handles.
+  bool deadlineEndsPause = false;
   bool refresh = true;      // advance the cell animations of the scene each pass
   bool playerWait = false;  // the player is asked for input: scripted input is delivered here
 

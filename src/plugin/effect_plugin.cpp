@@ -13,7 +13,8 @@ bool RunEffectPlugin(Engine& engine, std::string_view text, const ScreenRect& re
       reinterpret_cast<VeskEffectProc>(GetPluginProc(engine, split.library, "Effect"));
   if (!effect) return false;
   GraphicsState& graphics = engine.graphics;
-  VeskPicture display = PictureRecord(graphics.display), scene = PictureRecord(graphics.scene);
+  VeskPicture display = PictureRecord(graphics.run.display),
+              scene = PictureRecord(graphics.run.scene);
   const VeskRect edges{rect.left, rect.top, rect.right, rect.bottom};
   CallPlugin(engine, effect, static_cast<void*>(&engine.platform), &display, &scene, display.pixels,
              scene.pixels, &edges, split.argument.c_str(), static_cast<int32_t>(durationMs));

@@ -42,7 +42,7 @@ auto ForPlugin(Body body) -> decltype(body(std::declval<Engine&>())) {
 
 SpriteSlot* SpriteSlotOf(Engine& engine, int32_t sprite) {
   if (sprite < 0 || sprite >= kSpriteCount) return nullptr;
-  return &engine.graphics.sprites.sprites[sprite].slot;
+  return &engine.graphics.run.sprites.sprites[sprite].slot;
 }
 
 VeskPicture* PictureOf(VeskPicture& record, Surface& surface) {
@@ -99,17 +99,18 @@ int32_t VeskDoEvents(void) {
 }
 
 VeskPicture* VeskGetDestDC(void) {
-  return ForPlugin(
-      [](Engine& engine) { return PictureOf(engine.plugin.run.display, engine.graphics.display); });
+  return ForPlugin([](Engine& engine) {
+    return PictureOf(engine.plugin.run.display, engine.graphics.run.display);
+  });
 }
 
 VeskPicture* VeskGetSrcDC(void) {
   return ForPlugin(
-      [](Engine& engine) { return PictureOf(engine.plugin.run.scene, engine.graphics.scene); });
+      [](Engine& engine) { return PictureOf(engine.plugin.run.scene, engine.graphics.run.scene); });
 }
 
 void VeskRefreshWindow(void) {
-  ForPlugin([](Engine& engine) { engine.platform.Present(engine.graphics.display); });
+  ForPlugin([](Engine& engine) { engine.platform.Present(engine.graphics.run.display); });
 }
 
 void VeskGetFontType(char* face, int32_t* index) {
@@ -145,7 +146,8 @@ void RenderSprite(int32_t sprite, int32_t cell, int32_t x, int32_t y, int32_t al
     LimitCellAndAlpha(*slot, cell, alpha);
     if (!HasPicture(*slot)) return;
     const ClipRect clip{x, y, x + VisibleWidth(*slot) - 1, y + slot->surface.height - 1};
-    BlitSlot(*slot, engine.graphics.scene, clip, x, y, engine.screen.width, engine.screen.height);
+    BlitSlot(*slot, engine.graphics.run.scene, clip, x, y, engine.screen.width,
+             engine.screen.height);
   });
 }
 
@@ -174,14 +176,14 @@ void AllocDIB(VeskDib* dib, const char* imageSpec) {
 void DrawBG(void) {
   ForPlugin([](Engine& engine) {
     VeskPicture display{};
-    CopyInto(engine.graphics.sprites.background.surface,
-             *PictureOf(display, engine.graphics.display));
+    CopyInto(engine.graphics.run.sprites.background.surface,
+             *PictureOf(display, engine.graphics.run.display));
   });
 }
 
 void DrawBG2(int32_t cx, int32_t cy, int32_t xScale, int32_t yScale, int32_t rotation) {
   ForPlugin([&](Engine& engine) {
-    SpriteSlot& background = engine.graphics.sprites.background;
+    SpriteSlot& background = engine.graphics.run.sprites.background;
     background.transparencyMode = TransparencyMode::Copy;
     background.alpha = 255;
     background.currentCell = 0;
@@ -210,14 +212,14 @@ void DrawSP2(int32_t sprite, int32_t cell, int32_t alpha, int32_t cx, int32_t cy
 }
 
 void DrawClear(void) {
-  ForPlugin([](Engine& engine) { FillSurface(engine.graphics.display, 0); });
+  ForPlugin([](Engine& engine) { FillSurface(engine.graphics.run.display, 0); });
 }
 
 void DrawFill(int32_t red, int32_t green, int32_t blue) {
   ForPlugin([&](Engine& engine) {
     const uint32_t rgb =
         std::clamp(red, 0, 255) << 16 | std::clamp(green, 0, 255) << 8 | std::clamp(blue, 0, 255);
-    FillSurface(engine.graphics.display, rgb);
+    FillSurface(engine.graphics.run.display, rgb);
   });
 }
 
@@ -230,7 +232,7 @@ void BltSpriteTo(VeskPicture* target, int32_t sprite) {
 
 void BltBGTo(VeskPicture* target) {
   ForPlugin([&](Engine& engine) {
-    if (UsablePicture(target)) CopyInto(engine.graphics.sprites.background.surface, *target);
+    if (UsablePicture(target)) CopyInto(engine.graphics.run.sprites.background.surface, *target);
   });
 }
 

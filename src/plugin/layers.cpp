@@ -48,25 +48,21 @@ void PluginTimerTick(Engine& engine) {
   if (HostEngine()) return;
   const uint32_t now = engine.platform.Ticks();
   bool redraw = false;
-  for (const Sprite& sprite : engine.graphics.sprites.sprites)
+  for (const Sprite& sprite : engine.graphics.run.sprites.sprites)
     if (const auto layer = ShownLayer(sprite)) redraw |= TickLayer(engine, *layer, now);
   if (!redraw) return;
   MarkScreenDirty(engine);
-  PresentDirty(engine, 1, 0, "");
+  PresentNow(engine);
 }
 
 bool PluginTimerHasWork(const Engine& engine) {
-  for (const Sprite& sprite : engine.graphics.sprites.sprites) {
+  for (const Sprite& sprite : engine.graphics.run.sprites.sprites) {
     const auto layer = ShownLayer(sprite);
     if (layer && *layer >= 0 && *layer < kLayerCount &&
         engine.plugin.game.layers[*layer].interval != 0)
       return true;
   }
   return false;
-}
-
-void ResetPluginsForGame(Engine& engine) {
-  engine.plugin.game = {};
 }
 
 void InitializeLayers(Engine& engine) {

@@ -16,8 +16,6 @@ void PluginTimerTick(Engine& engine);
 // Whether a shown layer has a timer for the ticks to run.
 bool PluginTimerHasWork(const Engine& engine);
 
-// Empties the layer slots for a new game (the libraries stay loaded).
-void ResetPluginsForGame(Engine& engine);
 // The end of the *define block: Initialize of every attached layer, in slot order.
 void InitializeLayers(Engine& engine);
 // Before the program ends: Finalize of every attached layer, in slot order, once.

@@ -106,7 +106,7 @@ void SaveScreenshot(Engine& engine) {
   std::string name;
   ReadString(engine, name);
   RequireNameInGameFolder(engine, name);
-  SpriteSlot& screenshot = engine.graphics.offscreen.screenshot;
+  SpriteSlot& screenshot = engine.graphics.run.offscreen.screenshot;
   if (!screenshot.surface.Empty()) WritePictureFile(engine, name, screenshot.surface);
   if (!keep) ReleaseSlot(screenshot);
 }
@@ -149,7 +149,7 @@ constexpr CommandRow kRows[] = {
     {"savetime2", false, Savetime2, "nvvvvv"},
     {"savescreenshot", false, SaveScreenshot<false>, "s"},
     {"savescreenshot2", false, SaveScreenshot<true>, "s"},
-    {"deletescreenshot", false, [](Engine& e) { ReleaseSlot(e.graphics.offscreen.screenshot); },
+    {"deletescreenshot", false, [](Engine& e) { ReleaseSlot(e.graphics.run.offscreen.screenshot); },
      ""},
     {"savename", true, Savename, "sss"},
     {"savenumber", true, Savenumber, "n"},

@@ -21,7 +21,7 @@ constexpr std::string_view kBacklogSprite = "bklg";
 
 // The background by its name: a colour, black, white, or a picture.
 void RestoreBackground(Engine& engine, std::string_view bgcpyFile) {
-  SpriteTables& tables = engine.graphics.sprites;
+  SpriteTables& tables = engine.graphics.run.sprites;
   SpriteSlot& background = tables.background;
   const std::string& name = tables.backgroundName;
   CreateSurface(background, engine.screen.width, engine.screen.height);
@@ -87,7 +87,7 @@ void RestoreGauges(std::array<Gauge, kGaugeCount>& table, const SaveImage& image
 
 void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
   const GraphicsState& graphics = engine.graphics;
-  const SpriteTables& tables = graphics.sprites;
+  const SpriteTables& tables = graphics.run.sprites;
   image.background = tables.backgroundName;
   for (int p = kLeft; p <= kRight; ++p) {
     const StandingPicture& picture = tables.standing[p];
@@ -105,37 +105,38 @@ void WriteGraphicsPart(const Engine& engine, SaveImage& image) {
     saved.visible = sprite.visible;
     saved.cell = sprite.slot.currentCell;
   }
-  const ScreenFilters& filters = graphics.run.filters;
+  const ScreenFilters& filters = graphics.saved.filters;
   image.monochrome = filters.monochrome;
   image.monochromeBlue = filters.tintBlue;
   image.monochromeGreen = filters.tintGreen;
   image.monochromeRed = filters.tintRed;
-  image.negative = filters.negative;
+  image.negative = static_cast<int32_t>(filters.negative);
   image.allSpritesHidden = tables.allHidden;
-  image.effectSpeed = graphics.run.effectSpeed;
+  image.effectSpeed = static_cast<int32_t>(graphics.saved.effectSpeed);
   image.bars.clear();
   image.numbers.clear();
-  for (const Gauge& bar : graphics.run.gauges.bars) image.bars.push_back(SavedGauge<SavedBar>(bar));
-  for (const Gauge& number : graphics.run.gauges.numbers)
+  for (const Gauge& bar : graphics.saved.gauges.bars)
+    image.bars.push_back(SavedGauge<SavedBar>(bar));
+  for (const Gauge& number : graphics.saved.gauges.numbers)
     image.numbers.push_back(SavedGauge<SavedNumber>(number));
 }
 
 void ReadGraphicsPart(Engine& engine, const SaveImage& image, int slot) {
   GraphicsState& graphics = engine.graphics;
-  SpriteTables& tables = graphics.sprites;
-  ScreenFilters& filters = graphics.run.filters;
+  SpriteTables& tables = graphics.run.sprites;
+  ScreenFilters& filters = graphics.saved.filters;
   filters.monochrome = image.monochrome != 0;
   filters.tintBlue = static_cast<uint8_t>(image.monochromeBlue);
   filters.tintGreen = static_cast<uint8_t>(image.monochromeGreen);
   filters.tintRed = static_cast<uint8_t>(image.monochromeRed);
-  filters.negative = image.negative;
-  graphics.run.effectSpeed = image.effectSpeed;
+  filters.negative = static_cast<NegativeFilter>(image.negative);
+  graphics.saved.effectSpeed = static_cast<EffectSpeed>(image.effectSpeed);
 
   ClearScreenSurfaces(engine);
   ClearSpriteTables(engine);
   tables.allHidden = image.allSpritesHidden != 0;
-  RestoreGauges(graphics.run.gauges.bars, image, image.bars);
-  RestoreGauges(graphics.run.gauges.numbers, image, image.numbers);
+  RestoreGauges(graphics.saved.gauges.bars, image, image.bars);
+  RestoreGauges(graphics.saved.gauges.numbers, image, image.numbers);
   tables.backgroundName = image.background;
   RestoreBackground(engine, SlotFile(engine, slot, ".ss"));
   for (int p = kLeft; p <= kRight; ++p) {

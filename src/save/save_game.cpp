@@ -45,7 +45,8 @@ bool WriteScreenCopy(Engine& engine, int slot) {
     RemoveFile(file);
     return true;
   }
-  if (WriteFileAtomically(file, EncodeBmp(engine.graphics.sprites.background.surface))) return true;
+  if (WriteFileAtomically(file, EncodeBmp(engine.graphics.run.sprites.background.surface)))
+    return true;
   ReportWriteFailure(engine, file);
   return false;
 }
@@ -90,7 +91,7 @@ void LoadGame(Engine& engine, int slot) {
   ReadUiPart(engine, *image);
   engine.script.cursor = cursor;
   MarkScreenDirty(engine);
-  PresentDirty(engine, 1, 0, "");
+  PresentNow(engine);
   TakeSnapshot(engine);
   const HookLabel& hook = engine.script.game.loadGosub;
   if (hook.enabled && !hook.label.empty()) {

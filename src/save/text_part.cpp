@@ -34,7 +34,7 @@ void EachGeometryField(Window& w, Saved& s, Copy copy) {
 // The saved click cursors, or the default ones when none is named; missing files are skipped
 // silently, as at start-up.
 void ReloadCursors(Engine& engine, const SaveImage& image) {
-  bool& silent = engine.graphics.imageLoad.noLoadError;
+  bool& silent = engine.graphics.game.imageLoad.noLoadError;
   const bool wasSilent = silent;
   silent = true;
   const bool defaults = image.cursorSpecs[0].empty();

@@ -283,7 +283,7 @@ char ReadLabel(Engine& engine, std::string& name) {
   return next;
 }
 
-uint32_t ParseColor(Engine& engine, const char* hex) {
+uint32_t ParseColour(Engine& engine, const char* hex) {
   uint32_t value = 0;
   for (int i = 0; i < 6; ++i) {
     const char c = hex[i];

@@ -82,7 +82,7 @@ char ReadString(Engine& engine, std::string& out);
 char ReadLabel(Engine& engine, std::string& name);
 // The six hexadecimal digits at `hex` (just after a "#") as 0xRRGGBB. The caller steps over
 // the "#" and the digits.
-uint32_t ParseColor(Engine& engine, const char* hex);
+uint32_t ParseColour(Engine& engine, const char* hex);
 // C atoi of the text, with values beyond 32 bits clamped to the nearest limit.
 int32_t AtoiValue(std::string_view text);
 // A decimal number inside a string at `position` (no sign, no blanks); advances `position`.

@@ -32,7 +32,7 @@ OpenedMovie OpenMovie(Engine& engine, const std::string& name) {
   } else if (auto bytes = ReadDataFile(engine, name)) {
     opened.decoder = MovieDecoder::OpenMemory(std::move(*bytes), error);
   } else {
-    if (!engine.graphics.imageLoad.noLoadError)
+    if (!engine.graphics.game.imageLoad.noLoadError)
       ErrorBox(engine, "ロードエラー", "ファイル" + SjisToUtf8(name) + "を開けません。");
     opened.missing = true;
     return opened;

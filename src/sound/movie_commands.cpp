@@ -50,7 +50,7 @@ void MovieCommand(Engine& engine) {
     StopMovie(engine);
   else
     PlayMovie(engine);
-  engine.platform.Present(engine.graphics.display);
+  engine.platform.Present(engine.graphics.run.display);
   engine.input.leftClick = false;
 }
 

@@ -84,7 +84,7 @@ bool CopyRect(const Surface& from, Surface& to, MovieRect rect) {
 // picture under the movie: pixels of the display that differ from the movie's last picture.
 // Before the first frame the whole rectangle is the game's.
 void TakeGameDrawing(const Engine& engine, MoviePlayer& player) {
-  const Surface& display = engine.graphics.display;
+  const Surface& display = engine.graphics.run.display;
   if (!player.pictureShown) {
     CopyRect(display, player.under, player.rect);
     return;
@@ -115,8 +115,8 @@ std::unique_ptr<MoviePlayer> StartMoviePlayer(Engine& engine, std::unique_ptr<Mo
   player->rect = rect;
   player->loop = loop;
   player->passStart = engine.platform.Ticks();
-  player->under = engine.graphics.display;
-  player->shown = engine.graphics.display;
+  player->under = engine.graphics.run.display;
+  player->shown = engine.graphics.run.display;
   DecodeAhead(*player, 0);
   return player;
 }
@@ -129,10 +129,10 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
   DecodeAhead(player, now);
   if (decoder.SkipToFrame(now)) {
     TakeGameDrawing(engine, player);
-    decoder.DrawFrame(engine.graphics.display, player.rect);
-    CopyRect(engine.graphics.display, player.shown, player.rect);
+    decoder.DrawFrame(engine.graphics.run.display, player.rect);
+    CopyRect(engine.graphics.run.display, player.shown, player.rect);
     player.pictureShown = true;
-    engine.platform.Present(engine.graphics.display);
+    engine.platform.Present(engine.graphics.run.display);
   }
   if (!player.decoded || decoder.QueuedFrames() > 0) return true;
   const int64_t length = PassLength(decoder);
@@ -153,13 +153,13 @@ bool AdvanceMoviePlayer(Engine& engine, MoviePlayer& player) {
 void KeepMoviePicture(Engine& engine, MoviePlayer& player) {
   if (!player.pictureShown) return;
   TakeGameDrawing(engine, player);
-  if (CopyRect(player.shown, engine.graphics.display, player.rect))
-    engine.platform.Present(engine.graphics.display);
+  if (CopyRect(player.shown, engine.graphics.run.display, player.rect))
+    engine.platform.Present(engine.graphics.run.display);
 }
 
 void CloseMoviePlayer(Engine& engine, MoviePlayer& player) {
   if (player.audio) player.audio->Finish();
   TakeGameDrawing(engine, player);
-  CopyRect(player.under, engine.graphics.display, player.rect);
-  engine.platform.Present(engine.graphics.display);
+  CopyRect(player.under, engine.graphics.run.display, player.rect);
+  engine.platform.Present(engine.graphics.run.display);
 }

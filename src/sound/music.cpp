@@ -75,7 +75,7 @@ void StartMusic(Engine& engine, std::string_view name, bool loop) {
   sound.saved.musicName = name;
   auto bytes = ReadDataFile(engine, name);
   if (!bytes) {
-    if (engine.graphics.imageLoad.noLoadError) return;
+    if (engine.graphics.game.imageLoad.noLoadError) return;
     ErrorBox(engine, "ロードエラー", "ファイル" + std::string(name) + "を開けません。");
   }
   auto source = OpenSoundSource(std::move(*bytes), loop);

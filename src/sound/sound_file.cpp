@@ -17,7 +17,7 @@ std::string ExtensionOf(std::string_view name, SoundKind kind) {
 }
 
 std::optional<SoundFile> GiveUp(Engine& engine, const SoundFileRequest& request) {
-  if (request.silentWhenMissing || engine.graphics.imageLoad.noLoadError) return std::nullopt;
+  if (request.silentWhenMissing || engine.graphics.game.imageLoad.noLoadError) return std::nullopt;
   ErrorBox(engine, "ロードエラー", "ファイル" + std::string(request.name) + "を開けません。");
 }
 

@@ -1,5 +1,6 @@
 // The backlog's commands: recording, committing and flushing pages, the viewer's settings from the
 // define block, and reading the recorded pages back.
+#include "graphics/colour_operand.h"
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
@@ -15,17 +16,14 @@ namespace {
 
 void LookbackcolorCommand(Engine& engine) {
   static constexpr const char* kMessage = "lookbackcolorのパラメータは#rrggbbの色指定です。";
-  ScriptState& script = engine.script;
   if (SkipSpaces(engine) == '#') {
-    engine.text.game.lookback.colour =
-        ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
-    script.cursor += 7;
+    engine.text.game.lookback.colour = ReadBareColour(engine);
     return;
   }
   std::string colour;
   ReadString(engine, colour);
   if (colour.empty() || colour[0] != '#') ErrorBox(engine, "エラー", kMessage);
-  engine.text.game.lookback.colour = ParseColor(engine, colour.c_str() + 1);
+  engine.text.game.lookback.colour = ParseColour(engine, colour.c_str() + 1);
 }
 
 void LookbackbuttonCommand(Engine& engine) {

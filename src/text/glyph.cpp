@@ -99,7 +99,7 @@ void DrawGlyphOnto(Engine& engine, Surface& target, std::string_view chars, cons
 
 void DrawGlyph(Engine& engine, std::string_view chars, const GlyphDraw& draw) {
   const Surface& glyph = RasteriseGlyph(engine, chars, draw);
-  Surface& display = engine.graphics.display;
+  Surface& display = engine.graphics.run.display;
   EnsureTextLayer(engine);
   Surface& layer = engine.text.page.layer;
   std::vector<uint8_t>& coverage = engine.text.page.coverage;

@@ -2,6 +2,7 @@
 // once per colour into an alpha-masked sprite picture, each cell its text beside its mask.
 #include <algorithm>
 
+#include "graphics/colour_operand.h"
 #include "graphics/dirty.h"
 #include "graphics/picture_files.h"
 #include "graphics/sprite_table.h"
@@ -23,16 +24,14 @@ struct LogFont {
 // Further operands "#rrggbb", as bare words or strings; none gives white.
 std::vector<uint32_t> ReadColours(Engine& engine) {
   std::vector<uint32_t> colours;
-  ScriptState& script = engine.script;
   while (SkipSpaces(engine) == ',') {
     if (ExpectComma(engine) == '#') {
-      colours.push_back(ParseColor(engine, script.buffer.c_str() + script.cursor + 1));
-      script.cursor += 7;
+      colours.push_back(ReadBareColour(engine));
       continue;
     }
     std::string colour;
     ReadString(engine, colour);
-    if (colour.size() >= 7 && colour[0] == '#') colours.push_back(ParseColor(engine, &colour[1]));
+    if (colour.size() >= 7 && colour[0] == '#') colours.push_back(ParseColour(engine, &colour[1]));
   }
   if (colours.empty()) colours.push_back(0xffffff);
   return colours;

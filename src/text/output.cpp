@@ -424,7 +424,7 @@ void PrepareItemCell(Engine& engine, ScreenRect cell) {
   if (!engine.text.menuMode) return RecomposeCell(engine, cell);
   cell = ClipToSurface(cell, engine.screen.width, engine.screen.height);
   if (cell.Width() > 0 && cell.Height() > 0)
-    CopyRect(engine.graphics.scene, engine.graphics.display, cell);
+    CopyRect(engine.graphics.run.scene, engine.graphics.run.display, cell);
 }
 
 }  // namespace

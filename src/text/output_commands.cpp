@@ -2,6 +2,7 @@
 // text, and reading the page and the typing position.
 #include <algorithm>
 
+#include "graphics/colour_operand.h"
 #include "graphics/dirty.h"
 #include "graphics/graphics_state.h"
 #include "kernel/engine.h"
@@ -49,15 +50,13 @@ void RubyoffCommand(Engine& engine) {
 void SetcolorCommand(Engine& engine) {
   const int n = ReadNumber(engine);
   if (n < 0 || n > 255) ErrorBox(engine, "エラー", "setcolorの番号は0-255です");
-  ScriptState& script = engine.script;
   if (ExpectComma(engine) == '#') {
-    engine.text.page.colourTable[n] = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
-    script.cursor += 7;
+    engine.text.page.colourTable[n] = ReadBareColour(engine);
     return;
   }
   std::string colour;
   ReadString(engine, colour);
-  engine.text.page.colourTable[n] = ParseColor(engine, colour.c_str() + (colour[0] == '#'));
+  engine.text.page.colourTable[n] = ParseColour(engine, colour.c_str() + (colour[0] == '#'));
 }
 
 void TextmodeCommand(Engine& engine) {
@@ -90,7 +89,7 @@ void TextonCommand(Engine& engine) {
   w.drawn = true;
   const ScreenRect shown = WindowShownRect(w);
   MarkDirty(engine, shown.left, shown.top, shown.right, shown.bottom);
-  const ScreenRect dirty = engine.graphics.dirty;
+  const ScreenRect dirty = engine.graphics.run.dirty;
   ShowArea(engine, ScreenArea(engine), true, dirty);
   w.shown = true;
 }

@@ -14,7 +14,7 @@ constexpr const char* kDefaultCursors[2] = {":l/3,160,2;cursor0.bmp", ":l/3,160,
 
 // The default cursors are optional: a game without the files waits without a cursor.
 void LoadDefaultCursors(Engine& engine) {
-  bool& silent = engine.graphics.imageLoad.noLoadError;
+  bool& silent = engine.graphics.game.imageLoad.noLoadError;
   const bool wasSilent = silent;
   silent = true;
   for (int i = 0; i < 2; ++i) {

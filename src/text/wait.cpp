@@ -22,7 +22,7 @@ class CursorOverlay {
     width_ = VisibleWidth(cursor.slot) + 1;
     height_ = cursor.slot.surface.height + 1;
     saved_ = MakeSurface(width_, height_);
-    Copy(engine.graphics.display, x_, y_, saved_, 0, 0);
+    Copy(engine.graphics.run.display, x_, y_, saved_, 0, 0);
     drawn_ = saved_;
   }
 
@@ -30,7 +30,7 @@ class CursorOverlay {
   // it: the pixels that no longer show what the cursor left are the new picture behind it, and
   // the cursor is drawn again on top.
   void Repair() {
-    const Surface& display = engine_.graphics.display;
+    const Surface& display = engine_.graphics.run.display;
     bool repainted = false;
     for (int j = 0; j < height_; ++j)
       for (int i = 0; i < width_; ++i) {
@@ -108,12 +108,12 @@ class CursorOverlay {
         d[0] = s[0], d[1] = s[1], d[2] = s[2];
       }
   }
-  void Restore() { Copy(saved_, 0, 0, engine_.graphics.display, x_, y_); }
+  void Restore() { Copy(saved_, 0, 0, engine_.graphics.run.display, x_, y_); }
 
   // The current cell over the picture behind it, noting what the cursor left on the display.
   void Draw() {
     Restore();
-    Surface& display = engine_.graphics.display;
+    Surface& display = engine_.graphics.run.display;
     BlitSlot(cursor_.slot, display, ClipRect{x_, y_, x_ + width_ - 2, y_ + height_ - 2}, x_, y_,
              engine_.screen.width, engine_.screen.height);
     Copy(display, x_, y_, drawn_, 0, 0);

@@ -169,8 +169,8 @@ void WaitFor(Engine& engine, uint32_t ms) {
 void SpwaitCommand(Engine& engine) {
   const int n = ReadNumber(engine);
   if (n < 0 || n >= kSpriteCount) return;
-  SpriteSlot& slot = engine.graphics.sprites.sprites[n].slot;
-  if (engine.graphics.sprites.sprites[n].spec.empty() || slot.cellCount < 2) return;
+  SpriteSlot& slot = engine.graphics.run.sprites.sprites[n].slot;
+  if (engine.graphics.run.sprites.sprites[n].spec.empty() || slot.cellCount < 2) return;
   const int mode = slot.animationMode;
   if (mode != 1 && slot.currentCell == 0) WaitWhile(engine, [&] { return slot.currentCell == 0; });
   const int endCell = mode == 2 ? 0 : slot.cellCount - 1;

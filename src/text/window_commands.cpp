@@ -1,5 +1,7 @@
 // Commands of the text window and its fonts: setwindow and its variants, writing direction,
 // position, faces and the define-block font settings.
+#include "graphics/colour_operand.h"
+#include "graphics/effect_type.h"
 #include "graphics/graphics_state.h"
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
@@ -27,10 +29,8 @@ int NextNumber(Engine& engine) {
 // (for an image only its top-left, the rest from the picture).
 void ReadWindowBackground(Engine& engine, bool setRect) {
   TextWindow& w = engine.text.window;
-  ScriptState& script = engine.script;
   if (SkipSpaces(engine) == '#') {
-    w.colour = static_cast<int32_t>(ParseColor(engine, script.buffer.c_str() + script.cursor + 1));
-    script.cursor += 7;
+    w.colour = static_cast<int32_t>(ReadBareColour(engine));
     ReleaseSlot(w.image);
     if (!setRect) return;
     w.x1 = NextNumber(engine);
@@ -150,7 +150,7 @@ void WindoweffectCommand(Engine& engine) {
   effect.type = ReadNumber(engine);
   if (effect.type == 1) return;
   effect.durationMs = NextNumber(engine);
-  if (effect.type != 15 && effect.type != 18) return;
+  if (!UsesRuleImage(static_cast<EffectType>(effect.type))) return;
   ExpectComma(engine);
   ReadString(engine, effect.image);
 }

@@ -14,19 +14,20 @@ void ShowArea(Engine& engine, ScreenRect area, bool windowEffect, std::optional<
   if (presented.Width() <= 0 || presented.Height() <= 0) return;
   const WindowEffect instant;
   const WindowEffect& effect = windowEffect ? engine.text.windowEffect : instant;
-  RunEffect(engine, effect.type, effect.durationMs, effect.image, &presented);
+  RunEffect(engine, static_cast<EffectType>(effect.type), effect.durationMs, effect.image,
+            &presented);
 }
 
 void PresentDirtyWithWindowEffect(Engine& engine) {
   const WindowEffect& effect = engine.text.windowEffect;
-  PresentDirty(engine, effect.type, effect.durationMs, effect.image);
+  PresentDirty(engine, static_cast<EffectType>(effect.type), effect.durationMs, effect.image);
 }
 
 // A chip number outside the sprite table names no sprite and is passed over.
 void SetWindowChipsVisible(Engine& engine, bool visible) {
   for (int n : engine.text.game.windowChips) {
     if (n < 0 || n >= kSpriteCount) continue;
-    engine.graphics.sprites.sprites[n].visible = visible ? 1 : 0;
+    engine.graphics.run.sprites.sprites[n].visible = visible ? 1 : 0;
     MarkSpriteChange(engine, n);
   }
 }
@@ -35,11 +36,11 @@ void RecomposeCell(Engine& engine, ScreenRect area) {
   Compose(engine, &area);
   area = ClipToSurface(area, engine.screen.width, engine.screen.height);
   if (area.Width() > 0 && area.Height() > 0)
-    CopyRect(engine.graphics.scene, engine.graphics.display, area);
+    CopyRect(engine.graphics.run.scene, engine.graphics.run.display, area);
 }
 
 void PresentDisplay(Engine& engine) {
-  engine.platform.Present(engine.graphics.display);
+  engine.platform.Present(engine.graphics.run.display);
 }
 
 void RefreshScreen(Engine& engine) {

@@ -25,7 +25,7 @@ int NextNumber(Engine& engine) {
 Sprite& SpriteOperand(Engine& engine, int n) {
   if (n < 0 || n >= kSpriteCount)
     ErrorBox(engine, "エラー", "スプライト番号" + std::to_string(n) + "は0～999の範囲外です。");
-  return engine.graphics.sprites.sprites[n];
+  return engine.graphics.run.sprites.sprites[n];
 }
 
 // A sprite button over the sprite's position and cell size.
@@ -208,7 +208,7 @@ void Tbtnwait(Engine& engine) {
 }
 
 void Noteraseman(Engine& engine) {
-  engine.graphics.notEraseMan = true;
+  engine.graphics.game.notEraseMan = true;
 }
 
 // Applies an extended button string to the sprites at once.

@@ -219,7 +219,7 @@ class ButtonWait {
   void LeaveArea() {
     Engine& e = engine_;
     if (!e.ui.game.noWindowErase) {
-      CopyRect(e.graphics.scene, e.graphics.display, ScreenArea(e));
+      CopyRect(e.graphics.run.scene, e.graphics.run.display, ScreenArea(e));
       PresentDisplay(e);
     }
     if (cleansPage_) {
@@ -318,7 +318,7 @@ void DrawLink(Engine& engine, const Surface& copy, int index, bool underlined) {
   if (index < 0) return;
   const TextLink& link = engine.text.page.links[index];
   const TextWindow& w = engine.text.window;
-  Surface& display = engine.graphics.display;
+  Surface& display = engine.graphics.run.display;
   const ScreenRect area =
       ClipToSurface({link.startX, link.startY, link.endX, link.startY + w.advanceY - 1},
                     display.width, display.height);
@@ -343,7 +343,7 @@ int RunLinkWait(Engine& engine) {
   engine.input.skipMode = false;
   DiscardClickMessages(engine);
   engine.input.leftClick = engine.input.rightClick = false;
-  const Surface copy = engine.graphics.display;
+  const Surface copy = engine.graphics.run.display;
   if (!engine.ui.game.modeKanade) {
     const PointerPosition p = engine.platform.Pointer();
     engine.platform.PostMessage(Message{MessageKind::MouseMove, p.x, p.y, 0, {}});

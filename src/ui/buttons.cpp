@@ -18,7 +18,7 @@ namespace {
 Sprite* SpriteOfSlot(Engine& engine, const ButtonSlot& slot) {
   const int n = slot.target;
   if (n < 0 || n >= kSpriteCount) return nullptr;
-  return &engine.graphics.sprites.sprites[n];
+  return &engine.graphics.run.sprites.sprites[n];
 }
 
 // The pixel (x, y) of the sprite's current cell is transparent.
@@ -67,7 +67,7 @@ void DrawTextButton(Engine& engine, const ButtonSlot& slot, uint32_t colour) {
 // Which sprites are shown, to find those a highlight puts up.
 std::vector<bool> ShownSprites(const Engine& engine) {
   std::vector<bool> shown;
-  for (const Sprite& sprite : engine.graphics.sprites.sprites) shown.push_back(sprite.visible);
+  for (const Sprite& sprite : engine.graphics.run.sprites.sprites) shown.push_back(sprite.visible);
   return shown;
 }
 
@@ -83,18 +83,18 @@ std::string SpokenButtonText(const Engine& engine, const ButtonSlot& slot,
   const bool ownSprite = slot.kind == ButtonKind::Sprite || slot.kind == ButtonKind::Extended;
   if (ownSprite && slot.target >= 0 && slot.target < kSpriteCount) {
     const std::string_view text =
-        TextSpriteText(engine.graphics.sprites.sprites[slot.target].slot.specText);
+        TextSpriteText(engine.graphics.run.sprites.sprites[slot.target].slot.specText);
     if (!text.empty()) return std::string(text);
   }
   std::string help;
-  const auto& sprites = engine.graphics.sprites.sprites;
+  const auto& sprites = engine.graphics.run.sprites.sprites;
   for (size_t n = 0; n < sprites.size() && n < before.size(); ++n)
     if (sprites[n].visible && !before[n]) help += TextSpriteText(sprites[n].slot.specText);
   return help;
 }
 
 void ShowDirty(Engine& engine) {
-  if (!DirtyEmpty(engine.graphics.dirty)) PresentDirty(engine, 1, 0, {});
+  if (!DirtyEmpty(engine.graphics.run.dirty)) PresentNow(engine);
 }
 
 // Draws one slot as highlighted or not; image buttons through the compositor's layer.
@@ -129,7 +129,7 @@ void DrawSlotState(Engine& engine, int index, bool on) {
 
 void SetButtonImage(Engine& engine, const std::string& name) {
   engine.ui.saved.buttonImageName = name;
-  SpriteSlot& picture = engine.graphics.offscreen.buttonDefinition;
+  SpriteSlot& picture = engine.graphics.run.offscreen.buttonDefinition;
   if (name.empty())
     ReleaseSlot(picture);
   else
@@ -251,7 +251,7 @@ void DrawButtonHighlight(Engine& engine, Surface& scene, const ScreenRect& area)
   const auto& buttons = engine.ui.saved.buttons;
   if (index < 0 || index >= static_cast<int>(buttons.size())) return;
   const ButtonSlot& slot = buttons[index];
-  const Surface& image = engine.graphics.offscreen.buttonDefinition.surface;
+  const Surface& image = engine.graphics.run.offscreen.buttonDefinition.surface;
   if (slot.kind != ButtonKind::Image || image.bitsPerPixel != 24 || image.Empty()) return;
   // The piece of the button image that lies inside both the image and the area.
   const int left = std::max({slot.x, area.left, slot.x - slot.sourceX});

@@ -200,7 +200,7 @@ void DimScreen(Engine& engine) {
   window.drawn = false;
   Compose(engine, nullptr);
   window.drawn = drawn;
-  Surface& scene = engine.graphics.scene;
+  Surface& scene = engine.graphics.run.scene;
   const uint32_t dim = engine.text.game.menuFont.dimColour;
   const uint8_t* factors[3] = {kMulTable.values[dim & 0xff].data(),
                                kMulTable.values[dim >> 8 & 0xff].data(),
@@ -209,7 +209,7 @@ void DimScreen(Engine& engine) {
     uint8_t* p = scene.Row(y);
     for (int x = 0; x < scene.width * 3; ++x) p[x] = factors[x % 3][p[x]];
   }
-  CopyRect(scene, engine.graphics.display, ScreenArea(engine));
+  CopyRect(scene, engine.graphics.run.display, ScreenArea(engine));
   PresentDisplay(engine);
 }
 
@@ -269,7 +269,7 @@ int ChooseItem(Engine& engine, std::span<const std::string> texts, int startColu
   w.drawn = true;
   MarkScreenDirty(engine);
   if (wasShown)
-    PresentDirty(engine, 1, 0, {});
+    PresentNow(engine);
   else
     PresentDirtyWithWindowEffect(engine);
   w.shown = true;

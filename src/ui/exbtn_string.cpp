@@ -42,7 +42,7 @@ struct SpecReader {
 
 Sprite* SpriteOrNull(Engine& engine, int n) {
   if (n < 0 || n >= kSpriteCount) return nullptr;
-  return &engine.graphics.sprites.sprites[n];
+  return &engine.graphics.run.sprites.sprites[n];
 }
 
 void Hide(Engine& engine, int first, int last) {

@@ -51,7 +51,7 @@ class Viewer {
   bool OlderExists() const { return page_ < BacklogCount(engine_); }
   bool UseSprites() const { return lookback_.upSprite >= 0 && lookback_.downSprite >= 0; }
   Sprite& ButtonSprite(bool up) {
-    return engine_.graphics.sprites.sprites[up ? lookback_.upSprite : lookback_.downSprite];
+    return engine_.graphics.run.sprites.sprites[up ? lookback_.upSprite : lookback_.downSprite];
   }
 
   // +1 older, -1 newer (closing on the newest page), 0 close, nothing when a reset came.
@@ -134,7 +134,7 @@ class Viewer {
   void DrawButtonImage(ButtonImage image, int x, int y) {
     SpriteSlot& slot = lookback_.buttonImages[image];
     if (!HasPicture(slot)) return;
-    BlitSlot(slot, engine_.graphics.display, std::nullopt, x, y, engine_.screen.width,
+    BlitSlot(slot, engine_.graphics.run.display, std::nullopt, x, y, engine_.screen.width,
              engine_.screen.height);
   }
 

@@ -3,6 +3,7 @@
 // commands that send a menu command from the script as if the player had chosen it.
 #include <string>
 
+#include "graphics/colour_operand.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
 #include "kernel/wait_loop.h"
@@ -88,10 +89,8 @@ void MenusetwindowCommand(Engine& engine) {
   font.advanceY = values[1] + values[3];
   font.bold = values[4] != 0;
   font.shadow = values[5] != 0;
-  ScriptState& script = engine.script;
   if (SkipSpaces(engine) != '#') return;
-  font.dimColour = ParseColor(engine, script.buffer.c_str() + script.cursor + 1);
-  script.cursor += 7;
+  font.dimColour = ReadBareColour(engine);
 }
 
 // 50 rounds of pumping one message after a pause of `sleepMs`.

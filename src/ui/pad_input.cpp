@@ -116,7 +116,7 @@ void MovePointerWithStick(Engine& engine, uint32_t now) {
   if (dx == 0 && dy == 0 && elapsed < kLongestPointerStepMs) return;
   pad.lastStickMove = now;
   if (dx == 0 && dy == 0) return;
-  const Surface& display = engine.graphics.display;
+  const Surface& display = engine.graphics.run.display;
   const int x = std::clamp(engine.input.pointerX + dx, 0, std::max(display.width - 1, 0));
   const int y = std::clamp(engine.input.pointerY + dy, 0, std::max(display.height - 1, 0));
   MovePointerTo(engine, x, y);

@@ -1,9 +1,10 @@
 // Commands of the selections: select, selgosub, selnum, the custom selection csel with its
 // helpers, and the colours and sounds of choices and menus.
-#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "graphics/colour_operand.h"
 #include "graphics/compose.h"
 #include "graphics/dirty.h"
 #include "kernel/engine.h"
@@ -106,7 +107,7 @@ void Csel(Engine& engine) {
   run.customTexts = run.choiceTexts;
   engine.text.window.drawn = true;
   MarkScreenDirty(engine);
-  PresentDirty(engine, 1, 0, {});
+  PresentNow(engine);
   engine.text.window.shown = true;
   JumpToLabel(engine, "customsel");
 }
@@ -136,26 +137,21 @@ void Getcselstr(Engine& engine) {
   SetStrVar(engine, variable, engine.ui.run.customTexts[n]);
 }
 
-bool IsColourText(std::string_view text) {
-  if (text.size() < 7 || text[0] != '#') return false;
-  for (size_t i = 1; i < 7; ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-  return true;
-}
-
 // A "#rrggbb" operand, written bare or as a string; anything else is the command's error.
 uint32_t ReadColourOperand(Engine& engine, const std::string& message) {
   ScriptState& script = engine.script;
-  std::string text;
+  std::optional<uint32_t> colour;
   const char first = SkipSpaces(engine);
   if (first == '#') {
-    text = script.buffer.substr(static_cast<size_t>(script.cursor), 7);
-    if (IsColourText(text)) script.cursor += 7;
+    colour = ColourAtStart(std::string_view(script.buffer).substr(script.cursor, 7));
+    if (colour) script.cursor += 7;
   } else if (first == '"' || first == '$') {
+    std::string text;
     ReadString(engine, text);
+    colour = ColourAtStart(text);
   }
-  if (!IsColourText(text)) ErrorBox(engine, "エラー", message);
-  return static_cast<uint32_t>(std::stoul(text.substr(1, 6), nullptr, 16));
+  if (!colour) ErrorBox(engine, "エラー", message);
+  return *colour;
 }
 
 // Reads comma-separated colour operands into the fields, in order.

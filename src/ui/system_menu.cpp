@@ -69,10 +69,10 @@ class FlagScope {
 // The screen as it was before the menu, put back when the menu closes.
 class KeptScreen {
  public:
-  explicit KeptScreen(Engine& engine) : engine_(engine), display_(engine.graphics.display) {}
+  explicit KeptScreen(Engine& engine) : engine_(engine), display_(engine.graphics.run.display) {}
   void Restore() {
-    engine_.graphics.display = display_;
-    engine_.graphics.scene = display_;
+    engine_.graphics.run.display = display_;
+    engine_.graphics.run.scene = display_;
     PresentDisplay(engine_);
   }
 
@@ -102,7 +102,7 @@ class MenuRun {
 
  private:
   void Loop() {
-    FlagScope menuOn(engine_.graphics.systemMenuOn);
+    FlagScope menuOn(engine_.graphics.run.systemMenuOn);
     for (;;) {
       int code = request_;
       if (rightClick()) {
@@ -130,7 +130,7 @@ class MenuRun {
       case kActionLookback:
         if (rightClick()) kept_.Restore();
         MarkScreenDirty(engine_);
-        PresentDirty(engine_, 1, 0, {});
+        PresentNow(engine_);
         OpenLookback(engine_);
         return Next::Done;
       case kActionWindowErase:

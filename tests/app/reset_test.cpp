@@ -57,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
             "GraphicsFiltersGaugesAndEffectSpeed",
             "nega 1\nmonocro #ff0000\nseteffectspeed 2\n"
             "bar 1,50,0,0,10,10,100,#ffffff\nprnum 2,7,0,20,10,10,#ffffff\nprint 1",
-            [](const Engine& a, const Engine& b) { return a.graphics.run == b.graphics.run; }},
+            [](const Engine& a, const Engine& b) { return a.graphics.saved == b.graphics.saved; }},
         ResetCase{"GraphicsSpriteTables",
                   "bg \"a.bmp\",1\nld c,\"a.bmp\",1\nlsp 5,\"a.bmp\",10,10\nallsphide\n"
                   "humanorder \"rcl\",1",
                   [](const Engine& a, const Engine& b) {
-                    const SpriteTables& x = a.graphics.sprites;
-                    const SpriteTables& y = b.graphics.sprites;
+                    const SpriteTables& x = a.graphics.run.sprites;
+                    const SpriteTables& y = b.graphics.run.sprites;
                     for (int n = 0; n < kSpriteCount; ++n)
                       if (x.sprites[n].spec != y.sprites[n].spec) return false;
                     for (int p = kLeft; p <= kRight; ++p)

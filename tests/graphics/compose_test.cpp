@@ -17,9 +17,9 @@ constexpr uint32_t kBackground = 0x102030;
 
 struct Scene : TinyScreen {
   Scene() {
-    graphics().sprites.background = SlotOf(Filled(32, 16, kBackground), TransparencyMode::Copy);
+    graphics().run.sprites.background = SlotOf(Filled(32, 16, kBackground), TransparencyMode::Copy);
   }
-  SpriteTables& tables() { return graphics().sprites; }
+  SpriteTables& tables() { return graphics().run.sprites; }
   void Sprite(int n, uint32_t rgb, int x = 0, int y = 0, int w = 8, int h = 8) {
     ::Sprite& sprite = tables().sprites[n];
     sprite.spec = "sprite";
@@ -45,7 +45,7 @@ struct Scene : TinyScreen {
   }
   uint32_t ComposedAt(int x, int y) {
     Compose(*engine, nullptr);
-    return PixelAt(graphics().scene, x, y);
+    return PixelAt(graphics().run.scene, x, y);
   }
 };
 
@@ -98,7 +98,7 @@ TEST(ComposeTest, AllSpritesHiddenKeepsTheBackground) {
   scene.tables().allHidden = true;
   EXPECT_EQ(scene.ComposedAt(3, 3), kBackground);
   EXPECT_EQ(scene.ComposedAt(12, 3), kBackground);
-  scene.graphics().notEraseMan = true;
+  scene.graphics().game.notEraseMan = true;
   EXPECT_EQ(scene.ComposedAt(3, 3), 0xaa0000u);
   EXPECT_EQ(scene.ComposedAt(12, 3), kBackground);
 }
@@ -107,18 +107,18 @@ TEST(ComposeTest, SystemMenuUnderModeSayaHidesTheFirstTenSprites) {
   Scene scene;
   scene.Sprite(9, 0x999999);
   scene.Sprite(10, 0xaaaaaa, 10, 0);
-  scene.engine->kernel.modeSaya = true;
-  scene.graphics().systemMenuOn = true;
+  scene.engine->graphics.game.modeSaya = true;
+  scene.graphics().run.systemMenuOn = true;
   EXPECT_EQ(scene.ComposedAt(1, 1), kBackground);
   EXPECT_EQ(scene.ComposedAt(11, 1), 0xaaaaaau);
 }
 
 TEST(ComposeTest, RecomposesOnlyTheRectangleAndOneMorePixel) {
   Scene scene;
-  FillSurface(scene.graphics().scene, 0xeeeeee);
+  FillSurface(scene.graphics().run.scene, 0xeeeeee);
   const ScreenRect rect{2, 3, 4, 5};
   Compose(*scene.engine, &rect);
-  const Surface& composed = scene.graphics().scene;
+  const Surface& composed = scene.graphics().run.scene;
   EXPECT_EQ(PixelAt(composed, 2, 3), kBackground);
   EXPECT_EQ(PixelAt(composed, 5, 6), kBackground);
   EXPECT_EQ(PixelAt(composed, 6, 6), 0xeeeeeeu);
@@ -132,13 +132,13 @@ TEST(ComposeTest, SpritesAreDrawnOnlyInsideTheRectangle) {
   scene.Sprite(1, 0xffffff, -4, -4, 40, 40);
   const ScreenRect rect{0, 0, 2, 2};
   Compose(*scene.engine, &rect);
-  EXPECT_EQ(PixelAt(scene.graphics().scene, 3, 3), 0xffffffu);
-  EXPECT_EQ(PixelAt(scene.graphics().scene, 4, 3), kBackground);
+  EXPECT_EQ(PixelAt(scene.graphics().run.scene, 3, 3), 0xffffffu);
+  EXPECT_EQ(PixelAt(scene.graphics().run.scene, 4, 3), kBackground);
 }
 
 struct FilterCase {
   const char* name;
-  int negative;
+  NegativeFilter negative;
   bool monochrome;
   uint32_t expected;  // of a 0x306090 pixel with a red tint 0x80
 };
@@ -148,7 +148,7 @@ class FilterTest : public testing::TestWithParam<FilterCase> {};
 TEST_P(FilterTest, AppliesTheScreenFilters) {
   Scene scene;
   scene.Sprite(0, 0x306090);
-  ScreenFilters& filters = scene.graphics().run.filters;
+  ScreenFilters& filters = scene.graphics().saved.filters;
   filters.negative = GetParam().negative;
   filters.monochrome = GetParam().monochrome;
   filters.tintRed = 0x80;
@@ -159,13 +159,14 @@ TEST_P(FilterTest, AppliesTheScreenFilters) {
 
 // grey (0x30 + 0x60 + 0x90) / 3 = 0x60; mul(0x60, 0x80) = 0x30. Inverted first: 0xcf9f6f, grey
 // 0x9f, mul(0x9f, 0x80) = 0x4f. Inverted afterwards: 0xcf9fff.
-INSTANTIATE_TEST_SUITE_P(Filters, FilterTest,
-                         testing::Values(FilterCase{"none", 0, false, 0x306090},
-                                         FilterCase{"negative", 1, false, 0xcf9f6f},
-                                         FilterCase{"monochrome", 0, true, 0x306000},
-                                         FilterCase{"negative_first", 1, true, 0x4f9f00},
-                                         FilterCase{"negative_after", 2, true, 0xcf9fff}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FilterTest,
+    testing::Values(FilterCase{"none", NegativeFilter::Off, false, 0x306090},
+                    FilterCase{"negative", NegativeFilter::BeforeMonochrome, false, 0xcf9f6f},
+                    FilterCase{"monochrome", NegativeFilter::Off, true, 0x306000},
+                    FilterCase{"negative_first", NegativeFilter::BeforeMonochrome, true, 0x4f9f00},
+                    FilterCase{"negative_after", NegativeFilter::AfterMonochrome, true, 0xcf9fff}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComposeTest, PlacedBackgroundIsLimitedAndSurroundedByBlack) {
   Scene scene;
@@ -213,7 +214,7 @@ TEST(AnimateSlotsTest, StopModeHaltsOnTheLastCellWithoutRedrawing) {
   AnimateSlots(*scene.engine);
   EXPECT_EQ(sprite.slot.currentCell, 1);
   EXPECT_EQ(scene.platform.frames.size(), 1u);
-  EXPECT_EQ(PixelAt(scene.graphics().display, 0, 0), 0x000002u);
+  EXPECT_EQ(PixelAt(scene.graphics().run.display, 0, 0), 0x000002u);
 }
 
 struct NextCellCase {

@@ -21,7 +21,7 @@ TEST_P(DirtyTest, MarksWidenAndStayOnTheScreen) {
   TinyScreen screen(32, 16);
   for (const ScreenRect& r : GetParam().marks)
     MarkDirty(*screen.engine, r.left, r.top, r.right, r.bottom);
-  const ScreenRect& dirty = screen.graphics().dirty;
+  const ScreenRect& dirty = screen.graphics().run.dirty;
   const ScreenRect& expected = GetParam().expected;
   EXPECT_EQ(dirty.left, expected.left);
   EXPECT_EQ(dirty.top, expected.top);
@@ -44,13 +44,13 @@ TEST(DirtyTest, ScreenMarkCoversEverything) {
   TinyScreen screen(32, 16);
   MarkDirty(*screen.engine, 4, 4, 5, 5);
   MarkScreenDirty(*screen.engine);
-  const ScreenRect& dirty = screen.graphics().dirty;
+  const ScreenRect& dirty = screen.graphics().run.dirty;
   EXPECT_EQ(dirty.left, 0);
   EXPECT_EQ(dirty.top, 0);
   EXPECT_EQ(dirty.right, 31);
   EXPECT_EQ(dirty.bottom, 15);
   ClearDirty(*screen.engine);
-  EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
+  EXPECT_TRUE(DirtyEmpty(screen.graphics().run.dirty));
 }
 
 }  // namespace

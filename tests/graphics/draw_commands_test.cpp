@@ -32,11 +32,11 @@ struct Game {
 };
 
 uint32_t Display(const ScriptRun& run, int x, int y) {
-  return PixelAt(run.engine().graphics.display, x, y);
+  return PixelAt(run.engine().graphics.run.display, x, y);
 }
 
 const SpriteSlot& Slot(const ScriptRun& run, int n) {
-  return run.engine().graphics.sprites.sprites[n].slot;
+  return run.engine().graphics.run.sprites.sprites[n].slot;
 }
 
 struct PixelCase {
@@ -107,7 +107,7 @@ TEST(DrawCommandsTest, NothingReachesTheWindowUntilDraw) {
   Game game;
   const ScriptRun before = game.Run("bg #0000ff,1:drawfill 255,0,0");
   EXPECT_EQ(PixelAt(before.test->platform.Presented(), 0, 0), 0x0000ffu);
-  EXPECT_EQ(PixelAt(before.engine().graphics.scene, 0, 0), 0x0000ffu);
+  EXPECT_EQ(PixelAt(before.engine().graphics.run.scene, 0, 0), 0x0000ffu);
   const ScriptRun after = game.Run("bg #0000ff,1:drawfill 255,0,0:draw");
   EXPECT_EQ(PixelAt(after.test->platform.Presented(), 0, 0), 0xff0000u);
   // The next effect presents the scene again.
@@ -133,15 +133,15 @@ TEST(DrawCommandsTest, NothingIsMarkedDirty) {
   const ScriptRun run = game.Run(std::string(kCells) +
                                  "print 1:drawfill 1,1,1:drawsp 1,0,255,0,0:drawsp2 1,0,255,9,9,"
                                  "100,100,45:drawbg:drawtext:draw");
-  const ScreenRect& dirty = run.engine().graphics.dirty;
+  const ScreenRect& dirty = run.engine().graphics.run.dirty;
   EXPECT_TRUE(dirty.left == 0 && dirty.top == 0 && dirty.right == 0 && dirty.bottom == 0);
 }
 
 TEST(DrawCommandsTest, BgcopyMakesTheDisplayTheBackground) {
   Game game;
   const ScriptRun run = game.Run("drawfill 0,0,255:bgcopy:drawclear:print 1:repaint");
-  EXPECT_EQ(run.engine().graphics.sprites.backgroundName, "*bgcpy");
-  EXPECT_EQ(PixelAt(run.engine().graphics.sprites.background.surface, 639, 479), 0x0000ffu);
+  EXPECT_EQ(run.engine().graphics.run.sprites.backgroundName, "*bgcpy");
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.sprites.background.surface, 639, 479), 0x0000ffu);
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 0, 0), 0x0000ffu);
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/graphics_state.h"
 #include "graphics/quake.h"
 #include "kernel/exit.h"
+#include "kernel/kernel_state.h"
 #include "support/bmp_bytes.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
@@ -29,12 +30,12 @@ Surface ScenePattern(int w, int h) {
 
 struct EffectScreen : TinyScreen {
   EffectScreen() {
-    graphics().display = Filled(32, 16, kOld);
-    graphics().scene = ScenePattern(32, 16);
-    graphics().imageLoad.noLoadError = true;  // the rule wipes run without a rule picture
+    graphics().run.display = Filled(32, 16, kOld);
+    graphics().run.scene = ScenePattern(32, 16);
+    graphics().game.imageLoad.noLoadError = true;  // the rule wipes run without a rule picture
   }
   void Run(int type, int ms, const ScreenRect* rect = nullptr) {
-    RunEffect(*engine, type, ms, "", rect);
+    RunEffect(*engine, static_cast<EffectType>(type), ms, "", rect);
   }
   uint32_t Ticks() { return platform.Ticks(); }
   const Surface& Frame(size_t i) { return platform.frames.at(i); }
@@ -70,10 +71,10 @@ TEST_P(EffectEndTest, EndsShowingTheSceneWithNothingDirty) {
   EffectScreen screen;
   MarkDirty(*screen.engine, 1, 1, 5, 5);
   screen.Run(GetParam(), 320);
-  EXPECT_EQ(Pixels(screen.graphics().display), Pixels(screen.graphics().scene));
+  EXPECT_EQ(Pixels(screen.graphics().run.display), Pixels(screen.graphics().run.scene));
   ASSERT_FALSE(screen.platform.frames.empty());
-  EXPECT_EQ(Pixels(screen.platform.frames.back()), Pixels(screen.graphics().scene));
-  EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
+  EXPECT_EQ(Pixels(screen.platform.frames.back()), Pixels(screen.graphics().run.scene));
+  EXPECT_TRUE(DirtyEmpty(screen.graphics().run.dirty));
 }
 
 // Effects that show the whole screen while they run (scrolls, mosaic in) still end with only
@@ -82,11 +83,11 @@ TEST_P(EffectEndTest, PartOfTheScreenEndsWithOnlyThatRectangleChanged) {
   EffectScreen screen;
   const ScreenRect rect{9, 3, 20, 12};
   screen.Run(GetParam(), 320, &rect);
-  const Surface& display = screen.graphics().display;
+  const Surface& display = screen.graphics().run.display;
   for (int y = 0; y < display.height; ++y)
     for (int x = 0; x < display.width; ++x) {
       const bool inside = x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
-      ASSERT_EQ(PixelAt(display, x, y), inside ? PixelAt(screen.graphics().scene, x, y) : kOld)
+      ASSERT_EQ(PixelAt(display, x, y), inside ? PixelAt(screen.graphics().run.scene, x, y) : kOld)
           << "at " << x << "," << y;
     }
   ASSERT_FALSE(screen.platform.frames.empty());
@@ -101,13 +102,13 @@ TEST(EffectTest, MosaicOutLeavesTheOldPictureInBlocksAndMarksTheScreen) {
   EffectScreen screen;
   // The largest block (80 on a narrow screen) covers the screen: one colour, from the
   // bottom-left pixel of the old picture.
-  screen.graphics().display.Row(15)[0] = 0x11;
+  screen.graphics().run.display.Row(15)[0] = 0x11;
   screen.Run(16, 100);
   EXPECT_EQ(screen.platform.frames.size(), 5u);  // blocks of 5, 10, 20, 40, 80
-  EXPECT_EQ(PixelAt(screen.graphics().display, 31, 0), 0x204011u);
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 31, 0), 0x204011u);
   EXPECT_EQ(PixelAt(screen.Frame(0), 4, 15), 0x204011u);  // a 5-pixel block
   EXPECT_EQ(PixelAt(screen.Frame(0), 5, 15), kOld);
-  const ScreenRect& dirty = screen.graphics().dirty;
+  const ScreenRect& dirty = screen.graphics().run.dirty;
   EXPECT_EQ(dirty.right, 31);
   EXPECT_EQ(dirty.bottom, 15);
 }
@@ -116,39 +117,40 @@ TEST(EffectTest, MosaicInStartsFromTheLargestBlocks) {
   EffectScreen screen;
   screen.Run(17, 100);
   ASSERT_EQ(screen.platform.frames.size(), 6u);  // 80, 40, 20, 10, 5, then the picture
-  const uint32_t bottomLeft = PixelAt(screen.graphics().scene, 0, 15);
+  const uint32_t bottomLeft = PixelAt(screen.graphics().run.scene, 0, 15);
   for (uint32_t p : Pixels(screen.Frame(0))) ASSERT_EQ(p, bottomLeft);
-  EXPECT_EQ(PixelAt(screen.Frame(4), 5, 15), PixelAt(screen.graphics().scene, 5, 15));
-  EXPECT_EQ(PixelAt(screen.Frame(4), 6, 15), PixelAt(screen.graphics().scene, 5, 15));
+  EXPECT_EQ(PixelAt(screen.Frame(4), 5, 15), PixelAt(screen.graphics().run.scene, 5, 15));
+  EXPECT_EQ(PixelAt(screen.Frame(4), 6, 15), PixelAt(screen.graphics().run.scene, 5, 15));
 }
 
 TEST(EffectTest, HoldRedrawsTheOldPictureAndMarksTheScreen) {
   EffectScreen screen;
   screen.Run(90, 500);
   EXPECT_EQ(screen.platform.frames.size(), 10u);
-  EXPECT_EQ(PixelAt(screen.graphics().display, 3, 3), kOld);
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 3, 3), kOld);
   EXPECT_EQ(screen.Ticks(), 10u * 50 + 30);
-  EXPECT_EQ(screen.graphics().dirty.right, 31);
+  EXPECT_EQ(screen.graphics().run.dirty.right, 31);
 }
 
 TEST(EffectTest, BlindsOpenEverySixteenthColumnOfTheRectangle) {
   EffectScreen screen;
   const ScreenRect rect{4, 2, 24, 3};
   screen.Run(2, 160, &rect);
-  const std::string first = Opened(screen.Frame(0), screen.graphics().scene);
+  const std::string first = Opened(screen.Frame(0), screen.graphics().run.scene);
   EXPECT_EQ(first.substr(0, 33), std::string(32, '0') + "\n");
   EXPECT_EQ(first.substr(2 * 33, 33), OpenColumns({4, 20}) + "\n");
-  const std::string second = Opened(screen.Frame(1), screen.graphics().scene);
+  const std::string second = Opened(screen.Frame(1), screen.graphics().run.scene);
   EXPECT_EQ(second.substr(2 * 33, 33), OpenColumns({4, 5, 20, 21}) + "\n");
 }
 
 TEST(EffectTest, BackwardBlindsAndRowBlinds) {
   EffectScreen backwards;
   backwards.Run(3, 160);
-  EXPECT_EQ(Columns(Opened(backwards.Frame(0), backwards.graphics().scene)), OpenColumns({15, 31}));
+  EXPECT_EQ(Columns(Opened(backwards.Frame(0), backwards.graphics().run.scene)),
+            OpenColumns({15, 31}));
   EffectScreen rows;
   rows.Run(4, 160);
-  const std::string first = Opened(rows.Frame(0), rows.graphics().scene);
+  const std::string first = Opened(rows.Frame(0), rows.graphics().run.scene);
   EXPECT_EQ(
       first, std::string(32, '1') + "\n" + [] {
         std::string rest;
@@ -160,16 +162,16 @@ TEST(EffectTest, BackwardBlindsAndRowBlinds) {
 TEST(EffectTest, CurtainOpensOneMoreColumnPerBandEachFrame) {
   EffectScreen screen;
   screen.Run(6, 640);
-  EXPECT_EQ(Columns(Opened(screen.Frame(0), screen.graphics().scene)), OpenColumns({0}));
+  EXPECT_EQ(Columns(Opened(screen.Frame(0), screen.graphics().run.scene)), OpenColumns({0}));
   // Frame 2: the first band opens its second column, the second band its first.
-  EXPECT_EQ(Columns(Opened(screen.Frame(1), screen.graphics().scene)), OpenColumns({0, 1, 24}));
+  EXPECT_EQ(Columns(Opened(screen.Frame(1), screen.graphics().run.scene)), OpenColumns({0, 1, 24}));
   // The curtain runs on to 32 * 1170 / 640 - 1 = 57 in steps of 24: three frames.
   EXPECT_EQ(screen.platform.frames.size(), 3u + 1);
 }
 
 TEST(EffectTest, CrossFadeUpdatesAlternateBytesByElapsedTime) {
   EffectScreen screen;
-  const Surface& scene = screen.graphics().scene;
+  const Surface& scene = screen.graphics().run.scene;
   screen.Run(10, 2560);  // one level per 10 ms
   // Frame 1, level 1: bytes at odd offsets mixed, even ones still old.
   const uint8_t* first = screen.Frame(0).Row(0);
@@ -199,7 +201,7 @@ TEST(EffectTest, ScrollSlidesTheWindowAndBringsInTheSceneStrip) {
   EffectScreen screen;
   screen.Run(11, 512);
   const Surface& frame = screen.Frame(0);
-  const Surface& scene = screen.graphics().scene;
+  const Surface& scene = screen.graphics().run.scene;
   EXPECT_EQ(PixelAt(frame, 0, 5), PixelAt(scene, 24, 5));
   EXPECT_EQ(PixelAt(frame, 7, 5), PixelAt(scene, 31, 5));
   EXPECT_EQ(PixelAt(frame, 8, 5), kOld);
@@ -207,13 +209,13 @@ TEST(EffectTest, ScrollSlidesTheWindowAndBringsInTheSceneStrip) {
   EXPECT_EQ(PixelAt(screen.Frame(1), 0, 5), PixelAt(scene, 16, 5));
   EffectScreen up;
   up.Run(14, 512);
-  EXPECT_EQ(PixelAt(up.Frame(0), 3, 10), PixelAt(up.graphics().scene, 3, 0));
+  EXPECT_EQ(PixelAt(up.Frame(0), 3, 10), PixelAt(up.graphics().run.scene, 3, 0));
   EXPECT_EQ(PixelAt(up.Frame(0), 3, 9), kOld);
 }
 
 struct TimingCase {
   const char* name;
-  int speed;
+  EffectSpeed speed;
   bool skipping;
   bool cut;
   uint32_t ms;  // virtual time of effect 2 over 1600 ms
@@ -224,23 +226,42 @@ class EffectTimingTest : public testing::TestWithParam<TimingCase> {};
 TEST_P(EffectTimingTest, SpeedAndSkippingShortenTheEffect) {
   const TimingCase& c = GetParam();
   EffectScreen screen;
-  screen.graphics().run.effectSpeed = c.speed;
+  screen.graphics().saved.effectSpeed = c.speed;
   screen.graphics().game.effectCut = c.cut;
   screen.engine->input.skipMode = c.skipping;
   screen.Run(2, 1600);
   EXPECT_EQ(screen.Ticks(), c.ms);
-  EXPECT_EQ(Pixels(screen.graphics().display), Pixels(screen.graphics().scene));
+  EXPECT_EQ(Pixels(screen.graphics().run.display), Pixels(screen.graphics().run.scene));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EffectTimingTest,
-                         testing::Values(TimingCase{"normal", 0, false, false, 16 * 100 + 30},
-                                         TimingCase{"halved", 1, false, false, 16 * 50 + 30},
-                                         TimingCase{"instant", 2, false, false, 0},
-                                         TimingCase{"skipping", 0, true, false, 16 * 12 + 30},
-                                         TimingCase{"skipping_with_cut", 0, true, true, 0},
-                                         TimingCase{"halved_and_skipping", 1, true, false,
-                                                    16 * 6 + 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EffectTimingTest,
+    testing::Values(TimingCase{"normal", EffectSpeed::Normal, false, false, 16 * 100 + 30},
+                    TimingCase{"halved", EffectSpeed::Halved, false, false, 16 * 50 + 30},
+                    TimingCase{"instant", EffectSpeed::Instant, false, false, 0},
+                    TimingCase{"skipping", EffectSpeed::Normal, true, false, 16 * 12 + 30},
+                    TimingCase{"skipping_with_cut", EffectSpeed::Normal, true, true, 0},
+                    TimingCase{"halved_and_skipping", EffectSpeed::Halved, true, false,
+                               16 * 6 + 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The frames and the pause after the effect wait through the wait loop: once a reset is
+// requested, the effect still ends showing the scene but waits no more.
+TEST(EffectTest, ARequestedResetEndsTheWaitsOfTheFrames) {
+  EffectScreen screen;
+  screen.engine->kernel.requests.restart = true;
+  screen.Run(2, 1600);
+  EXPECT_EQ(screen.Ticks(), 0u);
+  EXPECT_EQ(Pixels(screen.graphics().run.display), Pixels(screen.graphics().run.scene));
+}
+
+// A negative effect blank is no pause at all, not one of some 49 days.
+TEST(EffectTest, ANegativeEffectBlankPausesNothing) {
+  EffectScreen screen;
+  screen.graphics().game.effectBlank = -5;
+  screen.Run(2, 160);
+  EXPECT_EQ(screen.Ticks(), 160u);
+}
 
 struct ErrorCase {
   int type;
@@ -252,7 +273,7 @@ class EffectErrorTest : public testing::TestWithParam<ErrorCase> {};
 TEST_P(EffectErrorTest, Stops) {
   EffectScreen screen;
   try {
-    RunEffect(*screen.engine, GetParam().type, 100, "fade.dll/x", nullptr);
+    RunEffect(*screen.engine, static_cast<EffectType>(GetParam().type), 100, "fade.dll/x", nullptr);
     FAIL() << "no error";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.caption, "エラー");
@@ -268,9 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EffectTest, InstantSpeedTurnsALibraryEffectIntoACut) {
   EffectScreen screen;
-  screen.graphics().run.effectSpeed = 2;
+  screen.graphics().saved.effectSpeed = EffectSpeed::Instant;
   screen.Run(99, 1000);
-  EXPECT_EQ(Pixels(screen.graphics().display), Pixels(screen.graphics().scene));
+  EXPECT_EQ(Pixels(screen.graphics().run.display), Pixels(screen.graphics().run.scene));
 }
 
 TEST(EffectTest, TypeZeroChangesNothing) {
@@ -278,18 +299,20 @@ TEST(EffectTest, TypeZeroChangesNothing) {
   MarkDirty(*screen.engine, 1, 2, 3, 4);
   screen.Run(0, 100);
   EXPECT_TRUE(screen.platform.frames.empty());
-  EXPECT_EQ(screen.graphics().dirty.right, 3);
-  EXPECT_EQ(PixelAt(screen.graphics().display, 1, 2), kOld);
+  EXPECT_EQ(screen.graphics().run.dirty.right, 3);
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 1, 2), kOld);
 }
 
 TEST(EffectTest, OnlyTheRectangleReachesTheDisplay) {
   EffectScreen screen;
   const ScreenRect rect{2, 3, 5, 6};
   screen.Run(1, 0, &rect);
-  EXPECT_EQ(PixelAt(screen.graphics().display, 2, 3), PixelAt(screen.graphics().scene, 2, 3));
-  EXPECT_EQ(PixelAt(screen.graphics().display, 5, 6), PixelAt(screen.graphics().scene, 5, 6));
-  EXPECT_EQ(PixelAt(screen.graphics().display, 6, 6), kOld);
-  EXPECT_EQ(PixelAt(screen.graphics().display, 5, 7), kOld);
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 2, 3),
+            PixelAt(screen.graphics().run.scene, 2, 3));
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 5, 6),
+            PixelAt(screen.graphics().run.scene, 5, 6));
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 6, 6), kOld);
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 5, 7), kOld);
   EXPECT_EQ(screen.Ticks(), 0u);  // no effect blank after type 1
 }
 
@@ -302,24 +325,26 @@ struct RuleScreen : EffectScreen {
     layout.pixels = Rows24(2, {0x000000, 0x0000c8});
     dir.Write("rule.bmp", BmpBytes(layout));
   }
-  void Run(int type, int ms) { RunEffect(*engine, type, ms, "rule.bmp", nullptr); }
+  void Run(int type, int ms) {
+    RunEffect(*engine, static_cast<EffectType>(type), ms, "rule.bmp", nullptr);
+  }
 };
 
 TEST(EffectTest, HardRuleWipeCopiesPixelsOnceTheThresholdReachesTheirRule) {
   RuleScreen screen;
   screen.Run(15, 2560);  // one threshold step per 10 ms
-  EXPECT_EQ(Columns(Opened(screen.Frame(0), screen.graphics().scene)),
+  EXPECT_EQ(Columns(Opened(screen.Frame(0), screen.graphics().run.scene)),
             "10101010101010101010101010101010");
-  EXPECT_EQ(Columns(Opened(screen.Frame(198), screen.graphics().scene)),
+  EXPECT_EQ(Columns(Opened(screen.Frame(198), screen.graphics().run.scene)),
             "10101010101010101010101010101010");
-  EXPECT_EQ(Columns(Opened(screen.Frame(199), screen.graphics().scene)), std::string(32, '1'));
+  EXPECT_EQ(Columns(Opened(screen.Frame(199), screen.graphics().run.scene)), std::string(32, '1'));
   EXPECT_EQ(screen.platform.frames.size(), 254u + 1);
 }
 
 TEST(EffectTest, SoftRuleWipeMixesByLevelMinusRule) {
   RuleScreen screen;
   screen.Run(18, 5120);  // one level per 10 ms
-  const Surface& scene = screen.graphics().scene;
+  const Surface& scene = screen.graphics().run.scene;
   const uint8_t* first = screen.Frame(0).Row(0);
   const uint8_t* n = scene.Row(0);
   EXPECT_EQ(first[0], mul(1, n[0]) + mul(254, 0x60));  // level 1 over rule 0
@@ -335,16 +360,16 @@ TEST(QuakeTest, RandomShakeStepsEveryHundredMilliseconds) {
   Quake(*screen.engine, 5, 250);
   EXPECT_EQ(screen.platform.frames.size(), 2u + 1);
   EXPECT_EQ(screen.Ticks(), 200u);
-  EXPECT_EQ(Pixels(screen.platform.frames.back()), Pixels(screen.graphics().display));
+  EXPECT_EQ(Pixels(screen.platform.frames.back()), Pixels(screen.graphics().run.display));
 }
 
 TEST(QuakeTest, HorizontalSwingDiesDownCycleByCycle) {
   EffectScreen screen;
-  screen.graphics().display = ScenePattern(32, 16);
+  screen.graphics().run.display = ScenePattern(32, 16);
   QuakeX(*screen.engine, 2, 320);  // 32 positions of 10 ms
   ASSERT_EQ(screen.platform.frames.size(), 32u + 1);
   EXPECT_EQ(screen.Ticks(), 320u);
-  const Surface& display = screen.graphics().display;
+  const Surface& display = screen.graphics().run.display;
   // Cycle 1 moves in strides of 8 up to 32 pixels, cycle 2 in strides of 4.
   EXPECT_EQ(PixelAt(screen.Frame(1), 8, 3), PixelAt(display, 0, 3));
   EXPECT_EQ(PixelAt(screen.Frame(1), 7, 3), 0u);
@@ -356,10 +381,10 @@ TEST(QuakeTest, HorizontalSwingDiesDownCycleByCycle) {
 
 TEST(QuakeTest, VerticalSwing) {
   EffectScreen screen;
-  screen.graphics().display = ScenePattern(32, 16);
+  screen.graphics().run.display = ScenePattern(32, 16);
   QuakeY(*screen.engine, 1, 160);
   ASSERT_EQ(screen.platform.frames.size(), 16u + 1);
-  EXPECT_EQ(PixelAt(screen.Frame(1), 5, 3), PixelAt(screen.graphics().display, 5, 0));
+  EXPECT_EQ(PixelAt(screen.Frame(1), 5, 3), PixelAt(screen.graphics().run.display, 5, 0));
   EXPECT_EQ(PixelAt(screen.Frame(1), 5, 2), 0u);
 }
 
@@ -368,7 +393,7 @@ TEST(QuakeTest, FlushOutEndsWhite) {
   FlushOut(*screen.engine, 270);
   EXPECT_EQ(screen.platform.frames.size(), 28u + 1);
   EXPECT_EQ(screen.Ticks(), 280u);
-  for (const Surface* s : {&screen.graphics().display, &screen.graphics().scene})
+  for (const Surface* s : {&screen.graphics().run.display, &screen.graphics().run.scene})
     EXPECT_EQ(PixelAt(*s, 7, 7), 0xffffffu);
   // The first frame lays a quarter of the brightened zoom over the scene.
   const uint8_t* first = screen.Frame(0).Row(0);
@@ -381,13 +406,14 @@ TEST(EffectTest, LibraryEffectGetsTheRectangleArgumentAndAdjustedDuration) {
   EffectScreen screen;
   ScratchDir dir;
   std::filesystem::copy_file(VESK_TEST_EFFECT, dir.Path() + "/fade.so");
-  screen.graphics().run.effectSpeed = 1;
+  screen.graphics().saved.effectSpeed = EffectSpeed::Halved;
   MarkDirty(*screen.engine, 1, 1, 2, 2);
   const ScreenRect rect{-5, 0, 40, 99};  // clamped to the screen
-  RunEffect(*screen.engine, 99, 200, "FADE.DLL/Zoom", &rect);
-  EXPECT_EQ(PixelAt(screen.graphics().display, 0, 15), 0x0f5a64u);  // bottom 15, 'Z', 100 ms
-  EXPECT_EQ(PixelAt(screen.graphics().display, 31, 0), PixelAt(screen.graphics().scene, 31, 0));
-  EXPECT_TRUE(DirtyEmpty(screen.graphics().dirty));
+  RunEffect(*screen.engine, EffectType::Library, 200, "FADE.DLL/Zoom", &rect);
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 0, 15), 0x0f5a64u);  // bottom 15, 'Z', 100 ms
+  EXPECT_EQ(PixelAt(screen.graphics().run.display, 31, 0),
+            PixelAt(screen.graphics().run.scene, 31, 0));
+  EXPECT_TRUE(DirtyEmpty(screen.graphics().run.dirty));
   EXPECT_EQ(screen.Ticks(), 30u);  // the effect blank
 }
 
@@ -397,7 +423,7 @@ class FrameByFrameEffectTest : public testing::TestWithParam<int> {};
 
 TEST_P(FrameByFrameEffectTest, DisplaySurfaceFollowsEveryFrame) {
   EffectScreen screen;
-  screen.platform.alongside = &screen.graphics().display;
+  screen.platform.alongside = &screen.graphics().run.display;
   screen.Run(GetParam(), 320);
   const auto& frames = screen.platform.frames;
   ASSERT_GT(frames.size(), 2u);

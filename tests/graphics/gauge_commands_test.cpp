@@ -19,7 +19,7 @@ ScriptRun RunBody(const std::string& body) {
 }
 
 uint32_t Scene(const ScriptRun& run, int x, int y) {
-  return PixelAt(run.engine().graphics.scene, x, y);
+  return PixelAt(run.engine().graphics.run.scene, x, y);
 }
 
 // Pixels of one scene row from x0 (inclusive) to x1 (exclusive).
@@ -69,7 +69,7 @@ TEST(GaugeTest, MovingABarMarksItsOldAndNewPlace) {
   const ScriptRun run =
       RunBody("bar 1,10,0,0,10,5,10,#ffffff:print 1:bar 1,10,100,50,10,5,10,#ffffff");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const ScreenRect& dirty = run.engine().graphics.dirty;
+  const ScreenRect& dirty = run.engine().graphics.run.dirty;
   EXPECT_EQ(dirty.left, 0);
   EXPECT_EQ(dirty.top, 0);
   EXPECT_EQ(dirty.right, 110);
@@ -135,7 +135,7 @@ TEST(GaugeTest, ScreenshotIsTheDisplayReducedByAveraging) {
   const ScriptRun run =
       RunWithCellFont(dir, GameScript("", "bg \"cols.bmp\",1:getscreenshot 320,240"));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const Surface& shot = run.engine().graphics.offscreen.screenshot.surface;
+  const Surface& shot = run.engine().graphics.run.offscreen.screenshot.surface;
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 240);
   EXPECT_EQ(shot.bitsPerPixel, 24);
@@ -145,7 +145,7 @@ TEST(GaugeTest, ScreenshotIsTheDisplayReducedByAveraging) {
   // The display, not the scene, is reduced.
   const ScriptRun drawn =
       RunWithCellFont(dir, GameScript("", "bg \"cols.bmp\",1:drawfill 255,0,0:getscreenshot 8,8"));
-  EXPECT_EQ(PixelAt(drawn.engine().graphics.offscreen.screenshot.surface, 7, 7), 0xff0000u);
+  EXPECT_EQ(PixelAt(drawn.engine().graphics.run.offscreen.screenshot.surface, 7, 7), 0xff0000u);
 }
 
 struct ErrorCase {

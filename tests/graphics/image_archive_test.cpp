@@ -87,8 +87,8 @@ TEST_F(ImageArchiveTest, MissingFromTheArchives) {
   EXPECT_EQ(error.message, "VPKアーカイブからファイルgone.jpgがみつかりません");
 
   // Substitutes for a saved game's pictures, except for JPEG names under noloaderror.
-  engine.graphics.imageLoad.missingImageSubstitute = true;
-  engine.graphics.imageLoad.noLoadError = true;
+  engine.graphics.game.imageLoad.missingImageSubstitute = true;
+  engine.graphics.game.imageLoad.noLoadError = true;
   SpriteSlot bmp, jpeg;
   LoadImageSpec(engine, bmp, "gone.bmp");
   EXPECT_EQ(bmp.surface.width, 2);

@@ -24,14 +24,14 @@ TEST(ImageCommandsTest, TransmodeWords) {
   for (const Case& c : cases) {
     const ScriptRun run = RunScript(Program(c.words));
     ASSERT_FALSE(run.error) << run.ErrorMessage();
-    EXPECT_EQ(run.engine().graphics.imageLoad.defaultMode, c.expected) << c.words;
+    EXPECT_EQ(run.engine().graphics.game.imageLoad.defaultMode, c.expected) << c.words;
   }
 }
 
 TEST(ImageCommandsTest, FlagsAndPluginList) {
   const ScriptRun run = RunScript(Program("jpegmode\nnoloaderror\nspi \"Plug\\IFPNG.SPI|PNG\""));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const ImageLoadSettings& settings = run.engine().graphics.imageLoad;
+  const ImageLoadSettings& settings = run.engine().graphics.game.imageLoad;
   EXPECT_TRUE(settings.jpegMode);
   EXPECT_TRUE(settings.noLoadError);
   EXPECT_EQ(run.engine().graphics.game.imagePlugins,

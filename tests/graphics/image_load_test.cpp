@@ -51,7 +51,7 @@ TEST_F(ImageLoadTest, DefaultModeAndSubfolderWithBackslash) {
   dir.Write("pics/a.bmp", Bmp24(1, {7}));
   Load("PICS\\A.BMP");
   EXPECT_EQ(slot.transparencyMode, Mode::TopLeftKey);  // transmode default
-  engine.graphics.imageLoad.defaultMode = Mode::Copy;
+  engine.graphics.game.imageLoad.defaultMode = Mode::Copy;
   SpriteSlot other;
   LoadImageSpec(engine, other, "pics/a.bmp");
   EXPECT_EQ(other.transparencyMode, Mode::Copy);
@@ -179,7 +179,7 @@ TEST_P(ImageLoadFailureTest, ReportsAndNoLoadErrorSilences) {
   }
   if (std::string(c.caption) == "ロードエラー" || std::string(c.message) == "ロード失敗!") {
     TestEngine t;
-    t.engine->graphics.imageLoad.noLoadError = true;
+    t.engine->graphics.game.imageLoad.noLoadError = true;
     SpriteSlot slot;
     LoadImageSpec(*t.engine, slot, c.spec);
     EXPECT_FALSE(HasPicture(slot));
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImageLoadTest, MissingImageSubstituteIsTwoByTwoBlack) {
-  engine.graphics.imageLoad.missingImageSubstitute = true;
+  engine.graphics.game.imageLoad.missingImageSubstitute = true;
   Load("<b10>:c;gone.bmp");
   EXPECT_EQ(slot.surface.width, 2);
   EXPECT_EQ(slot.surface.height, 2);
@@ -209,7 +209,7 @@ TEST_F(ImageLoadTest, MissingImageSubstituteIsTwoByTwoBlack) {
 }
 
 TEST_F(ImageLoadTest, JpegModeRetriesTheBmpNameAsJpg) {
-  engine.graphics.imageLoad.jpegMode = true;
+  engine.graphics.game.imageLoad.jpegMode = true;
   dir.Write("bg.jpg", ImageFixture("redblue.jpg"));
   Load("bg.bmp");
   EXPECT_EQ(slot.surface.width, 8);

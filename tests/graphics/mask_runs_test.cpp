@@ -236,10 +236,10 @@ TEST_P(SpriteWriterTest, RedrawMatchesAFreshComposition) {
                                        GetParam().change + "\nprint 1\nend\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   Engine& engine = run.engine();
-  const Surface drawn = engine.graphics.scene;
-  PixelsChanged(engine.graphics.sprites.sprites[1].slot);
+  const Surface drawn = engine.graphics.run.scene;
+  PixelsChanged(engine.graphics.run.sprites.sprites[1].slot);
   Compose(engine, nullptr);
-  EXPECT_EQ(Pixels(drawn), Pixels(engine.graphics.scene));
+  EXPECT_EQ(Pixels(drawn), Pixels(engine.graphics.run.scene));
   EXPECT_NE(PixelAt(drawn, 10, 6), 0xffffffu) << "the change shows";
 }
 

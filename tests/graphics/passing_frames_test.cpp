@@ -26,9 +26,9 @@ struct Screen {
         scenePixels.push_back(0xc00000u | static_cast<uint32_t>(y * 11) << 8 |
                               static_cast<uint32_t>(x * 5));
       }
-    graphics.display = Picture24(48, oldPixels);
-    graphics.scene = Picture24(48, scenePixels);
-    graphics.scratch = Picture24(48, oldPixels);
+    graphics.run.display = Picture24(48, oldPixels);
+    graphics.run.scene = Picture24(48, scenePixels);
+    graphics.run.scratch = Picture24(48, oldPixels);
   }
   HeadlessPlatform platform;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>(platform);
@@ -43,7 +43,7 @@ std::string RulePicture() {
 }
 
 struct FadeCase {
-  int type;  // 10 the cross-fade, 15 the hard rule wipe, 18 the soft one
+  EffectType type;
   int durationMs;
   std::optional<ScreenRect> rect;
 };
@@ -58,8 +58,8 @@ TEST_P(PassingFramesTest, EffectEndsAsIfEveryFrameWereDrawn) {
     const ScreenRect* rect = GetParam().rect ? &*GetParam().rect : nullptr;
     RunEffect(*screen->engine, GetParam().type, GetParam().durationMs, "rule.bmp", rect);
   }
-  EXPECT_EQ(Pixels(quick.engine->graphics.display), Pixels(every.engine->graphics.display));
-  EXPECT_EQ(Pixels(quick.engine->graphics.scratch), Pixels(every.engine->graphics.scratch));
+  EXPECT_EQ(Pixels(quick.engine->graphics.run.display), Pixels(every.engine->graphics.run.display));
+  EXPECT_EQ(Pixels(quick.engine->graphics.run.scratch), Pixels(every.engine->graphics.run.scratch));
   EXPECT_EQ(Pixels(quick.platform.Presented()), Pixels(every.platform.Presented()));
   EXPECT_EQ(quick.platform.Ticks(), every.platform.Ticks());
 }
@@ -68,13 +68,21 @@ TEST_P(PassingFramesTest, EffectEndsAsIfEveryFrameWereDrawn) {
 // frames, a last frame short of the last level, and a part of the screen.
 INSTANTIATE_TEST_SUITE_P(
     Durations, PassingFramesTest,
-    testing::Values(FadeCase{10, 2560, std::nullopt}, FadeCase{10, 128, std::nullopt},
-                    FadeCase{10, 300, std::nullopt}, FadeCase{10, 50, std::nullopt},
-                    FadeCase{10, 0, std::nullopt}, FadeCase{10, 700, ScreenRect{5, 3, 30, 12}},
-                    FadeCase{15, 2560, std::nullopt}, FadeCase{15, 300, std::nullopt},
-                    FadeCase{15, 0, std::nullopt}, FadeCase{15, 700, ScreenRect{5, 3, 30, 12}},
-                    FadeCase{18, 5120, std::nullopt}, FadeCase{18, 300, std::nullopt},
-                    FadeCase{18, 170, std::nullopt}, FadeCase{18, 50, std::nullopt},
-                    FadeCase{18, 0, std::nullopt}, FadeCase{18, 700, ScreenRect{5, 3, 30, 12}}));
+    testing::Values(FadeCase{EffectType::CrossFade, 2560, std::nullopt},
+                    FadeCase{EffectType::CrossFade, 128, std::nullopt},
+                    FadeCase{EffectType::CrossFade, 300, std::nullopt},
+                    FadeCase{EffectType::CrossFade, 50, std::nullopt},
+                    FadeCase{EffectType::CrossFade, 0, std::nullopt},
+                    FadeCase{EffectType::CrossFade, 700, ScreenRect{5, 3, 30, 12}},
+                    FadeCase{EffectType::RuleWipe, 2560, std::nullopt},
+                    FadeCase{EffectType::RuleWipe, 300, std::nullopt},
+                    FadeCase{EffectType::RuleWipe, 0, std::nullopt},
+                    FadeCase{EffectType::RuleWipe, 700, ScreenRect{5, 3, 30, 12}},
+                    FadeCase{EffectType::SoftRuleWipe, 5120, std::nullopt},
+                    FadeCase{EffectType::SoftRuleWipe, 300, std::nullopt},
+                    FadeCase{EffectType::SoftRuleWipe, 170, std::nullopt},
+                    FadeCase{EffectType::SoftRuleWipe, 50, std::nullopt},
+                    FadeCase{EffectType::SoftRuleWipe, 0, std::nullopt},
+                    FadeCase{EffectType::SoftRuleWipe, 700, ScreenRect{5, 3, 30, 12}}));
 
 }  // namespace

@@ -122,7 +122,7 @@ void WritePictures(const ScratchDir& dir) {
 }
 
 const SpriteSlot& SlotOf(const Engine& engine, const std::string& key) {
-  const SpriteTables& tables = engine.graphics.sprites;
+  const SpriteTables& tables = engine.graphics.run.sprites;
   if (key.starts_with("sprite")) return tables.sprites[key.back() - '0'].slot;
   return tables.standing[key.back() == 'l' ? kLeft : key.back() == 'c' ? kCentre : kRight].slot;
 }
@@ -132,7 +132,7 @@ const SpriteSlot& SlotOf(const Engine& engine, const std::string& key) {
 ScriptRun RunWithBudget(int64_t limit, Model& model) {
   ScriptRun run;
   run.test = std::make_unique<TestEngine>();
-  run.engine().graphics.pictureMemory->limit = limit;
+  run.engine().graphics.process.pictureMemory->limit = limit;
   RunGame(run, [&](Engine& engine) { model.base = PictureBytesHeld(engine); });
   return run;
 }

@@ -157,9 +157,9 @@ TEST(PictureToolsTest, ConvgifCopiesIntoTheBackgroundWithoutMarking) {
   dir.Write("g.bmp", Bmp24(2, {0x123456, 0x654321}));
   const ScriptRun run = RunTool(dir, "print 1:convgif \"g.bmp\"");
   const GraphicsState& graphics = run.engine().graphics;
-  EXPECT_EQ(PixelAt(graphics.sprites.background.surface, 1, 0), 0x654321u);
-  EXPECT_EQ(PixelAt(graphics.sprites.background.surface, 2, 0), 0u);
-  EXPECT_EQ(graphics.dirty.right, 0);
+  EXPECT_EQ(PixelAt(graphics.run.sprites.background.surface, 1, 0), 0x654321u);
+  EXPECT_EQ(PixelAt(graphics.run.sprites.background.surface, 2, 0), 0u);
+  EXPECT_EQ(graphics.run.dirty.right, 0);
 }
 
 TEST(PictureToolsTest, PanoramatestBendsTheColumnsTowardsTheEdges) {

@@ -29,7 +29,7 @@ TEST_P(ReturningPictureTest, IsShownAgain) {
   const ScriptRun run = RunTextIn(dir, c.define, c.body, c.input);
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 5, 5), 0xc02010u);
-  EXPECT_EQ(PixelAt(run.engine().graphics.sprites.background.surface, 600, 400), 0xc02010u);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.sprites.background.surface, 600, 400), 0xc02010u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

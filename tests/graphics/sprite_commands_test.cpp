@@ -40,11 +40,11 @@ struct Game {
 };
 
 const Sprite& SpriteOf(const ScriptRun& run, int n) {
-  return run.engine().graphics.sprites.sprites[n];
+  return run.engine().graphics.run.sprites.sprites[n];
 }
 
 uint32_t Shown(const ScriptRun& run, int x, int y) {
-  return PixelAt(run.engine().graphics.display, x, y);
+  return PixelAt(run.engine().graphics.run.display, x, y);
 }
 
 TEST(SpriteCommandsTest, LspLoadsAndPrintShowsIt) {
@@ -71,7 +71,8 @@ TEST(SpriteCommandsTest, LsphLoadsHiddenAndVspShowsIt) {
 TEST(SpriteCommandsTest, VspWithTheSameValueMarksNothing) {
   Game game;
   const ScriptRun run = game.Run("lsp 3,\":c;a.bmp\",0,0:print 1:vsp 3,1");
-  EXPECT_TRUE(run.engine().graphics.dirty.right == 0 && run.engine().graphics.dirty.bottom == 0);
+  EXPECT_TRUE(run.engine().graphics.run.dirty.right == 0 &&
+              run.engine().graphics.run.dirty.bottom == 0);
 }
 
 struct AlphaCase {
@@ -188,7 +189,7 @@ TEST(BackgroundCommandsTest, ColourAndWordBackgrounds) {
   Game game;
   const ScriptRun red = game.Run("bg #ff8000,1");
   EXPECT_EQ(Shown(red, 5, 5), 0xff8000u);
-  EXPECT_EQ(red.engine().graphics.sprites.backgroundName, "#ff8000");
+  EXPECT_EQ(red.engine().graphics.run.sprites.backgroundName, "#ff8000");
   const ScriptRun white = game.Run("bg white,1");
   EXPECT_EQ(Shown(white, 639, 479), 0xffffffu);
   const ScriptRun black = game.Run("bg white,1:bg black,1");
@@ -203,25 +204,25 @@ TEST(BackgroundCommandsTest, SmallPictureIsCentredOnBlack) {
   EXPECT_EQ(Shown(run, 317, 239), 0u);
   EXPECT_EQ(Shown(run, 322, 240), 0u);
   EXPECT_EQ(Shown(run, 320, 241), 0u);
-  EXPECT_EQ(run.engine().graphics.sprites.background.surface.width, 640);
+  EXPECT_EQ(run.engine().graphics.run.sprites.background.surface.width, 640);
 }
 
 TEST(BackgroundCommandsTest, BgRemovesTheStandingPictures) {
   Game game;
   const ScriptRun run = game.Run("ld c,\"b.bmp\",1:bg white,1");
-  EXPECT_TRUE(run.engine().graphics.sprites.standing[kCentre].name.empty());
+  EXPECT_TRUE(run.engine().graphics.run.sprites.standing[kCentre].name.empty());
   EXPECT_EQ(Shown(run, 320, 470), 0xffffffu);
 }
 
 TEST(StandingPictureTest, StandsOnTheBaseLineAroundItsCentre) {
   Game game;
   const ScriptRun run = game.Run("ld c,\":c;b.bmp\",1:ld l,\"a.bmp\",0");
-  const StandingPicture& centre = run.engine().graphics.sprites.standing[kCentre];
+  const StandingPicture& centre = run.engine().graphics.run.sprites.standing[kCentre];
   EXPECT_EQ(centre.x, 320 - 50);
   EXPECT_EQ(centre.y, 480 - 50);
   EXPECT_EQ(Shown(run, 270, 430), 0x00ff00u);
   EXPECT_EQ(Shown(run, 269, 430), 0u);
-  const StandingPicture& left = run.engine().graphics.sprites.standing[kLeft];
+  const StandingPicture& left = run.engine().graphics.run.sprites.standing[kLeft];
   EXPECT_EQ(left.x, 160 - 4);
   EXPECT_EQ(Shown(run, 160, 478), 0u);  // effect 0: loaded but not shown yet
 }
@@ -229,7 +230,7 @@ TEST(StandingPictureTest, StandsOnTheBaseLineAroundItsCentre) {
 TEST(StandingPictureTest, PositionsAndBaseLineFromTheDefineBlock) {
   Game game;
   const ScriptRun run = game.Run("humanpos 100,200,300:underline 400", "ld r,\":c;a.bmp\",1");
-  const StandingPicture& right = run.engine().graphics.sprites.standing[kRight];
+  const StandingPicture& right = run.engine().graphics.run.sprites.standing[kRight];
   EXPECT_EQ(right.x, 296);
   EXPECT_EQ(right.y, 396);
   EXPECT_EQ(Shown(run, 296, 396), 0xff0000u);
@@ -240,7 +241,7 @@ TEST(StandingPictureTest, ClearOneAllOrNone) {
   const std::string loaded = "ld l,\"a.bmp\",0:ld c,\"a.bmp\",0:ld r,\"a.bmp\",0:";
   const auto names = [](const ScriptRun& run) {
     std::string flags;
-    for (const StandingPicture& picture : run.engine().graphics.sprites.standing)
+    for (const StandingPicture& picture : run.engine().graphics.run.sprites.standing)
       flags += picture.name.empty() ? '-' : '+';
     return flags;
   };
@@ -253,7 +254,7 @@ TEST(StandingPictureTest, ClearOneAllOrNone) {
 TEST(StandingPictureTest, TalSetsAClampedAlpha) {
   Game game;
   const ScriptRun run = game.Run("ld c,\"a.bmp\",0:tal c,300,1");
-  EXPECT_EQ(run.engine().graphics.sprites.standing[kCentre].slot.alpha, 255);
+  EXPECT_EQ(run.engine().graphics.run.sprites.standing[kCentre].slot.alpha, 255);
 }
 
 TEST(StandingPictureTest, HumanOrderPutsTheFirstLetterOnTop) {
@@ -268,9 +269,9 @@ TEST(EffectCommandsTest, DefinedEffectsAndDirectTypes) {
   Game game;
   const ScriptRun run = game.Run("effect 2,10,800:effect 3,1:effectblank 5", "bg white,2");
   const GraphicsState& graphics = run.engine().graphics;
-  EXPECT_EQ(graphics.game.effects[2].type, 10);
+  EXPECT_EQ(graphics.game.effects[2].type, EffectType::CrossFade);
   EXPECT_EQ(graphics.game.effects[2].duration, 800);
-  EXPECT_EQ(graphics.game.effects[3].type, 1);
+  EXPECT_EQ(graphics.game.effects[3].type, EffectType::Instant);
   EXPECT_EQ(graphics.game.effectBlank, 5);
   EXPECT_EQ(Shown(run, 0, 0), 0xffffffu);
   const ScriptRun direct = game.Run("bg white,0:print 10,1000");
@@ -281,7 +282,7 @@ TEST(EffectCommandsTest, EffectZeroKeepsTheChangeForALaterPrint) {
   Game game;
   const ScriptRun held = game.Run("bg white,0");
   EXPECT_EQ(Shown(held, 0, 0), 0u);
-  EXPECT_EQ(held.engine().graphics.dirty.right, 639);
+  EXPECT_EQ(held.engine().graphics.run.dirty.right, 639);
   const ScriptRun printed = game.Run("bg white,0:lsp 1,\":c;a.bmp\",0,0:print 1");
   EXPECT_EQ(Shown(printed, 0, 0), 0xff0000u);
   EXPECT_EQ(Shown(printed, 600, 400), 0xffffffu);
@@ -304,7 +305,7 @@ TEST(EffectCommandsTest, FlushoutLeavesAWhiteBackground) {
   const ScriptRun run = game.Run("bg #203040,1:flushout 270:lsp 1,\":c;a.bmp\",0,0:print 1");
   EXPECT_EQ(Shown(run, 0, 0), 0xff0000u);
   EXPECT_EQ(Shown(run, 300, 300), 0xffffffu);
-  EXPECT_TRUE(run.engine().graphics.sprites.background.specText.empty());
+  EXPECT_TRUE(run.engine().graphics.run.sprites.background.specText.empty());
 }
 
 TEST(ScreenAnalysisTest, GrptestCountsByteDifferences) {
@@ -339,8 +340,8 @@ TEST(EffectCommandsTest, MosaicInOnPartOfTheScreenLeavesTheRestComposed) {
   const ScriptRun run = game.Run("bg \"room.bmp\",1:ld c,\"b.bmp\",1:cl c,1:ld c,\"b.bmp\",17,100");
   Engine& engine = run.engine();
   Compose(engine, nullptr);
-  const std::vector<uint32_t> shown = Pixels(engine.graphics.display);
-  const std::vector<uint32_t> composed = Pixels(engine.graphics.scene);
+  const std::vector<uint32_t> shown = Pixels(engine.graphics.run.display);
+  const std::vector<uint32_t> composed = Pixels(engine.graphics.run.scene);
   size_t wrong = 0;
   for (size_t i = 0; i < shown.size(); ++i) wrong += shown[i] != composed[i];
   EXPECT_EQ(wrong, 0u);

@@ -116,7 +116,7 @@ TEST(HostExportTest, DrawingIntoTheDisplaySurface) {
         game.Run("", std::string("bg white,1\nlsp 5,\":c;pic.bmp\",0,0\n") +
                          "exec_dll \"probe.dll/clear\"\nexec_dll \"probe.dll/" + c.argument + "\"");
     ASSERT_FALSE(run.error) << run.ErrorMessage();
-    EXPECT_EQ(PixelAt(run.engine().graphics.display, c.x, c.y), c.rgb) << c.argument;
+    EXPECT_EQ(PixelAt(run.engine().graphics.run.display, c.x, c.y), c.rgb) << c.argument;
   }
 }
 
@@ -126,7 +126,7 @@ TEST(HostExportTest, DrawSpKeepsTheLimitedCellAndAlpha) {
   const ScriptRun run =
       game.Run("", "lsp 5,\":a/2,0,3;pic.bmp\",0,0\nexec_dll \"probe.dll/sp 5 7 -5 0 0\"");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const SpriteSlot& slot = run.engine().graphics.sprites.sprites[5].slot;
+  const SpriteSlot& slot = run.engine().graphics.run.sprites.sprites[5].slot;
   EXPECT_EQ(slot.currentCell, 1);
   EXPECT_EQ(slot.alpha, 0);
 }
@@ -139,8 +139,8 @@ TEST(HostExportTest, RenderSpriteDrawsIntoTheSceneAndRefreshShowsTheDisplay) {
                                  "exec_dll \"probe.dll/render 5 0 100 50 255\"\n"
                                  "exec_dll \"probe.dll/refresh\"");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(PixelAt(run.engine().graphics.scene, 100, 50), 0xff0000u);
-  EXPECT_EQ(PixelAt(run.engine().graphics.scene, 103, 51), 0x00ffffu);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.scene, 100, 50), 0xff0000u);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.scene, 103, 51), 0x00ffffu);
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 0, 0), 0x404040u);
 }
 

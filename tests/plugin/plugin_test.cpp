@@ -36,7 +36,7 @@ TEST(OneShotPluginTest, FillsTheWindowAndSetsTheReturnRegister) {
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.Num(0), 640);
   EXPECT_EQ(run.Str(0), "filled");
-  EXPECT_EQ(PixelAt(run.engine().graphics.display, 7, 9), 0x102030u);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.display, 7, 9), 0x102030u);
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 7, 9), 0x102030u);
   EXPECT_FALSE(run.engine().plugin.run.externalDrawing);
 }
@@ -49,7 +49,7 @@ TEST(OneShotPluginTest, RepaintsLeaveTheWindowAloneWhileAPluginDraws) {
                                  "exec_dll \"fill.dll/16,32,48\"\nexec_dll \"probe.dll/clear\"\n"
                                  "exec_dll \"probe.dll/pump\"\nexec_dll \"probe.dll/pump\"");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(PixelAt(run.engine().graphics.display, 0, 0), 0u);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.display, 0, 0), 0u);
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 0, 0), 0x102030u);
 }
 
@@ -260,7 +260,7 @@ TEST(ImagePluginTest, PpmPicturesLoadThroughGetPicture) {
   game.dir.Write("cg/broken.ppm", "P6\n3 2\n255\nxx");
   const ScriptRun run = game.Run("spi \"ppm.dll|ppm\"", "lsp 1,\"cg\\dot.ppm\",10,20");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const Surface& picture = run.engine().graphics.sprites.sprites[1].slot.surface;
+  const Surface& picture = run.engine().graphics.run.sprites.sprites[1].slot.surface;
   EXPECT_EQ(picture.width, 3);
   EXPECT_EQ(Pixels(picture), std::vector<uint32_t>(6, 0x336699));
   const ScriptRun broken = game.Run("spi \"ppm.dll|ppm\"", "lsp 1,\"cg\\broken.ppm\",0,0");
@@ -283,8 +283,8 @@ TEST(EffectPluginTest, WipeFramesGrowByAQuarterFromTheChosenSide) {
     std::filesystem::copy_file(std::string(VESK_SAMPLE_PLUGINS) + "/wipe.so",
                                dir.Path() + "/wipe.so");
     TinyScreen screen;
-    FillSurface(screen.graphics().scene, 0xffffff);
-    RunEffect(*screen.engine, 99, 40, c.text, nullptr);
+    FillSurface(screen.graphics().run.scene, 0xffffff);
+    RunEffect(*screen.engine, EffectType::Library, 40, c.text, nullptr);
     ASSERT_EQ(screen.platform.frames.size(), 5u) << c.text;
     const Surface& half = screen.platform.frames[1];
     for (int x = 0; x < 32; ++x) {

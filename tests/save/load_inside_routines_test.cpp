@@ -92,8 +92,8 @@ TEST_P(LoadInsideRoutines, TheLoadedGamePlaysOnAsTheUninterruptedRun) {
     EXPECT_EQ(loaded.Num(n), whole.Num(n)) << "%" << n;
     EXPECT_EQ(loaded.Str(n), whole.Str(n)) << "$" << n;
   }
-  EXPECT_EQ(loaded.engine().graphics.sprites.backgroundName,
-            whole.engine().graphics.sprites.backgroundName);
+  EXPECT_EQ(loaded.engine().graphics.run.sprites.backgroundName,
+            whole.engine().graphics.run.sprites.backgroundName);
   EXPECT_TRUE(loaded.engine().script.run.callStack.empty());
 }
 

@@ -62,12 +62,12 @@ end
   EXPECT_EQ(run.Num(1), 5);
   EXPECT_EQ(run.Str(2), "ことば");
   EXPECT_EQ(engine.script.game.arrays.at(0).elements.at(1), 9);
-  EXPECT_EQ(engine.graphics.sprites.backgroundName, "#102030");
-  EXPECT_EQ(PixelAt(engine.graphics.sprites.background.surface, 0, 0), 0x102030u);
-  const Sprite& five = engine.graphics.sprites.sprites[5];
+  EXPECT_EQ(engine.graphics.run.sprites.backgroundName, "#102030");
+  EXPECT_EQ(PixelAt(engine.graphics.run.sprites.background.surface, 0, 0), 0x102030u);
+  const Sprite& five = engine.graphics.run.sprites.sprites[5];
   EXPECT_EQ(five.x, 10);
   EXPECT_TRUE(HasPicture(five.slot));
-  EXPECT_TRUE(engine.graphics.sprites.sprites[6].spec.empty());
+  EXPECT_TRUE(engine.graphics.run.sprites.sprites[6].spec.empty());
   EXPECT_EQ(engine.text.window.originX, 30);
   EXPECT_EQ(engine.text.window.colour, 0x333333);
   EXPECT_TRUE(engine.text.gameLoaded);

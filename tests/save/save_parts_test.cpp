@@ -73,13 +73,13 @@ TEST(SaveParts, GaugesFiltersEffectSpeedAndButtonPictureSurviveALoad) {
 
   const Engine& engine = run.engine();
   const GraphicsState& graphics = engine.graphics;
-  EXPECT_TRUE(SameGauge(graphics.run.gauges.bars[3], {50, 10, 20, 100, 8, 100, 0xff8000}));
-  EXPECT_TRUE(SameGauge(graphics.run.gauges.numbers[4], {123, 30, 40, 10, 12, 0, 0x00ff00}));
-  EXPECT_EQ(graphics.run.gauges.bars[0].x, -1);
-  EXPECT_TRUE(graphics.run.filters.monochrome);
-  EXPECT_EQ(graphics.run.filters.tintRed, 0x80);
-  EXPECT_EQ(graphics.run.filters.negative, 2);
-  EXPECT_EQ(graphics.run.effectSpeed, 1);
+  EXPECT_TRUE(SameGauge(graphics.saved.gauges.bars[3], {50, 10, 20, 100, 8, 100, 0xff8000}));
+  EXPECT_TRUE(SameGauge(graphics.saved.gauges.numbers[4], {123, 30, 40, 10, 12, 0, 0x00ff00}));
+  EXPECT_EQ(graphics.saved.gauges.bars[0].x, -1);
+  EXPECT_TRUE(graphics.saved.filters.monochrome);
+  EXPECT_EQ(graphics.saved.filters.tintRed, 0x80);
+  EXPECT_EQ(graphics.saved.filters.negative, NegativeFilter::AfterMonochrome);
+  EXPECT_EQ(graphics.saved.effectSpeed, EffectSpeed::Halved);
   EXPECT_EQ(engine.ui.saved.buttonImageName, "b.bmp");
   // The reloaded button picture is the one blt draws from.
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 1, 0), 0x445566u);
@@ -100,7 +100,7 @@ TEST(SaveParts, AVersionZeroSaveLoadsWithNoGauges) {
   const ScriptRun run = RunScriptIn(dir, loading);
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   EXPECT_EQ(run.Num(200), 1);
-  EXPECT_EQ(run.engine().graphics.run.gauges.bars[5].x, -1);
+  EXPECT_EQ(run.engine().graphics.saved.gauges.bars[5].x, -1);
 }
 
 TEST(SaveParts, AScreenCopyBackgroundIsSavedBesideTheSaveAndLoadedBack) {
@@ -124,7 +124,7 @@ end
   EXPECT_EQ(copy->width, 640);
   EXPECT_EQ(PixelAt(*copy, 639, 479), 0x0000ffu);
   EXPECT_EQ(dir.Read("save2.ss"), dir.Read("save1.ss"));
-  const SpriteTables& tables = run.engine().graphics.sprites;
+  const SpriteTables& tables = run.engine().graphics.run.sprites;
   EXPECT_EQ(tables.backgroundName, "*bgcpy");
   EXPECT_EQ(PixelAt(tables.background.surface, 0, 0), 0x0000ffu);
   EXPECT_EQ(PixelAt(run.test->platform.Presented(), 320, 240), 0x0000ffu);

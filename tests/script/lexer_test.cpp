@@ -150,10 +150,10 @@ TEST(Lexer, TokenLengthLimit) {
 TEST(Lexer, ColoursAndDigitsInStrings) {
   TestEngine t;
   Engine& engine = *t.engine;
-  EXPECT_EQ(ParseColor(engine, "75fe1b"), 0x75fe1bu);
-  EXPECT_EQ(ParseColor(engine, "ABCDEF"), 0xabcdefu);
+  EXPECT_EQ(ParseColour(engine, "75fe1b"), 0x75fe1bu);
+  EXPECT_EQ(ParseColour(engine, "ABCDEF"), 0xabcdefu);
   try {
-    ParseColor(engine, "75fe1 ");
+    ParseColour(engine, "75fe1 ");
     FAIL();
   } catch (const FatalError& error) {
     EXPECT_EQ(error.caption, "構文エラー");

@@ -111,7 +111,7 @@ TEST(MovieCommands, ScreenshotsShowTheFrameOfTheMoment) {
   EXPECT_EQ(PixelAt(rect1, 260, 300), 0xFFFFFFu);
   EXPECT_TRUE(NearColour(PixelAt(rect2, 260, 110), kMovieSecond));
   // Once the movie is over, the screen shows the game's picture again.
-  EXPECT_EQ(PixelAt(run.engine().graphics.display, 260, 110), 0xFFFFFFu);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.display, 260, 110), 0xFFFFFFu);
 }
 
 // An asynchronous movie lets the script go on, is drawn while the script waits, loops when
@@ -162,7 +162,7 @@ TEST_P(MovieStopTest, ShowsTheGamesCurrentPicture) {
   const Surface& shown = run.test->platform.Presented();
   EXPECT_EQ(PixelAt(shown, 100, 100), 0x0000FFu);
   EXPECT_EQ(PixelAt(shown, 500, 400), 0x0000FFu);
-  EXPECT_EQ(PixelAt(run.engine().graphics.display, 300, 200), 0x0000FFu);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.display, 300, 200), 0x0000FFu);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,8 +42,8 @@ TEST(MoviePlayer, ClockFollowsTheSoundTheMixerHasTaken) {
       if (step < c.steps) player->audio->Pull(taken.data(), taken.size() / 2);
       ASSERT_TRUE(AdvanceMoviePlayer(engine, *player));
     }
-    EXPECT_TRUE(NearColour(PixelAt(engine.graphics.display, 100, 240), c.colour))
-        << c.soundTakenMs << ": " << std::hex << PixelAt(engine.graphics.display, 100, 240);
+    EXPECT_TRUE(NearColour(PixelAt(engine.graphics.run.display, 100, 240), c.colour))
+        << c.soundTakenMs << ": " << std::hex << PixelAt(engine.graphics.run.display, 100, 240);
   }
 }
 

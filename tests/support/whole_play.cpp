@@ -61,7 +61,7 @@ PlayEnd EndOf(const Engine& engine, int status) {
     end.arrays.insert(end.arrays.end(), array.elements.begin(), array.elements.end());
   for (int page = BacklogCount(engine); page >= 1; --page)
     end.backlog.push_back(BacklogPage(engine, page));
-  end.screen = engine.graphics.display.pixels;
+  end.screen = engine.graphics.run.display.pixels;
   return end;
 }
 

@@ -146,7 +146,7 @@ TEST(TextScriptTest, Linepage2WaitsAtLinesAndEndsThePageNearTheBottom) {
 // The text stays over a new picture when the window stays (erasetextwindow 0), and goes with
 // the window otherwise.
 uint32_t DisplayAt(const ScriptRun& run, int x, int y) {
-  const uint8_t* p = run.engine().graphics.display.Row(y) + 3 * x;
+  const uint8_t* p = run.engine().graphics.run.display.Row(y) + 3 * x;
   return static_cast<uint32_t>(p[2] << 16 | p[1] << 8 | p[0]);
 }
 

@@ -26,7 +26,7 @@ struct Fixture {
     for (int dy = 3; dy < 6; ++dy)
       for (int dx = 3; dx < 6; ++dx) t.font->pixels.emplace_back(dx, dy);
     t.font->pixels.emplace_back(6, 3);
-    FillSurface(t.engine().graphics.display, 0x808080);
+    FillSurface(t.engine().graphics.run.display, 0x808080);
   }
   GlyphDraw Draw(GlyphShadow shadow) {
     GlyphDraw draw;
@@ -47,7 +47,7 @@ TEST(GlyphTest, SmoothsAndBlendsIntoDisplayLayerAndCoverage) {
   Fixture f;
   Engine& engine = f.t.engine();
   DrawGlyph(engine, Sjis("あ"), f.Draw(GlyphShadow::None));
-  const Surface& d = engine.graphics.display;
+  const Surface& d = engine.graphics.run.display;
   EXPECT_EQ(CoverageAt(engine, 101, 51), 255);
   EXPECT_EQ(CoverageAt(engine, 102, 51), 255 >> 4);  // weight 1 of 16
   EXPECT_EQ(CoverageAt(engine, 100, 50), 0);
@@ -67,7 +67,7 @@ TEST(GlyphTest, OnePixelShadowDarkensTheRightNeighbour) {
   Fixture f;
   Engine& engine = f.t.engine();
   DrawGlyph(engine, Sjis("あ"), f.Draw(GlyphShadow::RightPixel));
-  const Surface& d = engine.graphics.display;
+  const Surface& d = engine.graphics.run.display;
   // (102, 51) was darkened by the full coverage left of it, then got its own 15.
   EXPECT_EQ(Pixel(d, 102, 51)[0], 0);
   EXPECT_EQ(Pixel(d, 102, 51)[2], mul(255, 15));
@@ -79,7 +79,7 @@ TEST(GlyphTest, ShadeDistanceDarkensTheOffsetCellFirst) {
   Fixture f;
   Engine& engine = f.t.engine();
   DrawGlyph(engine, Sjis("あ"), f.Draw(GlyphShadow::Distance));
-  const Surface& d = engine.graphics.display;
+  const Surface& d = engine.graphics.run.display;
   EXPECT_EQ(Pixel(d, 103, 52)[0], 0);                   // (101, 51) moved by (2, 1)
   EXPECT_EQ(Pixel(d, 102, 51)[0], mul(128, 255 - 15));  // no one-pixel shadow
 }

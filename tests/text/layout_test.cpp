@@ -74,7 +74,7 @@ TEST(LayoutTest, CharacterCellsFollowTheAdvance) {
   engine.text.window.textSpeed = 0;
   engine.text.window.charsPerLine = 2;
   OutputText(engine, Sjis("あいう"));
-  const Surface& d = engine.graphics.display;
+  const Surface& d = engine.graphics.run.display;
   auto lit = [&](int x, int y) { return d.Row(y)[3 * x + 2] > 0; };
   EXPECT_TRUE(lit(21 + 5, 16 + 5));       // cell (0, 0)
   EXPECT_TRUE(lit(21 + 26 + 5, 16 + 5));  // cell (1, 0)

@@ -26,7 +26,7 @@ TEST_P(LogSprite, HasItsCellsAndVisibility) {
   const ScriptRun run = RunText(c.define, c.body, "quit\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
   const Engine& e = run.engine();
-  const Sprite& s = e.graphics.sprites.sprites[5];
+  const Sprite& s = e.graphics.run.sprites.sprites[5];
   EXPECT_EQ(s.spec, "bklg");
   EXPECT_EQ(s.x, 30);
   EXPECT_EQ(s.y, 40);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LogSprite, testing::ValuesIn(kCases),
 TEST(LogSpriteCells, ColourBesideMask) {
   const ScriptRun run = RunText("", "logsp 5,\"ＡＢ\",0,0,#ff0000,#00ff00", "quit\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const Surface& s = run.engine().graphics.sprites.sprites[5].slot.surface;
+  const Surface& s = run.engine().graphics.run.sprites.sprites[5].slot.surface;
   const int cw = s.width / 4;
   for (int cell = 0; cell < 2; ++cell) {
     int inked = 0, masked = 0;

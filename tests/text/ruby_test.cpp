@@ -18,7 +18,7 @@ struct RubyFixture {
     ruby.on = true;
     ruby.width = ruby.height = -1;  // half the font size, as a bare rubyon sets it
   }
-  bool Lit(int x, int y) { return t.engine().graphics.display.Row(y)[3 * x] != 0; }
+  bool Lit(int x, int y) { return t.engine().graphics.run.display.Row(y)[3 * x] != 0; }
   TextEngine t;
 };
 

@@ -33,7 +33,7 @@ TEST_P(SpwaitTest, WaitsForTheEndOfTheAnimation) {
       dir, std::string("*define\ngame\n*start\nresettimer\nlsp 1,\":c/") + GetParam().tag +
                ";three.bmp\",0,0\nprint 1\nspwait 1\ngettimer %0\nend\n");
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  const SpriteSlot& slot = run.engine().graphics.sprites.sprites[1].slot;
+  const SpriteSlot& slot = run.engine().graphics.run.sprites.sprites[1].slot;
   EXPECT_EQ(slot.currentCell, GetParam().endCell);
   EXPECT_GE(static_cast<uint32_t>(run.Num(0)), GetParam().minimumMs);
   EXPECT_LT(static_cast<uint32_t>(run.Num(0)), GetParam().minimumMs + 200);

@@ -72,8 +72,8 @@ TEST_P(WindowChipTest, ChipsFollowTheWindow) {
                             "あ/\n" +
                                 std::string(c.body));
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(run.engine().graphics.sprites.sprites[5].visible, c.visible);
-  EXPECT_EQ(PixelAt(run.engine().graphics.display, 402, 301), c.shown);
+  EXPECT_EQ(run.engine().graphics.run.sprites.sprites[5].visible, c.visible);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.display, 402, 301), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowChipTest, testing::ValuesIn(kChips),
@@ -105,7 +105,7 @@ TEST_P(WindowBackTest, SpritesInFrontStayOverTheWindow) {
   std::string body = "textspeed 0:lsp 0,\":c;chip.bmp\",21,16:" + std::string(c.body);
   ScriptRun run = RunTextIn(dir, c.define, body);
   ASSERT_FALSE(run.error) << run.ErrorMessage();
-  EXPECT_EQ(PixelAt(run.engine().graphics.display, 23, 17), c.shown);
+  EXPECT_EQ(PixelAt(run.engine().graphics.run.display, 23, 17), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowBackTest, testing::ValuesIn(kWindowBack),

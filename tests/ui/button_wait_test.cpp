@@ -113,7 +113,7 @@ TEST(ButtonWait, TimerReportsTheTimeOutOrTheElapsedTime) {
 }
 
 uint32_t DisplayPixel(const ScriptRun& run, int x, int y) {
-  const uint8_t* p = run.engine().graphics.display.Row(y) + 3 * x;
+  const uint8_t* p = run.engine().graphics.run.display.Row(y) + 3 * x;
   return static_cast<uint32_t>(p[2] << 16 | p[1] << 8 | p[0]);
 }
 
@@ -196,7 +196,7 @@ TEST(ButtonWait, ExtendedButtonRunsItsSpecWhileHighlighted) {
                                 "exbtn_d \"C5\":exbtn 1,3,\"P5\":btntime 500:btnwait2 %0",
                                 probe.input);
     ASSERT_FALSE(run.error) << run.ErrorMessage();
-    EXPECT_EQ(run.engine().graphics.sprites.sprites[5].visible, probe.visible) << probe.input;
+    EXPECT_EQ(run.engine().graphics.run.sprites.sprites[5].visible, probe.visible) << probe.input;
   }
 }
 

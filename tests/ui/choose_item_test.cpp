@@ -23,8 +23,8 @@ namespace {
 struct MenuScreen {
   explicit MenuScreen(const std::string& input) {
     Engine& e = text.engine();
-    CreateSurface(e.graphics.sprites.background, e.screen.width, e.screen.height);
-    FillSurface(e.graphics.sprites.background.surface, 0xffffff);
+    CreateSurface(e.graphics.run.sprites.background, e.screen.width, e.screen.height);
+    FillSurface(e.graphics.run.sprites.background.surface, 0xffffff);
     text.test.platform.SetInput(InputFeeder(ParseInputScript(input)));
   }
   Engine& engine() { return text.engine(); }
@@ -73,7 +73,7 @@ TEST(MenuMode, DimsTheScreenByTheMenuColour) {
   Engine& e = screen.engine();
   e.text.game.menuFont.dimColour = 0x804020;
   ChooseMenuItem(e, kItems);
-  EXPECT_EQ(PixelOf(e.graphics.display, 10, 10), 0x804020u);
+  EXPECT_EQ(PixelOf(e.graphics.run.display, 10, 10), 0x804020u);
 }
 
 struct YesNoCase {
@@ -160,7 +160,7 @@ TEST(SlotMenuLayout, TitleAndRowsInTheirColours) {
   SlotMenu menu("move 300 170\nmove 10 10\nrclick 10 10");
   Engine& e = menu.engine();
   ChooseSaveSlot(e, true);
-  const Surface& shown = e.graphics.display;
+  const Surface& shown = e.graphics.run.display;
   EXPECT_EQ(PixelOf(shown, 256, 101), 0x00ff00u);
   EXPECT_EQ(PixelOf(shown, 256, 99), 0x999999u);
   EXPECT_EQ(PixelOf(shown, 100, 157), 0x555599u);

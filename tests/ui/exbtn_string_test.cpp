@@ -33,7 +33,7 @@ struct ScriptedSprites {
 };
 
 const Sprite& SpriteOf(const ScriptRun& run, int n) {
-  return run.engine().graphics.sprites.sprites[n];
+  return run.engine().graphics.run.sprites.sprites[n];
 }
 
 TEST(ExtendedSpecTest, HideMoveAndCellItems) {
