@@ -16,8 +16,10 @@ class TrapSlowPath {
  public:
   explicit TrapSlowPath(Engine& engine) : engine_(engine) {}
   ~TrapSlowPath() {
+    // CheckTraps looks only at the timer trap while it is on, and a fired trap has no label left.
     const TrapState& traps = engine_.text.traps;
-    SetSlowPath(engine_.script, SlowPath::Traps, traps.timerEnabled || !traps.click.label.empty());
+    const Trap& live = traps.timerEnabled ? traps.timer : traps.click;
+    SetSlowPath(engine_.script, SlowPath::Traps, !live.label.empty());
   }
   TrapSlowPath(const TrapSlowPath&) = delete;
   TrapSlowPath& operator=(const TrapSlowPath&) = delete;
