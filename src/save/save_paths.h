@@ -15,9 +15,6 @@ std::string GameFolderFile(const Engine& engine, std::string_view name);
 // "save%d.dat" or "save%d.ss" of the slot.
 std::string SlotFile(const Engine& engine, int slot, std::string_view extension);
 
-// The name of the game's own data folder: the folder's name and a hash of its canonical path,
-// so two games never share one.
-std::string GameId(const std::string& canonicalGameFolder);
 // At game start: when the working directory (the game folder) cannot be written, use
 // $XDG_DATA_HOME/vesk/<game id>/ (created) for every file of this subsystem.
 void ChooseDataFolder(Engine& engine);

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "kernel/engine.h"
+#include "kernel/game_id.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/log_line.h"
 #include "platform/os.h"
-#include "save/save_paths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "kernel/game_id.h"
 #include "platform/encoding.h"
 #include "save/field_codec.h"
 #include "save/save_image.h"

@@ -2,6 +2,7 @@
 // survive a restart; short or damaged files leave defaults, never a crash.
 #include <gtest/gtest.h>
 
+#include "kernel/game_id.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "save/field_codec.h"
