@@ -213,8 +213,9 @@ class Checker {
       else
         openLoops_.pop_back();
     }
-    const CommandRow* row =
-        builtIn || !userCommands_.contains(word) ? engine_.script.commands->Find(word, true) : nullptr;
+    const CommandRow* row = builtIn || !userCommands_.contains(word)
+                                ? engine_.script.commands->Find(word, true)
+                                : nullptr;
     if (!row && (builtIn || !userCommands_.contains(word)) && !VoiceShorthand(start, word))
       Report(start, "unknown command \"" + word + "\"");
     commaMissing_ = false;
