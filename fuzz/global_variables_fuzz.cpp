@@ -6,6 +6,7 @@
 #include "kernel/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "save/persistent.h"
+#include "script/script_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessPlatform platform;

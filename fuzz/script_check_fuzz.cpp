@@ -9,6 +9,7 @@
 #include "platform/headless/headless_platform.h"
 #include "script/labels.h"
 #include "script/script_check.h"
+#include "script/script_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessPlatform platform;

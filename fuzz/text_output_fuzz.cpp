@@ -15,6 +15,7 @@
 #include "kernel/exit.h"
 #include "platform/headless/headless_platform.h"
 #include "text/output.h"
+#include "text/text_state.h"
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include "graphics/image_load.h"
 #include "kernel/engine.h"
 #include "kernel/exit.h"
+#include "kernel/kernel_state.h"
 #include "platform/headless/headless_platform.h"
+#include "text/text_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {
