@@ -4,7 +4,6 @@
 
 #include "archive/archive_lifetime.h"
 #include "graphics/graphics_lifetime.h"
-#include "graphics/graphics_state.h"
 #include "graphics/screen.h"
 #include "kernel/engine.h"
 #include "kernel/error_box.h"
@@ -22,7 +21,6 @@
 #include "script/labels.h"
 #include "script/loader.h"
 #include "script/script_lifetime.h"
-#include "script/script_state.h"
 #include "script/variables.h"
 #include "sound/sound_lifetime.h"
 #include "sound/sound_output.h"

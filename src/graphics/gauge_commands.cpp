@@ -15,7 +15,6 @@
 #include "kernel/error_box.h"
 #include "platform/encoding.h"
 #include "script/lexer.h"
-#include "script/script_state.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "kernel/error_box.h"
 #include "script/command_table.h"
 #include "script/lexer.h"
-#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/backlog.h"
 #include "text/text_commands.h"

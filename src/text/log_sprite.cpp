@@ -8,7 +8,6 @@
 #include "graphics/sprite_table.h"
 #include "kernel/engine.h"
 #include "script/lexer.h"
-#include "script/script_state.h"
 #include "text/backlog.h"
 #include "text/glyph.h"
 #include "text/page.h"

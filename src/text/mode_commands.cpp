@@ -2,7 +2,6 @@
 // waits and click sounds.
 #include "kernel/engine.h"
 #include "script/lexer.h"
-#include "script/script_state.h"
 #include "script/variables.h"
 #include "text/text_commands.h"
 #include "text/text_state.h"

@@ -8,7 +8,6 @@
 #include "kernel/error_box.h"
 #include "kernel/wait_loop.h"
 #include "script/lexer.h"
-#include "script/script_state.h"
 #include "text/text_state.h"
 #include "ui/menu_commands.h"
 #include "ui/menu_model.h"

@@ -5,7 +5,6 @@
 #include "kernel/wait_loop.h"
 #include "text/text_state.h"
 #include "ui/system_menu.h"
-#include "ui/ui_state.h"
 
 namespace {
 
